@@ -1,0 +1,42 @@
+# The two commands of the README: `make run` and `make test`.
+# Both install what is missing, configure once and build incrementally.
+SHELL := /bin/bash
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: run test deps build snapshots bench format clean
+
+deps:
+	@./scripts/install-deps.sh
+
+build/%/CMakeCache.txt:
+	@cmake --preset $* >/dev/null
+
+build-%: deps build/%/CMakeCache.txt
+	@cmake --build --preset $* -j $(JOBS)
+
+build: build-dev
+
+run: build-dev
+	@./scripts/run.sh build/dev
+
+# Warnings are errors; in CI (or with SANITIZE=1) the sanitizer build runs its tests first,
+# so the last lines are always ctest's summary of the strict build.
+test: deps
+	@if [[ -n "$$CI" || -n "$$SANITIZE" ]]; then \
+	    $(MAKE) --no-print-directory build-asan && \
+	    ctest --preset asan -j $(JOBS) || exit 1; \
+	fi
+	@$(MAKE) --no-print-directory build-ci
+	@ctest --preset ci -j $(JOBS)
+
+snapshots: build-dev
+	@./scripts/snapshots.sh build/dev
+
+bench: build-dev
+	@./scripts/bench.sh build/dev
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need, and only what is absent.
+# Debian packages through apt-get (as root, or through sudo); the pinned icon package through npm.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+ICONS_VERSION=1.1.343
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-noto-core xvfb xauth nodejs npm tar)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing Debian packages: ${missing[*]}"
+    sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+        command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+icons=.deps/icons
+stamp="$icons/node_modules/@fluentui/svg-icons/package.json"
+if ! [[ -f $stamp ]] || ! grep -q "\"version\": \"$ICONS_VERSION\"" "$stamp"; then
+    echo "Installing @fluentui/svg-icons@$ICONS_VERSION"
+    mkdir -p "$icons"
+    npm install --silent --ignore-scripts --no-audit --no-fund --no-save \
+        --prefix "$icons" "@fluentui/svg-icons@$ICONS_VERSION"
+fi

@@ -1,0 +1,1 @@
+#include "app/utils/logo_resolver.h"

@@ -1,0 +1,1 @@
+#include "app/workers/command_runner.h"

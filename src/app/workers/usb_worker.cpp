@@ -1,0 +1,1 @@
+#include "app/workers/usb_worker.h"

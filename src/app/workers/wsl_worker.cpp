@@ -1,0 +1,1 @@
+#include "app/workers/wsl_worker.h"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace kit {
+
+/// Text field; setReadOnly(true) gives the read-only look and takes no typing.
+class LineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit LineEdit(QWidget* parent = nullptr);
+};
+
+/// Text field with a search icon and a clear button.
+class SearchLineEdit : public LineEdit {
+    Q_OBJECT
+public:
+    explicit SearchLineEdit(QWidget* parent = nullptr);
+};
+
+/// Drop-down list; QComboBox::setPlaceholderText shows while nothing is chosen.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(const QString& text = {}, QWidget* parent = nullptr);
+};
+
+class TableWidget : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TableWidget(QWidget* parent = nullptr);
+};
+
+} // namespace kit

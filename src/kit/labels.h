@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+
+namespace kit {
+
+/// Labels on the Fluent type ramp; colours from the theme.
+class TitleLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TitleLabel(const QString& text = {}, QWidget* parent = nullptr);
+};
+class SubtitleLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit SubtitleLabel(const QString& text = {}, QWidget* parent = nullptr);
+};
+class BodyLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit BodyLabel(const QString& text = {}, QWidget* parent = nullptr);
+};
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit CaptionLabel(const QString& text = {}, QWidget* parent = nullptr);
+};
+
+} // namespace kit

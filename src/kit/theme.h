@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+
+namespace kit {
+
+/// Light or dark, and every colour and font the kit paints with (from the Fluent tokens).
+class Theme : public QObject {
+    Q_OBJECT
+public:
+    enum class Mode { light, dark };
+    enum class Role {
+        window_background, layer_fill, card_background, card_background_secondary, card_stroke,
+        divider, text_primary, text_secondary, text_tertiary, text_disabled, control_fill,
+        control_fill_hover, control_fill_pressed, control_fill_disabled, input_active,
+        subtle_hover, subtle_pressed, control_stroke, control_stroke_secondary, strong_stroke,
+        accent, accent_hover, accent_pressed, accent_disabled, accent_text, text_on_accent,
+        text_on_accent_disabled, focus_outer, focus_inner, smoke,
+    };
+    enum class Type { caption, body, body_strong, body_large, subtitle, title };
+
+    static Theme& instance();
+
+    /// Light or dark as the system asks; called once at start-up before any window is built.
+    void follow_system();
+    void set_mode(Mode mode);
+    Mode mode() const { return _mode; }
+    bool is_dark() const { return _mode == Mode::dark; }
+
+    QColor color(Role role) const;
+    QFont font(Type type) const;
+
+signals:
+    void changed();
+
+private:
+    Theme() = default;
+    Mode _mode = Mode::light;
+};
+
+inline Theme& theme() { return Theme::instance(); }
+
+} // namespace kit

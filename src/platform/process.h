@@ -1,0 +1,53 @@
+#pragma once
+
+// The one place that knows how the operating system starts programs.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+namespace platform {
+
+/// Outcome of a hidden run with both output streams captured.
+struct CapturedRun {
+    enum class Status {
+        finished,        // the child ended by itself (exit_code holds its code)
+        not_found,       // no such program on the search path
+        failed_to_start, // found but could not be started (error_text says why)
+        timed_out,       // killed after the time-out; it is gone
+        abandoned,       // killed because the application is quitting; it is gone
+    };
+    Status status = Status::finished;
+    int exit_code = -1;
+    QByteArray out;
+    QByteArray err;
+    QString error_text; // for failed_to_start: a sentence naming the program and the reason
+};
+
+/// Runs `program` (found by the system's usual search) hidden, with `args` passed one by one,
+/// both outputs captured and drained while it runs, and waits at most `timeout_ms`.
+/// Variables named in `drop_env` are removed from the child's environment.
+/// When `abandon` is given and becomes true while the child runs, the child is killed.
+/// Blocks the calling thread; only ever called from a worker thread.
+CapturedRun run_hidden(const QString& program, const QStringList& args, int timeout_ms,
+                       const QStringList& drop_env = {},
+                       const std::atomic_bool* abandon = nullptr);
+
+/// Outcome of starting a program in a console window of its own.
+struct ConsoleLaunch {
+    enum class Status { started, not_found, failed };
+    Status status = Status::started;
+    QString error_text; // for failed: a sentence naming the program and the reason
+};
+
+/// Starts `program` in a new console window (Windows: CREATE_NEW_CONSOLE, nothing redirected;
+/// elsewhere: a terminal emulator when a display and one are available, else a detached start)
+/// and returns as soon as the process exists. The process is not tracked afterwards.
+ConsoleLaunch launch_console(const QString& program, const QStringList& args);
+
+/// Full path of `program` by the system's search for executables, or empty.
+QString find_program(const QString& program);
+
+} // namespace platform

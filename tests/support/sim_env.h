@@ -1,0 +1,89 @@
+#pragma once
+
+// Test side of the substitute wsl.exe, usbipd.exe and powershell.exe: a fresh state folder,
+// the programs first on PATH, and ways to seed state, script faults and read what they received.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace simenv {
+
+/// A scripted fault for one command of one program. Unset fields behave normally.
+struct Fault {
+    std::optional<int> exit_code;
+    std::optional<QByteArray> out; // exact bytes on standard output (replaces the normal output)
+    std::optional<QByteArray> err; // exact bytes on standard error
+    int delay_ms = 0;              // before doing anything
+    bool crash = false;            // abort() after the delay
+    int times = -1;                // how many runs it applies to; -1: every run
+};
+
+struct SimDistro {
+    QString name;
+    QString state = QStringLiteral("Stopped");
+    int version = 2;
+    bool is_default = false;
+};
+
+struct SimUsbDevice {
+    QString busid;
+    QString vid_pid = QStringLiteral("1234:5678");
+    QString description;
+    QString state = QStringLiteral("Not shared"); // "Not shared", "Shared", "Shared (forced)", "Attached"
+    QString attached_to;                            // distribution, when attached
+};
+
+/// While it lives: PATH starts with the substitute programs' folder and their state folder is
+/// a fresh temporary one (empty: no distributions, no devices, the default catalogue).
+class SimEnvironment {
+public:
+    SimEnvironment();
+    ~SimEnvironment();
+    SimEnvironment(const SimEnvironment&) = delete;
+    SimEnvironment& operator=(const SimEnvironment&) = delete;
+
+    QString state_dir() const;
+    QString sim_bin_dir() const;
+
+    /// The demo state: a few distributions (one default and running), a catalogue of about a
+    /// dozen entries, five USB devices in every state.
+    void seed_demo();
+
+    void set_distros(const QList<SimDistro>& distros);
+    QList<SimDistro> distros() const;
+    void set_usb_devices(const QList<SimUsbDevice>& devices);
+    QList<SimUsbDevice> usb_devices() const;
+    /// Catalogue as (name, friendly name) pairs.
+    void set_catalogue(const QList<QPair<QString, QString>>& entries);
+    void set_online(bool online);          // offline: --list --online fails as the real one does
+    void set_elevated(bool elevated);      // not elevated: usbipd bind/unbind refuse as the real one does
+    void set_install_delay_ms(int ms);     // how long --install takes to register
+
+    /// program: "wsl.exe", "usbipd.exe" or "powershell.exe"; command keys:
+    /// wsl.exe: list-verbose, list-online, set-default, terminate, unregister, export, import,
+    ///          shell, install;  usbipd.exe: list, bind, attach, detach, unbind;
+    /// powershell.exe: command.
+    void set_fault(const QString& program, const QString& command, const Fault& fault);
+    void clear_faults();
+
+    /// Every argument vector the programs received, oldest first, program name first.
+    QList<QStringList> calls() const;
+    /// The calls of one program only (matched by its first element).
+    QList<QStringList> calls(const QString& program) const;
+
+    /// PATH without this program (the others stay reachable); restored by show_program or
+    /// by the destructor.
+    void hide_program(const QString& program);
+    void show_program(const QString& program);
+
+private:
+    struct Private;
+    Private* d;
+};
+
+} // namespace simenv
