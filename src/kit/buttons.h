@@ -15,6 +15,22 @@ public:
     explicit PushButton(const QString& text = {}, QWidget* parent = nullptr);
     PushButton(Icon icon, const QString& text, QWidget* parent = nullptr);
     void set_icon(Icon icon);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    /// Whether the keyboard focus ring shows (focus came from Tab or a shortcut).
+    bool focus_ring_visible() const { return _focus_visible; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool _primary = false;
+
+private:
+    std::optional<Icon> _icon;
+    bool _focus_visible = false;
 };
 
 /// Accent-filled button for the main action of a view.
@@ -31,6 +47,23 @@ class ToolButton : public QToolButton {
 public:
     explicit ToolButton(Icon icon, QWidget* parent = nullptr);
     void set_icon(Icon icon);
+    /// Without fill and border until hovered (for buttons inside other surfaces).
+    void set_transparent(bool transparent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool focus_ring_visible() const { return _focus_visible; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    std::optional<Icon> _icon;
+    bool _transparent = false;
+    bool _focus_visible = false;
 };
 
 } // namespace kit

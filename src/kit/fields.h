@@ -12,6 +12,9 @@ class LineEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit LineEdit(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 /// Text field with a search icon and a clear button.
@@ -26,12 +29,29 @@ class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit CheckBox(const QString& text = {}, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool focus_ring_visible() const { return _focus_visible; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    bool _focus_visible = false;
 };
 
 class TableWidget : public QTableWidget {

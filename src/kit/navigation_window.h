@@ -2,6 +2,7 @@
 
 #include "kit/icons.h"
 
+#include <QList>
 #include <QWidget>
 
 class QAbstractButton;
@@ -28,9 +29,14 @@ public:
 signals:
     void current_changed(const QString& route_key);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QWidget* _bar;
     QStackedWidget* _stack;
+    QList<QAbstractButton*> _items; // top to bottom; object name = route key
+    QString _current;
 };
 
 } // namespace kit

@@ -28,6 +28,9 @@ public:
 signals:
     void closed();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     Notification(QWidget* page, NotificationKind kind, const QString& title,
                  const QString& content, int duration_ms);
@@ -36,6 +39,7 @@ private:
     QLabel* _title;
     QLabel* _content;
     QToolButton* _close;
+    bool _closed = false;
 };
 
 } // namespace kit

@@ -2,6 +2,7 @@
 
 #include "kit/icons.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -23,6 +24,19 @@ public:
 
 signals:
     void current_item_changed(const QString& route_key);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Entry {
+        QString key;
+        QAbstractButton* button;
+        std::function<void()> on_click;
+    };
+    void _on_item_clicked(const QString& route_key);
+    QList<Entry> _items;
+    QString _current;
 };
 
 } // namespace kit

@@ -1,1 +1,201 @@
 #include "platform/process.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+// How often a running child is checked for the time-out and for abandoning.
+constexpr int slice_ms = 50;
+
+#ifdef Q_OS_WIN
+
+void prepare_hidden(QProcess& process) {
+    process.setCreateProcessArgumentsModifier(
+        [](QProcess::CreateProcessArguments* args) { args->flags |= CREATE_NO_WINDOW; });
+}
+
+// A console of its own: the child must not get our (possibly absent) standard handles.
+void prepare_console(QProcess& process, const QString& path, const QStringList& args) {
+    process.setProgram(path);
+    process.setArguments(args);
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* cp) {
+        cp->flags &= ~DWORD(CREATE_NO_WINDOW | DETACHED_PROCESS);
+        cp->flags |= CREATE_NEW_CONSOLE;
+        cp->startupInfo->dwFlags &= ~DWORD(STARTF_USESTDHANDLES);
+        cp->inheritHandles = FALSE;
+    });
+}
+
+#else
+
+void prepare_hidden(QProcess&) {}
+
+struct Terminal {
+    const char* name;
+    const char* run_flag; // what precedes the program and its arguments, one by one
+};
+
+// In order of preference; x-terminal-emulator is the system's chosen one where it exists.
+constexpr Terminal terminals[] = {
+    {"x-terminal-emulator", "-e"}, {"gnome-terminal", "--"}, {"konsole", "-e"},
+    {"xfce4-terminal", "-x"},      {"xterm", "-e"},
+};
+
+void prepare_console(QProcess& process, const QString& path, const QStringList& args) {
+    const bool has_display =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (has_display) {
+        for (const Terminal& terminal : terminals) {
+            const QString terminal_path = find_program(QString::fromLatin1(terminal.name));
+            if (terminal_path.isEmpty()) {
+                continue;
+            }
+            process.setProgram(terminal_path);
+            process.setArguments(QStringList{QString::fromLatin1(terminal.run_flag), path} + args);
+            return;
+        }
+    }
+    // Without a terminal nobody sees the console; the program still runs.
+    process.setProgram(path);
+    process.setArguments(args);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+}
+
+#endif
+
+// Qt words a start failure as "<what failed>: <reason>"; the sentence wants the reason.
+QString start_failure_text(const QString& program, const QProcess& process) {
+    QString reason = process.errorString();
+    const qsizetype colon = reason.lastIndexOf(QLatin1String(": "));
+    if (colon >= 0) {
+        reason = reason.mid(colon + 2);
+    }
+    reason = reason.trimmed();
+    while (reason.endsWith(QLatin1Char('.'))) {
+        reason.chop(1);
+    }
+    if (reason.isEmpty()) {
+        reason = QStringLiteral("unknown error");
+    } else if (reason.size() < 2 || !reason.at(1).isUpper()) { // keep "CreateProcess", "I/O"
+        reason[0] = reason.at(0).toLower();
+    }
+    return QStringLiteral("Could not start %1: %2.").arg(program, reason);
+}
+
+int remaining_slice(const QDeadlineTimer& deadline) {
+    const qint64 left = deadline.remainingTime(); // -1: no deadline
+    return left < 0 ? slice_ms : int(qBound(qint64(1), left, qint64(slice_ms)));
+}
+
+// Only returns once the child is gone, so QProcess is never destroyed while it runs.
+void kill_and_reap(QProcess& process) {
+    process.kill();
+    while (process.state() != QProcess::NotRunning) {
+        process.waitForFinished(-1);
+    }
+}
+
+} // namespace
+
+QString find_program(const QString& program) {
+    if (program.isEmpty()) {
+        return {};
+    }
+    return QStandardPaths::findExecutable(program);
+}
+
+CapturedRun run_hidden(const QString& program, const QStringList& args, int timeout_ms,
+                       const QStringList& drop_env, const std::atomic_bool* abandon) {
+    CapturedRun run;
+    const QString path = find_program(program);
+    if (path.isEmpty()) {
+        run.status = CapturedRun::Status::not_found;
+        return run;
+    }
+    const QDeadlineTimer deadline(timeout_ms); // counted from the start, negative: forever
+
+    QProcess process;
+    process.setProgram(path);
+    process.setArguments(args);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : drop_env) {
+        environment.remove(name);
+    }
+    process.setProcessEnvironment(environment);
+    prepare_hidden(process);
+
+    QByteArray out;
+    QByteArray err;
+    process.start();
+    bool started = false;
+    while (process.state() != QProcess::NotRunning) {
+        if (abandon != nullptr && abandon->load()) {
+            kill_and_reap(process);
+            run.status = CapturedRun::Status::abandoned;
+            return run;
+        }
+        if (deadline.hasExpired()) {
+            kill_and_reap(process);
+            run.status = CapturedRun::Status::timed_out;
+            return run;
+        }
+        if (process.state() == QProcess::Starting) {
+            process.waitForStarted(remaining_slice(deadline));
+            continue;
+        }
+        if (!started) {
+            started = true;
+            process.closeWriteChannel();
+        }
+        // Waiting reads both pipes into QProcess's buffers, so neither fills up.
+        process.waitForFinished(remaining_slice(deadline));
+        out += process.readAllStandardOutput();
+        err += process.readAllStandardError();
+    }
+    if (!started && process.error() == QProcess::FailedToStart) {
+        run.status = CapturedRun::Status::failed_to_start;
+        run.error_text = start_failure_text(program, process);
+        return run;
+    }
+    run.out = out + process.readAllStandardOutput();
+    run.err = err + process.readAllStandardError();
+    run.status = CapturedRun::Status::finished;
+    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
+ConsoleLaunch launch_console(const QString& program, const QStringList& args) {
+    ConsoleLaunch launch;
+    const QString path = find_program(program);
+    if (path.isEmpty()) {
+        launch.status = ConsoleLaunch::Status::not_found;
+        return launch;
+    }
+    QProcess process;
+    prepare_console(process, path, args);
+    if (!process.startDetached()) {
+        // The file may have gone between the search and the start.
+        if (!QFileInfo::exists(path)) {
+            launch.status = ConsoleLaunch::Status::not_found;
+            return launch;
+        }
+        launch.status = ConsoleLaunch::Status::failed;
+        launch.error_text = start_failure_text(program, process);
+    }
+    return launch;
+}
+
+} // namespace platform

@@ -34,8 +34,10 @@ struct SimUsbDevice {
     QString busid;
     QString vid_pid = QStringLiteral("1234:5678");
     QString description;
-    QString state = QStringLiteral("Not shared"); // "Not shared", "Shared", "Shared (forced)", "Attached"
-    QString attached_to;                            // distribution, when attached
+    QString state =
+        QStringLiteral("Not shared"); // "Not shared", "Shared", "Shared (forced)", "Attached"
+    QString attached_to;              // distribution, when attached
+    bool connected = true; // false: unplugged; a bound one is then listed under "Persisted:"
 };
 
 /// While it lives: PATH starts with the substitute programs' folder and their state folder is
@@ -60,9 +62,10 @@ public:
     QList<SimUsbDevice> usb_devices() const;
     /// Catalogue as (name, friendly name) pairs.
     void set_catalogue(const QList<QPair<QString, QString>>& entries);
-    void set_online(bool online);          // offline: --list --online fails as the real one does
-    void set_elevated(bool elevated);      // not elevated: usbipd bind/unbind refuse as the real one does
-    void set_install_delay_ms(int ms);     // how long --install takes to register
+    void set_online(bool online); // offline: --list --online fails as the real one does
+    void
+    set_elevated(bool elevated); // not elevated: usbipd bind/unbind refuse as the real one does
+    void set_install_delay_ms(int ms); // how long --install takes to register
 
     /// program: "wsl.exe", "usbipd.exe" or "powershell.exe"; command keys:
     /// wsl.exe: list-verbose, list-online, set-default, terminate, unregister, export, import,

@@ -1,16 +1,90 @@
 #pragma once
 
+#include "app/models/distro.h"
+#include "app/pages/distros_polling.h"
+#include "kit/card.h"
 #include "kit/scroll_page.h"
+
+#include <QList>
+#include <QString>
+
+class QMouseEvent;
+class QThread;
+class QTimer;
+class QVBoxLayout;
+
+namespace kit {
+class IndeterminateProgressBar;
+} // namespace kit
 
 namespace kelvane {
 
+/// The installed distributions as cards, with their actions, and the status polling that
+/// follows an opened console until the new state shows.
 class DistrosPage : public kit::ScrollPage {
     Q_OBJECT
 public:
     explicit DistrosPage(QWidget* parent = nullptr);
+
+    void set_default(const QString& name);
+    void terminate_distro(const QString& name);
+    void export_distro(const QString& name);
+    void remove_distro(const QString& name);
+    void launch_terminal(const QString& name);
+
+    // Read-only views of the polling fields.
+    const QTimer* poll_timer() const { return _poll_timer; }
+    int poll_count() const { return _poll_count; }
+    int poll_max() const { return _POLL_MAX; }
+    int last_distro_count() const { return _last_distro_count; }
+
 public slots:
     void refresh();
     void start_install_polling();
+
+private:
+    void _build_header();
+    void _build_cards_area();
+    void _clear_cards();
+    void _start(QThread* worker);
+
+    void _on_distros_loaded(const QList<Distro>& distros);
+    void _on_error(const QString& message);
+    void _on_action_done(bool success, const QString& message);
+    void _on_launch_done(bool success, const QString& message);
+
+    PollState _poll_state() const;
+    void _apply_poll_state(const PollState& state, bool restart);
+
+    QList<QThread*> _workers;
+
+    QTimer* _poll_timer = nullptr;
+    int _poll_count = 0;
+    int _POLL_MAX = default_poll_max;
+    int _last_distro_count = 0;
+
+    QWidget* _content = nullptr;
+    QVBoxLayout* _main_layout = nullptr;
+    kit::IndeterminateProgressBar* _progress = nullptr;
+    QWidget* _cards_widget = nullptr;
+    QVBoxLayout* _cards_layout = nullptr;
+};
+
+/// One installed distribution: logo, name, default badge, state and version, and its actions.
+/// A left press on the card opens a shell console in the distribution.
+class DistroCard : public kit::CardWidget {
+    Q_OBJECT
+public:
+    DistroCard(const Distro& distro, DistrosPage* parent_page, QWidget* parent = nullptr);
+
+    const Distro distro;
+    DistrosPage* const parent_page;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void _build_ui();
 };
 
 } // namespace kelvane

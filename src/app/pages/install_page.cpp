@@ -1,7 +1,424 @@
 #include "app/pages/install_page.h"
 
+#include "app/utils/logo_resolver.h"
+#include "app/workers/wsl_worker.h"
+#include "kit/busy_bar.h"
+#include "kit/buttons.h"
+#include "kit/fields.h"
+#include "kit/icons.h"
+#include "kit/labels.h"
+#include "kit/notification.h"
+#include "kit/segmented.h"
+#include "platform/system.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
 namespace kelvane {
 
-InstallPage::InstallPage(QWidget* parent) : kit::ScrollPage(parent) { setObjectName("InstallPage"); }
+namespace {
+
+const QString no_selection_text = QStringLiteral("No distribution selected.");
+
+// The start folder of both choosers and the base of the default import folder.
+QString wsl_base_folder() {
+    return QDir(platform::home_folder()).filePath(QStringLiteral("WSL"));
+}
+
+} // namespace
+
+AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QString& friendly_name,
+                                                 InstallPage* page, QWidget* parent)
+    : kit::CardWidget(parent)
+    , distro_name(name)
+    , friendly_name(friendly_name)
+    , parent_page(page) {
+    setFixedHeight(80);
+    setCursor(Qt::PointingHandCursor);
+
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(16, 12, 16, 12);
+    root->setSpacing(16);
+
+    auto* logo = new QLabel(this);
+    logo->setFixedSize(56, 56);
+    logo->setScaledContents(true);
+    logo->setAlignment(Qt::AlignCenter);
+    const QPixmap pixmap(resolve_logo_path(distro_name));
+    if (!pixmap.isNull()) {
+        logo->setPixmap(pixmap);
+    }
+    root->addWidget(logo);
+
+    auto* text_column = new QVBoxLayout;
+    text_column->setSpacing(4);
+    text_column->addWidget(new kit::SubtitleLabel(distro_name, this));
+    auto* friendly = new kit::CaptionLabel(friendly_name, this);
+    friendly->setStyleSheet(QStringLiteral("color: gray;"));
+    text_column->addWidget(friendly);
+    root->addLayout(text_column);
+    root->addStretch();
+}
+
+void AvailableDistroListItem::set_selected(bool selected) {
+    if (!selected) {
+        setStyleSheet(QString());
+        return;
+    }
+    // A type selector matches this class alone, so the labels inside keep their own look.
+    // Style sheets spell a namespaced class with "--" in place of "::".
+    const QString type = QString::fromLatin1(staticMetaObject.className())
+                             .replace(QStringLiteral("::"), QStringLiteral("--"));
+    setStyleSheet(type + QStringLiteral(" { border: 2px solid #0078D4; border-radius: 8px; }"));
+}
+
+void AvailableDistroListItem::mousePressEvent(QMouseEvent* event) {
+    kit::CardWidget::mousePressEvent(event);
+    parent_page->select_card(this);
+}
+
+InstallPage::InstallPage(QWidget* parent)
+    : kit::ScrollPage(parent) {
+    setObjectName(QStringLiteral("InstallPage"));
+
+    _content = new QWidget(this);
+    _content->setObjectName(QStringLiteral("installContent"));
+    _main_layout = new QVBoxLayout(_content);
+    _main_layout->setContentsMargins(30, 20, 30, 30);
+    _main_layout->setSpacing(16);
+    _main_layout->setAlignment(Qt::AlignTop);
+    set_content(_content);
+
+    _build_ui();
+    _load_available();
+}
+
+void InstallPage::_build_ui() {
+    auto* header = new QHBoxLayout;
+    header->addWidget(
+        new kit::TitleLabel(QStringLiteral("Install / Import Distributions"), _content));
+    header->addStretch();
+    _main_layout->addLayout(header);
+
+    auto* switch_row = new QHBoxLayout;
+    _tab_bar = new kit::SegmentedWidget(_content);
+    _tab_bar->setObjectName(QStringLiteral("tab_bar"));
+    _tab_bar->add_item(QStringLiteral("catalogue"), QStringLiteral("  Install from Catalogue  "),
+                       kit::Icon::download, [this] { _switch_tab(QStringLiteral("catalogue")); });
+    _tab_bar->add_item(QStringLiteral("import"), QStringLiteral("  Import from .tar  "),
+                       kit::Icon::add_folder, [this] { _switch_tab(QStringLiteral("import")); });
+    _tab_bar->set_current_item(QStringLiteral("catalogue"));
+    switch_row->addWidget(_tab_bar);
+    switch_row->addStretch();
+    _main_layout->addLayout(switch_row);
+
+    _catalogue_panel = _build_catalogue_panel();
+    _import_panel = _build_import_panel();
+    _main_layout->addWidget(_catalogue_panel);
+    _main_layout->addWidget(_import_panel);
+    _import_panel->hide();
+}
+
+kit::SimpleCardWidget* InstallPage::_build_catalogue_panel() {
+    auto* panel = new kit::SimpleCardWidget(_content);
+    panel->setObjectName(QStringLiteral("catalogue_panel"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(12);
+
+    auto* refresh_row = new QHBoxLayout;
+    refresh_row->addStretch();
+    auto* refresh = new kit::ToolButton(kit::Icon::sync, panel);
+    refresh->setToolTip(QStringLiteral("Reload available distributions"));
+    connect(refresh, &QAbstractButton::clicked, this, [this] { _load_available(); });
+    refresh_row->addWidget(refresh);
+    layout->addLayout(refresh_row);
+
+    auto* hint = new kit::BodyLabel(QStringLiteral("Select a distribution and click Install. "
+                                                   "Requires an internet connection and WSL 2 to "
+                                                   "be enabled."),
+                                    panel);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+
+    _search = new kit::SearchLineEdit(panel);
+    _search->setObjectName(QStringLiteral("search"));
+    _search->setPlaceholderText(QStringLiteral("Search distributions\u2026"));
+    _search->setMaximumWidth(400);
+    connect(_search, &QLineEdit::textChanged, this, &InstallPage::_filter);
+    layout->addWidget(_search);
+
+    _progress = new kit::IndeterminateProgressBar(panel);
+    _progress->setObjectName(QStringLiteral("progress"));
+    _progress->hide();
+    layout->addWidget(_progress);
+
+    _list_widget = new QWidget(panel);
+    _list_widget->setObjectName(QStringLiteral("list_widget"));
+    _list_layout = new QVBoxLayout(_list_widget);
+    _list_layout->setContentsMargins(0, 0, 0, 0);
+    _list_layout->setSpacing(8);
+    _list_layout->setAlignment(Qt::AlignTop);
+    layout->addWidget(_list_widget);
+
+    auto* install_row = new QHBoxLayout;
+    _selected_label = new kit::BodyLabel(no_selection_text, panel);
+    _selected_label->setObjectName(QStringLiteral("selected_label"));
+    install_row->addWidget(_selected_label);
+    install_row->addStretch();
+    _install_btn =
+        new kit::PrimaryPushButton(kit::Icon::download, QStringLiteral("Install"), panel);
+    _install_btn->setObjectName(QStringLiteral("install_btn"));
+    _install_btn->setEnabled(false);
+    _install_btn->setFixedWidth(140);
+    connect(_install_btn, &QAbstractButton::clicked, this, [this] { _install_selected(); });
+    install_row->addWidget(_install_btn);
+    layout->addLayout(install_row);
+
+    return panel;
+}
+
+kit::SimpleCardWidget* InstallPage::_build_import_panel() {
+    auto* panel = new kit::SimpleCardWidget(_content);
+    panel->setObjectName(QStringLiteral("import_panel"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(12);
+
+    auto* hint = new kit::BodyLabel(
+        QStringLiteral("Import a previously exported WSL distribution from a .tar archive. Provide "
+                       "a unique name, choose where to install it, and select the archive."),
+        panel);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+
+    auto* form = new QHBoxLayout;
+    form->setSpacing(16);
+    const auto add_column = [&](const QString& caption, QLayout* body) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(4);
+        column->addWidget(new kit::CaptionLabel(caption, panel));
+        column->addLayout(body);
+        form->addLayout(column);
+    };
+
+    _import_name_edit = new kit::LineEdit(panel);
+    _import_name_edit->setObjectName(QStringLiteral("import_name_edit"));
+    _import_name_edit->setPlaceholderText(QStringLiteral("e.g. MyUbuntu"));
+    _import_name_edit->setMinimumWidth(200);
+    auto* name_row = new QHBoxLayout;
+    name_row->addWidget(_import_name_edit);
+    add_column(QStringLiteral("Distribution name"), name_row);
+
+    _import_dir_edit = new kit::LineEdit(panel);
+    _import_dir_edit->setObjectName(QStringLiteral("import_dir_edit"));
+    _import_dir_edit->setPlaceholderText(QDir::toNativeSeparators(wsl_base_folder()));
+    _import_dir_edit->setMinimumWidth(220);
+    auto* browse_dir = new kit::ToolButton(kit::Icon::folder, panel);
+    browse_dir->setToolTip(QStringLiteral("Browse for install folder"));
+    connect(browse_dir, &QAbstractButton::clicked, this, [this] { _browse_install_dir(); });
+    auto* dir_row = new QHBoxLayout;
+    dir_row->setSpacing(6);
+    dir_row->addWidget(_import_dir_edit);
+    dir_row->addWidget(browse_dir);
+    add_column(QStringLiteral("Install location (folder)"), dir_row);
+
+    _import_tar_edit = new kit::LineEdit(panel);
+    _import_tar_edit->setObjectName(QStringLiteral("import_tar_edit"));
+    _import_tar_edit->setReadOnly(true);
+    _import_tar_edit->setPlaceholderText(QStringLiteral("Select a .tar file\u2026"));
+    _import_tar_edit->setMinimumWidth(220);
+    auto* browse_tar = new kit::ToolButton(kit::Icon::folder, panel);
+    browse_tar->setToolTip(QStringLiteral("Browse for .tar archive"));
+    connect(browse_tar, &QAbstractButton::clicked, this, [this] { _browse_tar(); });
+    auto* tar_row = new QHBoxLayout;
+    tar_row->setSpacing(6);
+    tar_row->addWidget(_import_tar_edit);
+    tar_row->addWidget(browse_tar);
+    add_column(QStringLiteral("TAR archive"), tar_row);
+
+    connect(_import_name_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
+    connect(_import_dir_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
+    layout->addLayout(form);
+
+    auto* import_row = new QHBoxLayout;
+    _import_status_label = new kit::BodyLabel(QString(), panel);
+    _import_status_label->setObjectName(QStringLiteral("import_status_label"));
+    import_row->addWidget(_import_status_label);
+    import_row->addStretch();
+    _import_btn =
+        new kit::PrimaryPushButton(kit::Icon::add_folder, QStringLiteral("Import"), panel);
+    _import_btn->setObjectName(QStringLiteral("import_btn"));
+    _import_btn->setEnabled(false);
+    _import_btn->setFixedWidth(140);
+    connect(_import_btn, &QAbstractButton::clicked, this, [this] { _run_import(); });
+    import_row->addWidget(_import_btn);
+    layout->addLayout(import_row);
+
+    return panel;
+}
+
+void InstallPage::_switch_tab(const QString& key) {
+    _tab_bar->set_current_item(key);
+    const bool catalogue = key == QLatin1String("catalogue");
+    if (catalogue) {
+        _import_panel->hide();
+        _catalogue_panel->show();
+    } else {
+        _catalogue_panel->hide();
+        _import_panel->show();
+    }
+}
+
+void InstallPage::_load_available() {
+    _progress->show();
+    _clear_list();
+    auto* worker = new wsl::ListAvailableWorker(this);
+    connect(worker, &wsl::ListAvailableWorker::result, this, &InstallPage::_on_available_loaded);
+    connect(worker, &wsl::ListAvailableWorker::error, this, &InstallPage::_on_error);
+    connect(worker, &QThread::finished, this, [this] { _progress->hide(); });
+    _workers.append(worker);
+    worker->start();
+}
+
+void InstallPage::_on_available_loaded(const QList<CatalogueEntry>& entries) {
+    _all_distros = entries;
+    _populate_list(_all_distros);
+}
+
+void InstallPage::_populate_list(const QList<CatalogueEntry>& entries) {
+    _clear_list();
+    for (const CatalogueEntry& entry : entries) {
+        _list_layout->addWidget(new AvailableDistroListItem(entry.name, entry.friendly_name, this));
+    }
+}
+
+void InstallPage::_clear_list() {
+    while (QLayoutItem* item = _list_layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            // Hidden at once so that a released item neither shows nor takes a press until
+            // its deletion.
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    _selected_card = nullptr;
+    _install_btn->setEnabled(false);
+    _selected_label->setText(no_selection_text);
+}
+
+void InstallPage::_filter(const QString& text) {
+    if (text.isEmpty()) {
+        _populate_list(_all_distros);
+        return;
+    }
+    const QString needle = text.toLower();
+    QList<CatalogueEntry> shown;
+    for (const CatalogueEntry& entry : std::as_const(_all_distros)) {
+        if (entry.name.toLower().contains(needle) ||
+            entry.friendly_name.toLower().contains(needle)) {
+            shown.append(entry);
+        }
+    }
+    _populate_list(shown);
+}
+
+void InstallPage::select_card(AvailableDistroListItem* card) {
+    if (_selected_card) {
+        _selected_card->set_selected(false);
+    }
+    _selected_card = card;
+    card->set_selected(true);
+    _selected_label->setText(QStringLiteral("Selected: ") + card->friendly_name);
+    _install_btn->setEnabled(true);
+}
+
+void InstallPage::_install_selected() {
+    if (!_selected_card) {
+        return;
+    }
+    const QString name = _selected_card->distro_name;
+    _install_btn->setEnabled(false);
+    auto* worker = new wsl::LaunchInstallTerminalWorker(name, this);
+    connect(worker, &ActionWorker::done, this, &InstallPage::_on_install_done);
+    _workers.append(worker);
+    worker->start();
+}
+
+void InstallPage::_on_install_done(bool success, const QString& message) {
+    _install_btn->setEnabled(true);
+    if (success) {
+        kit::Notification::show(this, kit::NotificationKind::success,
+                                QStringLiteral("Installer Launched"), message, 5000);
+        emit install_launched();
+    } else {
+        kit::Notification::show(this, kit::NotificationKind::error,
+                                QStringLiteral("Failed to Launch Installer"), message, 8000);
+    }
+}
+
+void InstallPage::_on_error(const QString& message) {
+    kit::Notification::show(this, kit::NotificationKind::warning,
+                            QStringLiteral("Could not fetch distributions"), message, 6000);
+}
+
+void InstallPage::_browse_install_dir() {
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Select Install Location"), platform::home_folder());
+    if (!folder.isEmpty()) {
+        _import_dir_edit->setText(folder);
+    }
+}
+
+void InstallPage::_browse_tar() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Select TAR Archive"), platform::home_folder(),
+        QStringLiteral("TAR Archive (*.tar);;All Files (*)"));
+    if (!path.isEmpty()) {
+        _import_tar_edit->setText(path);
+        _update_import_btn();
+    }
+}
+
+void InstallPage::_update_import_btn() {
+    _import_btn->setEnabled(!_import_name_edit->text().trimmed().isEmpty() &&
+                            !_import_tar_edit->text().trimmed().isEmpty());
+}
+
+void InstallPage::_run_import() {
+    const QString name = _import_name_edit->text().trimmed();
+    const QString tar_path = _import_tar_edit->text().trimmed();
+    QString folder = _import_dir_edit->text().trimmed();
+    if (folder.isEmpty()) {
+        folder = QDir::toNativeSeparators(wsl_base_folder() + QLatin1Char('/') + name);
+    }
+    _import_btn->setEnabled(false);
+    _import_status_label->setText(QStringLiteral("Importing, please wait\u2026"));
+    auto* worker = new wsl::ImportDistroWorker(name, folder, tar_path, this);
+    connect(worker, &ActionWorker::done, this, &InstallPage::_on_import_done);
+    _workers.append(worker);
+    worker->start();
+}
+
+void InstallPage::_on_import_done(bool success, const QString& message) {
+    _import_btn->setEnabled(true);
+    _import_status_label->setText(QString());
+    if (success) {
+        _import_name_edit->clear();
+        _import_dir_edit->clear();
+        _import_tar_edit->clear();
+        kit::Notification::show(this, kit::NotificationKind::success,
+                                QStringLiteral("Import Successful"), message, 5000);
+        emit distro_installed();
+    } else {
+        kit::Notification::show(this, kit::NotificationKind::error, QStringLiteral("Import Failed"),
+                                message, 8000);
+    }
+}
 
 } // namespace kelvane

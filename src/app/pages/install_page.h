@@ -1,16 +1,105 @@
 #pragma once
 
+#include "app/models/catalogue_entry.h"
+#include "kit/card.h"
 #include "kit/scroll_page.h"
+
+#include <QList>
+#include <QPointer>
+
+class QLabel;
+class QThread;
+class QVBoxLayout;
+
+namespace kit {
+class BodyLabel;
+class IndeterminateProgressBar;
+class LineEdit;
+class PrimaryPushButton;
+class SearchLineEdit;
+class SegmentedWidget;
+class SimpleCardWidget;
+} // namespace kit
 
 namespace kelvane {
 
+class InstallPage;
+
+/// One catalogue entry in the install page's list; a press with any button selects it.
+class AvailableDistroListItem : public kit::CardWidget {
+    Q_OBJECT
+public:
+    AvailableDistroListItem(const QString& name, const QString& friendly_name, InstallPage* page,
+                            QWidget* parent = nullptr);
+
+    /// Shows or clears the selection border.
+    void set_selected(bool selected);
+
+    const QString distro_name;
+    const QString friendly_name;
+    InstallPage* const parent_page;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+/// Adds distributions: installs one of the online catalogue in a console, or imports a .tar.
 class InstallPage : public kit::ScrollPage {
     Q_OBJECT
 public:
     explicit InstallPage(QWidget* parent = nullptr);
+
+    /// Makes `card` the selection; called by the item on a press.
+    void select_card(AvailableDistroListItem* card);
+
 signals:
     void distro_installed();
     void install_launched();
+
+private:
+    void _build_ui();
+    kit::SimpleCardWidget* _build_catalogue_panel();
+    kit::SimpleCardWidget* _build_import_panel();
+    void _switch_tab(const QString& key);
+
+    void _load_available();
+    void _on_available_loaded(const QList<CatalogueEntry>& entries);
+    void _populate_list(const QList<CatalogueEntry>& entries);
+    void _clear_list();
+    void _filter(const QString& text);
+    void _install_selected();
+    void _on_install_done(bool success, const QString& message);
+    void _on_error(const QString& message);
+
+    void _browse_install_dir();
+    void _browse_tar();
+    void _update_import_btn();
+    void _run_import();
+    void _on_import_done(bool success, const QString& message);
+
+    QList<QThread*> _workers;
+    QList<CatalogueEntry> _all_distros;
+    // Guarded: a released item may still be pending deletion when a press arrives.
+    QPointer<AvailableDistroListItem> _selected_card;
+
+    QWidget* _content = nullptr;
+    QVBoxLayout* _main_layout = nullptr;
+    kit::SegmentedWidget* _tab_bar = nullptr;
+    kit::SimpleCardWidget* _catalogue_panel = nullptr;
+    kit::SimpleCardWidget* _import_panel = nullptr;
+
+    kit::SearchLineEdit* _search = nullptr;
+    kit::IndeterminateProgressBar* _progress = nullptr;
+    QWidget* _list_widget = nullptr;
+    QVBoxLayout* _list_layout = nullptr;
+    kit::BodyLabel* _selected_label = nullptr;
+    kit::PrimaryPushButton* _install_btn = nullptr;
+
+    kit::LineEdit* _import_name_edit = nullptr;
+    kit::LineEdit* _import_dir_edit = nullptr;
+    kit::LineEdit* _import_tar_edit = nullptr;
+    kit::BodyLabel* _import_status_label = nullptr;
+    kit::PrimaryPushButton* _import_btn = nullptr;
 };
 
 } // namespace kelvane

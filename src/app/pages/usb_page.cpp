@@ -1,8 +1,273 @@
 #include "app/pages/usb_page.h"
 
+#include "app/workers/usb_worker.h"
+#include "app/workers/worker.h"
+#include "app/workers/wsl_worker.h"
+#include "kit/busy_bar.h"
+#include "kit/buttons.h"
+#include "kit/card.h"
+#include "kit/fields.h"
+#include "kit/icons.h"
+#include "kit/labels.h"
+#include "kit/notification.h"
+
+#include <QColor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableWidgetItem>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
 namespace kelvane {
 
-UsbPage::UsbPage(QWidget* parent) : kit::ScrollPage(parent) { setObjectName("UsbPage"); }
-void UsbPage::refresh() {}
+namespace {
+
+const QString default_distro_text = QStringLiteral("(default)");
+
+enum Column { busid_column, device_column, state_column, actions_column, column_count };
+
+// Substring tests on purpose: "Not shared" is blue too, and "attached" wins over "shared".
+QColor state_color(const QString& state) {
+    const QString s = state.toLower();
+    if (s.contains(QLatin1String("attached")))
+        return QColor(QStringLiteral("#107C10"));
+    if (s.contains(QLatin1String("shared")) || s.contains(QLatin1String("bound")))
+        return QColor(QStringLiteral("#0078D4"));
+    return {};
+}
+
+} // namespace
+
+UsbPage::UsbPage(QWidget* parent)
+    : kit::ScrollPage(parent) {
+    setObjectName(QStringLiteral("UsbPage"));
+    _build_ui();
+    refresh();
+}
+
+// The application ends every worker before its window goes, so this returns at once there; it
+// only keeps a page destroyed any earlier from destroying a running thread.
+UsbPage::~UsbPage() {
+    for (QThread* worker : std::as_const(_workers))
+        worker->wait();
+}
+
+void UsbPage::_build_ui() {
+    _content = new QWidget(this);
+    _content->setObjectName(QStringLiteral("usbContent"));
+    _layout = new QVBoxLayout(_content);
+    _layout->setContentsMargins(30, 20, 30, 20);
+    _layout->setSpacing(14);
+    _layout->setAlignment(Qt::AlignTop);
+
+    auto* header = new QHBoxLayout();
+    header->addWidget(new kit::TitleLabel(tr("USB Device Sharing"), _content));
+    header->addStretch();
+    auto* refresh_btn = new kit::ToolButton(kit::Icon::sync, _content);
+    refresh_btn->setObjectName(QStringLiteral("refresh_btn"));
+    refresh_btn->setToolTip(tr("Refresh"));
+    connect(refresh_btn, &QAbstractButton::clicked, this, &UsbPage::refresh);
+    header->addWidget(refresh_btn);
+    _layout->addLayout(header);
+
+    auto* hint = new kit::BodyLabel(tr("Manage USB devices shared with WSL using usbipd-win. "
+                                       "Binding may require administrator privileges."),
+                                    _content);
+    hint->setWordWrap(true);
+    _layout->addWidget(hint);
+
+    _progress = new kit::IndeterminateProgressBar(_content);
+    _progress->setObjectName(QStringLiteral("progress"));
+    _progress->hide();
+    _layout->addWidget(_progress);
+
+    auto* card = new kit::CardWidget(_content);
+    card->setObjectName(QStringLiteral("selection_card"));
+    card->setFixedHeight(70);
+    auto* card_layout = new QHBoxLayout(card);
+    card_layout->setContentsMargins(16, 10, 16, 10);
+    card_layout->addWidget(new kit::CaptionLabel(tr("Target WSL Distribution:"), card));
+    _distro_combo = new kit::ComboBox(card);
+    _distro_combo->setObjectName(QStringLiteral("distro_combo"));
+    _distro_combo->setPlaceholderText(default_distro_text);
+    _distro_combo->setMinimumWidth(220);
+    card_layout->addWidget(_distro_combo);
+    _force_check = new kit::CheckBox(tr("Force bind"), card);
+    _force_check->setObjectName(QStringLiteral("force_check"));
+    _force_check->setToolTip(tr("Pass --force flag to usbipd bind"));
+    card_layout->addWidget(_force_check);
+    card_layout->addStretch();
+    _layout->addWidget(card);
+
+    _table = new kit::TableWidget(_content);
+    _table->setObjectName(QStringLiteral("table"));
+    _table->setColumnCount(column_count);
+    _table->setHorizontalHeaderLabels({tr("Bus ID"), tr("Device"), tr("State"), tr("Actions")});
+    QHeaderView* columns = _table->horizontalHeader();
+    columns->setSectionResizeMode(device_column, QHeaderView::Stretch);
+    columns->setSectionResizeMode(state_column, QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(actions_column, QHeaderView::ResizeToContents);
+    _table->verticalHeader()->hide();
+    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _table->setMinimumHeight(320);
+    _layout->addWidget(_table);
+
+    auto* actions = new QHBoxLayout();
+    _bind_btn = new kit::PrimaryPushButton(kit::Icon::link, tr("Bind"), _content);
+    _bind_btn->setObjectName(QStringLiteral("bind_btn"));
+    _bind_btn->setToolTip(tr("Bind selected device (share it with WSL)"));
+    connect(_bind_btn, &QAbstractButton::clicked, this, &UsbPage::_bind_selected);
+    _attach_btn = new kit::PushButton(kit::Icon::share, tr("Attach to WSL"), _content);
+    _attach_btn->setObjectName(QStringLiteral("attach_btn"));
+    _attach_btn->setToolTip(tr("Attach the bound device to the selected WSL distribution"));
+    connect(_attach_btn, &QAbstractButton::clicked, this, &UsbPage::_attach_selected);
+    _detach_btn = new kit::PushButton(kit::Icon::remove, tr("Detach"), _content);
+    _detach_btn->setObjectName(QStringLiteral("detach_btn"));
+    _detach_btn->setToolTip(tr("Detach device from WSL"));
+    connect(_detach_btn, &QAbstractButton::clicked, this, &UsbPage::_detach_selected);
+    _unbind_btn = new kit::PushButton(kit::Icon::unpin, tr("Unbind"), _content);
+    _unbind_btn->setObjectName(QStringLiteral("unbind_btn"));
+    _unbind_btn->setToolTip(tr("Unbind selected device (stop sharing with WSL)"));
+    connect(_unbind_btn, &QAbstractButton::clicked, this, &UsbPage::_unbind_selected);
+    actions->addWidget(_bind_btn);
+    actions->addWidget(_attach_btn);
+    actions->addWidget(_detach_btn);
+    actions->addWidget(_unbind_btn);
+    actions->addStretch();
+    _layout->addLayout(actions);
+
+    set_content(_content);
+}
+
+void UsbPage::_start(QThread* worker) {
+    _workers.append(worker);
+    worker->start();
+}
+
+void UsbPage::refresh() {
+    _progress->show();
+
+    auto* usb_worker = new usb::ListUsbWorker(this);
+    connect(usb_worker, &usb::ListUsbWorker::result, this, &UsbPage::_on_usb_loaded);
+    connect(usb_worker, &usb::ListUsbWorker::error, this, &UsbPage::_on_usb_error);
+    _start(usb_worker);
+
+    // The distribution listing alone drives the busy bar; its failure is not worth a banner.
+    auto* distro_worker = new wsl::ListInstalledWorker(this);
+    connect(distro_worker, &wsl::ListInstalledWorker::result, this, &UsbPage::_on_distros_loaded);
+    connect(distro_worker, &QThread::finished, _progress, &QWidget::hide);
+    _start(distro_worker);
+}
+
+void UsbPage::_on_distros_loaded(const QList<Distro>& distros) {
+    _distro_combo->clear();
+    _distro_combo->addItem(default_distro_text);
+    for (const Distro& distro : distros)
+        _distro_combo->addItem(distro.name);
+}
+
+void UsbPage::_on_usb_loaded(const QList<UsbDevice>& devices) {
+    _devices = devices;
+    _table->setRowCount(0);
+    for (int i = 0; i < _devices.size(); ++i) {
+        const UsbDevice& device = _devices.at(i);
+        _table->insertRow(i);
+        _table->setItem(i, busid_column, new QTableWidgetItem(device.busid));
+        _table->setItem(i, device_column, new QTableWidgetItem(device.description));
+        auto* state = new QTableWidgetItem(device.state);
+        if (const QColor color = state_color(device.state); color.isValid())
+            state->setForeground(color);
+        _table->setItem(i, state_column, state);
+        _table->setItem(i, actions_column, new QTableWidgetItem(QString()));
+    }
+    _table->resizeRowsToContents();
+
+    if (!_last_selected_busid)
+        return;
+    for (int i = 0; i < _devices.size(); ++i) {
+        if (_devices.at(i).busid == *_last_selected_busid) {
+            _table->selectRow(i);
+            return;
+        }
+    }
+}
+
+void UsbPage::_on_usb_error(const QString& message) {
+    kit::Notification::show(this, kit::NotificationKind::warning, tr("USB Warning"), message, 6000);
+}
+
+std::optional<UsbDevice> UsbPage::_selected_device() {
+    if (!_table->selectionModel()->hasSelection()) {
+        kit::Notification::show(this, kit::NotificationKind::warning, tr("No selection"),
+                                tr("Please select a USB device from the table first."), 3000);
+        return std::nullopt;
+    }
+    const int row = _table->currentRow();
+    if (row < 0 || row >= _devices.size())
+        return std::nullopt;
+    _last_selected_busid = _devices.at(row).busid;
+    return _devices.at(row);
+}
+
+QString UsbPage::_selected_distro() const {
+    const QString text = _distro_combo->currentText();
+    return text == default_distro_text ? QString() : text;
+}
+
+void UsbPage::_bind_selected() {
+    const std::optional<UsbDevice> device = _selected_device();
+    if (!device)
+        return;
+    auto* worker = new usb::BindUsbWorker(device->busid, _force_check->isChecked(), this);
+    connect(worker, &ActionWorker::done, this,
+            [this](bool success, const QString& msg) { _on_action_done(success, msg); });
+    _start(worker);
+}
+
+void UsbPage::_attach_selected() {
+    const std::optional<UsbDevice> device = _selected_device();
+    if (!device)
+        return;
+    auto* worker = new usb::AttachUsbWorker(device->busid, _selected_distro(), this);
+    connect(worker, &ActionWorker::done, this,
+            [this](bool success, const QString& msg) { _on_action_done(success, msg); });
+    _start(worker);
+}
+
+void UsbPage::_detach_selected() {
+    const std::optional<UsbDevice> device = _selected_device();
+    if (!device)
+        return;
+    auto* worker = new usb::DetachUsbWorker(device->busid, this);
+    // usbipd-win needs a moment before the detached device is listed as shared again.
+    connect(worker, &ActionWorker::done, this,
+            [this](bool success, const QString& msg) { _on_action_done(success, msg, 3000); });
+    _start(worker);
+}
+
+void UsbPage::_unbind_selected() {
+    const std::optional<UsbDevice> device = _selected_device();
+    if (!device)
+        return;
+    auto* worker = new usb::UnbindUsbWorker(device->busid, this);
+    connect(worker, &ActionWorker::done, this,
+            [this](bool success, const QString& msg) { _on_action_done(success, msg); });
+    _start(worker);
+}
+
+void UsbPage::_on_action_done(bool success, const QString& msg, int refresh_delay_ms) {
+    if (success)
+        kit::Notification::show(this, kit::NotificationKind::success, tr("Success"), msg, 3000);
+    else
+        kit::Notification::show(this, kit::NotificationKind::error, tr("Error"), msg, 6000);
+
+    if (refresh_delay_ms > 0)
+        QTimer::singleShot(refresh_delay_ms, this, &UsbPage::refresh);
+    else
+        refresh();
+}
 
 } // namespace kelvane

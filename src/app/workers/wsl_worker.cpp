@@ -1,1 +1,416 @@
 #include "app/workers/wsl_worker.h"
+
+#include "app/utils/logo_resolver.h"
+#include "platform/process.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <exception>
+#include <optional>
+
+namespace kelvane::wsl {
+
+namespace {
+
+const RunnerProfile& wsl_profile() {
+    // With WSL_UTF8=1 wsl.exe answers in UTF-8; an even-length ASCII answer then passes the
+    // UTF-16LE decoding as nonsense, so the child must never see the variable.
+    static const RunnerProfile profile{
+        QStringLiteral("wsl.exe not found"),
+        QStringLiteral("Command timed out"),
+        {Decoding::utf16le, Decoding::utf16, Decoding::utf8, Decoding::windows1252},
+        {QStringLiteral("WSL_UTF8")},
+    };
+    return profile;
+}
+
+bool is_printable_ascii(QChar c) {
+    return c.unicode() >= 0x20 && c.unicode() <= 0x7E;
+}
+
+QString printable_ascii(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (QChar c : text) {
+        if (is_printable_ascii(c))
+            kept.append(c);
+    }
+    return kept;
+}
+
+bool is_installed_line_break(char16_t c) {
+    switch (c) {
+    case u'\n':
+    case u'\r':
+    case 0x0B:
+    case 0x0C:
+    case 0x1C:
+    case 0x1D:
+    case 0x1E:
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every break the listing may carry counts, CRLF as one; no trailing empty line.
+QStringList split_installed_lines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (!is_installed_line_break(c))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QStringList split_plain_lines(const QString& text) {
+    static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
+    return text.split(breaks);
+}
+
+// A thread body must end in its signal even if something below it throws.
+template <typename Body, typename Fallback> void guarded(Body&& body, Fallback&& fallback) {
+    try {
+        body();
+    } catch (const std::exception&) {
+        fallback();
+    } catch (...) {
+        fallback();
+    }
+}
+
+// The five runner workers share one outcome rule: exit 0 wins, then the err text, then the
+// worker's fixed text. The out text is not looked at.
+void report(ActionWorker& worker, const CommandResult& result, const QString& success,
+            const QString& failure) {
+    if (result.exit_code == 0)
+        emit worker.done(true, success);
+    else
+        emit worker.done(false, result.err.isEmpty() ? failure : result.err);
+}
+
+void run_action(ActionWorker& worker, const QStringList& args, int timeout, const QString& success,
+                const QString& failure) {
+    guarded([&] { report(worker, _run(args, timeout), success, failure); },
+            [&] { emit worker.done(false, failure); });
+}
+
+QString quoted(const QString& name) {
+    return u'\'' + name + u'\'';
+}
+
+// Why mkpath could not make `dir`: the first obstacle found walking up from it.
+QString mkpath_failure_reason(const QString& dir) {
+    if (dir.trimmed().isEmpty())
+        return QStringLiteral("no folder was given");
+    const QFileInfo target(QDir::fromNativeSeparators(dir));
+    if (target.exists() && !target.isDir())
+        return QStringLiteral("a file of that name is in the way");
+    QString path = QDir::cleanPath(target.absoluteFilePath());
+    for (;;) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+        const QFileInfo info(path);
+        if (!info.exists())
+            continue;
+        const QString shown = QDir::toNativeSeparators(path);
+        if (!info.isDir())
+            return QStringLiteral("'%1' is a file, not a folder").arg(shown);
+        if (!info.isWritable())
+            return QStringLiteral("no permission to create folders in '%1'").arg(shown);
+        break;
+    }
+    return QStringLiteral("the system refused to create it");
+}
+
+// Kept apart from the worker so the thread body reads as the table of outcomes it is.
+std::optional<QString> prepare_install_dir(const QString& install_dir) {
+    const QFileInfo info(QDir::fromNativeSeparators(install_dir));
+    const bool is_file = info.exists() && !info.isDir();
+    if (!is_file && !install_dir.trimmed().isEmpty() && QDir().mkpath(install_dir))
+        return std::nullopt;
+    return QStringLiteral("Could not create the folder '%1': %2.")
+        .arg(install_dir, mkpath_failure_reason(install_dir));
+}
+
+void report_console(ActionWorker& worker, const platform::ConsoleLaunch& launch,
+                    const QString& success, const QString& not_found, const QString& program) {
+    switch (launch.status) {
+    case platform::ConsoleLaunch::Status::started:
+        emit worker.done(true, success);
+        return;
+    case platform::ConsoleLaunch::Status::not_found:
+        emit worker.done(false, not_found);
+        return;
+    case platform::ConsoleLaunch::Status::failed:
+        break;
+    }
+    emit worker.done(false, launch.error_text.isEmpty()
+                                ? QStringLiteral("Could not start %1.").arg(program)
+                                : launch.error_text);
+}
+
+} // namespace
+
+CommandResult _run(const QStringList& args, int timeout, bool may_abandon) {
+    return run_with_profile(wsl_profile(), args, timeout, may_abandon);
+}
+
+std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result) {
+    if (result.exit_code != 0 && result.out.isEmpty()) {
+        if (result.err.isEmpty())
+            return QStringLiteral("Failed to list distributions");
+        return result.err;
+    }
+
+    // Only printable ASCII and the two usual breaks survive, so the phrase split by some other
+    // break, or hidden among NULs, still counts, while one split by a real line break does not.
+    QString cleaned;
+    cleaned.reserve(result.out.size());
+    for (QChar c : result.out) {
+        if (is_printable_ascii(c) || c == u'\r' || c == u'\n')
+            cleaned.append(c);
+    }
+    if (cleaned.toLower().contains(QLatin1String("no installed distributions")))
+        return QList<Distro>{};
+
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    QList<Distro> distros;
+    QStringList lines = split_installed_lines(result.out);
+    if (!lines.isEmpty())
+        lines.removeFirst(); // the header, whatever it holds
+    for (const QString& raw : std::as_const(lines)) {
+        QString line = printable_ascii(raw).trimmed();
+        if (line.isEmpty())
+            continue;
+        const bool is_default = line.startsWith(u'*');
+        qsizetype skip = 0;
+        while (skip < line.size() && (line.at(skip) == u'*' || line.at(skip) == u' '))
+            ++skip;
+        line = line.mid(skip).trimmed();
+        const QStringList fields = line.split(spaces, Qt::SkipEmptyParts);
+        if (fields.size() < 3)
+            continue;
+        const QString& state = fields.at(1);
+        const QString lower_state = state.toLower();
+        if (lower_state != QLatin1String("running") && lower_state != QLatin1String("stopped"))
+            continue;
+        distros.append(
+            Distro{fields.at(0), state, fields.at(2), is_default, resolve_logo_path(fields.at(0))});
+    }
+    return distros;
+}
+
+std::variant<QList<CatalogueEntry>, QString> parse_catalogue(const CommandResult& result) {
+    if (result.exit_code != 0 && result.out.isEmpty()) {
+        if (result.err.isEmpty())
+            return QStringLiteral("Could not fetch online distribution list.");
+        return result.err;
+    }
+
+    QList<CatalogueEntry> entries;
+    bool header_seen = false;
+    for (const QString& raw : split_plain_lines(result.out)) {
+        const QString line = printable_ascii(raw).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QString upper = line.toUpper();
+        if (upper.contains(QLatin1String("NAME")) && upper.contains(QLatin1String("FRIENDLY"))) {
+            header_seen = true;
+            continue;
+        }
+        if (!header_seen)
+            continue;
+        if (line.startsWith(QLatin1String("The ")) || line.startsWith(QLatin1String("Install ")))
+            continue;
+        // After the cleaning the only white space left is the plain space.
+        const qsizetype gap = line.indexOf(u' ');
+        const QString name = gap < 0 ? line : line.left(gap);
+        const QString friendly_name = gap < 0 ? line : line.mid(gap).trimmed();
+        if (name.startsWith(u'-'))
+            continue;
+        entries.append(CatalogueEntry{name, friendly_name});
+    }
+    // wsl.exe reports its own failures (offline, say) on standard output with a non-zero code:
+    // that is its message, not a catalogue that happens to be empty.
+    if (result.exit_code != 0 && !header_seen)
+        return result.out;
+    return entries;
+}
+
+QString installer_command(const QString& name) {
+    // PowerShell also closes a single-quoted string at the typographic single quotes; doubling
+    // each of them too keeps every character of the name literal.
+    QString literal;
+    literal.reserve(name.size() + 2);
+    for (QChar c : name) {
+        literal.append(c);
+        switch (c.unicode()) {
+        case u'\'':
+        case 0x2018:
+        case 0x2019:
+        case 0x201A:
+        case 0x201B:
+            literal.append(c);
+            break;
+        default:
+            break;
+        }
+    }
+    return QStringLiteral("wsl.exe --install -d '%1'; pause").arg(literal);
+}
+
+ListInstalledWorker::ListInstalledWorker(QObject* parent)
+    : QThread(parent) {}
+
+void ListInstalledWorker::run() {
+    std::variant<QList<Distro>, QString> outcome = QStringLiteral("Failed to list distributions");
+    guarded(
+        [&] {
+            outcome = parse_installed(_run(
+                {QStringLiteral("wsl.exe"), QStringLiteral("--list"), QStringLiteral("--verbose")},
+                30, true));
+        },
+        [] {});
+    if (const auto* distros = std::get_if<QList<Distro>>(&outcome))
+        emit result(*distros);
+    else
+        emit error(std::get<QString>(outcome));
+}
+
+ListAvailableWorker::ListAvailableWorker(QObject* parent)
+    : QThread(parent) {}
+
+void ListAvailableWorker::run() {
+    std::variant<QList<CatalogueEntry>, QString> outcome =
+        QStringLiteral("Could not fetch online distribution list.");
+    guarded(
+        [&] {
+            outcome = parse_catalogue(_run(
+                {QStringLiteral("wsl.exe"), QStringLiteral("--list"), QStringLiteral("--online")},
+                60, true));
+        },
+        [] {});
+    if (const auto* entries = std::get_if<QList<CatalogueEntry>>(&outcome))
+        emit result(*entries);
+    else
+        emit error(std::get<QString>(outcome));
+}
+
+SetDefaultWorker::SetDefaultWorker(const QString& name, QObject* parent)
+    : ActionWorker(parent)
+    , name(name) {}
+
+void SetDefaultWorker::run() {
+    run_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--set-default"), name}, 30,
+               QStringLiteral("%1 is now the default distribution.").arg(quoted(name)),
+               QStringLiteral("Failed to set %1 as default.").arg(quoted(name)));
+}
+
+TerminateDistroWorker::TerminateDistroWorker(const QString& name, QObject* parent)
+    : ActionWorker(parent)
+    , name(name) {}
+
+void TerminateDistroWorker::run() {
+    run_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--terminate"), name}, 30,
+               QStringLiteral("%1 terminated.").arg(quoted(name)),
+               QStringLiteral("Failed to terminate %1.").arg(quoted(name)));
+}
+
+UnregisterDistroWorker::UnregisterDistroWorker(const QString& name, QObject* parent)
+    : ActionWorker(parent)
+    , name(name) {}
+
+void UnregisterDistroWorker::run() {
+    run_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--unregister"), name}, 30,
+               QStringLiteral("%1 unregistered.").arg(quoted(name)),
+               QStringLiteral("Failed to unregister %1.").arg(quoted(name)));
+}
+
+ExportDistroWorker::ExportDistroWorker(const QString& name, const QString& export_path,
+                                       QObject* parent)
+    : ActionWorker(parent)
+    , name(name)
+    , export_path(export_path) {}
+
+void ExportDistroWorker::run() {
+    run_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--export"), name, export_path},
+               600,
+               QStringLiteral("%1 exported successfully to:\n%2").arg(quoted(name), export_path),
+               QStringLiteral("Failed to export %1.").arg(quoted(name)));
+}
+
+ImportDistroWorker::ImportDistroWorker(const QString& name, const QString& install_dir,
+                                       const QString& tar_path, QObject* parent)
+    : ActionWorker(parent)
+    , name(name)
+    , install_dir(install_dir)
+    , tar_path(tar_path) {}
+
+void ImportDistroWorker::run() {
+    const QString failure = QStringLiteral("Failed to import %1.").arg(quoted(name));
+    std::optional<QString> folder_failure;
+    guarded([&] { folder_failure = prepare_install_dir(install_dir); },
+            [&] { folder_failure = failure; });
+    if (folder_failure) {
+        emit done(false, *folder_failure);
+        return;
+    }
+    run_action(*this,
+               {QStringLiteral("wsl.exe"), QStringLiteral("--import"), name, install_dir, tar_path},
+               600, QStringLiteral("%1 imported successfully.").arg(quoted(name)), failure);
+}
+
+LaunchDistroTerminalWorker::LaunchDistroTerminalWorker(const QString& name, QObject* parent)
+    : ActionWorker(parent)
+    , name(name) {}
+
+void LaunchDistroTerminalWorker::run() {
+    const QString program = QStringLiteral("wsl.exe");
+    platform::ConsoleLaunch launch{platform::ConsoleLaunch::Status::failed, {}};
+    guarded(
+        [&] {
+            launch = platform::launch_console(
+                program, {QStringLiteral("-d"), name, QStringLiteral("--"), QStringLiteral("bash"),
+                          QStringLiteral("-c"), QStringLiteral("cd ~ && exec bash -l")});
+        },
+        [] {});
+    report_console(*this, launch, QStringLiteral("Opened terminal for %1.").arg(quoted(name)),
+                   QStringLiteral("wsl.exe not found."), program);
+}
+
+LaunchInstallTerminalWorker::LaunchInstallTerminalWorker(const QString& name, QObject* parent)
+    : ActionWorker(parent)
+    , name(name) {}
+
+void LaunchInstallTerminalWorker::run() {
+    const QString program = QStringLiteral("powershell.exe");
+    platform::ConsoleLaunch launch{platform::ConsoleLaunch::Status::failed, {}};
+    guarded(
+        [&] {
+            launch = platform::launch_console(
+                program, {QStringLiteral("-Command"), installer_command(name)});
+        },
+        [] {});
+    report_console(*this, launch,
+                   QStringLiteral("Launched installer for %1 in a new terminal.").arg(quoted(name)),
+                   QStringLiteral("PowerShell not found."), program);
+}
+
+} // namespace kelvane::wsl

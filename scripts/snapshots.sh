@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Pictures of every page, light and dark, at scale 1.0 and 1.5: <build>/snapshots/*.png
+#   scripts/snapshots.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "${1:-build/dev}" && pwd)
+tool="$build/bin/kelvane_snapshots"
+sim="$build/sim-bin"
+out="$build/snapshots"
+for f in "$tool" "$sim/ksim-seed" "$sim/wsl.exe"; do
+    [[ -x $f ]] || { echo "missing $f: build first (make build)" >&2; exit 1; }
+done
+mkdir -p "$out"
+
+states=$(mktemp -d)
+trap 'rm -rf "$states"' EXIT
+
+export PATH="$sim:$PATH" QT_QPA_PLATFORM=offscreen
+# Every run gets a freshly seeded state folder of its own.
+shoot() { # seed scale mode [tool args...]
+    local seed=$1 scale=$2 mode=$3
+    shift 3
+    local dir
+    dir=$(mktemp -d "$states/state.XXXX")
+    "$sim/ksim-seed" "$dir" "--$seed" >/dev/null
+    local flags=(--out "$out")
+    [[ $mode == dark ]] && flags+=(--dark)
+    KSIM_DIR="$dir" QT_SCALE_FACTOR="$scale" "$tool" "${flags[@]}" "$@"
+}
+
+for scale in 1 1.5; do
+    for mode in light dark; do
+        shoot demo "$scale" "$mode"
+        shoot empty "$scale" "$mode" --scenes distros-empty
+    done
+done
+echo "Snapshots in $out"

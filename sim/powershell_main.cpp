@@ -1,0 +1,194 @@
+// Substitute powershell.exe: runs exactly the installer command Kelvane sends,
+//   wsl.exe --install -d '<name, every ' doubled>'; pause
+// by reading the quoted name as data (never evaluating it) and starting wsl.exe with it.
+
+#include "sim/sim_run.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+using namespace ksim;
+
+namespace {
+
+const QString program = QStringLiteral("powershell.exe");
+constexpr int failure = 1;
+
+[[noreturn]] void term_not_recognized(const QString& term) {
+    write_stderr(
+        (term + QStringLiteral(" : The term '%1' is not recognized as the name of a cmdlet, "
+                               "function, script file, or operable program. Check the spelling of "
+                               "the name, or if a path was included, verify that the path is "
+                               "correct and try again.\n"
+                               "    + CategoryInfo          : ObjectNotFound: (%1:String) [], "
+                               "CommandNotFoundException\n"
+                               "    + FullyQualifiedErrorId : CommandNotFoundException\n")
+                    .arg(term))
+            .toUtf8());
+    finish(failure);
+}
+
+[[noreturn]] void parser_error(const QString& message, const QString& id) {
+    write_stderr((message +
+                  QStringLiteral("\n    + CategoryInfo          : ParserError: (:) [], "
+                                 "ParentContainsErrorRecordException\n"
+                                 "    + FullyQualifiedErrorId : ") +
+                  id + QLatin1Char('\n'))
+                     .toUtf8());
+    finish(failure);
+}
+
+/// Reads the command text; the distribution name is the only part that varies.
+class InstallerCommand {
+public:
+    explicit InstallerCommand(const QString& text)
+        : _text(text) {}
+
+    QString name() {
+        skip_space();
+        if (peek() == QLatin1Char('&')) {
+            ++_pos;
+            skip_space();
+        }
+        const QString command = word();
+        if (command.compare(QLatin1String("wsl.exe"), Qt::CaseInsensitive) != 0 &&
+            command.compare(QLatin1String("wsl"), Qt::CaseInsensitive) != 0)
+            term_not_recognized(command.isEmpty() ? _text.trimmed() : command);
+        expect_word(QStringLiteral("--install"));
+        expect_word(QStringLiteral("-d"));
+        skip_space();
+        if (peek() != QLatin1Char('\''))
+            unexpected();
+        ++_pos;
+        QString name;
+        for (;;) {
+            if (_pos >= _text.size())
+                parser_error(QStringLiteral("The string is missing the terminator: '."),
+                             QStringLiteral("TerminatorExpectedAtEndOfString"));
+            const QChar c = _text[_pos++];
+            if (c != QLatin1Char('\'')) {
+                name += c;
+            } else if (peek() == QLatin1Char('\'')) {
+                name += c;
+                ++_pos;
+            } else {
+                break;
+            }
+        }
+        skip_space();
+        if (peek() != QLatin1Char(';'))
+            unexpected();
+        ++_pos;
+        skip_space();
+        const qsizetype statement = _pos;
+        if (word().compare(QLatin1String("pause"), Qt::CaseInsensitive) != 0) {
+            _pos = statement;
+            unexpected();
+        }
+        skip_space();
+        if (_pos != _text.size())
+            unexpected();
+        return name;
+    }
+
+private:
+    QChar peek() const { return _pos < _text.size() ? _text[_pos] : QChar(); }
+
+    void skip_space() {
+        while (_pos < _text.size() &&
+               (_text[_pos] == QLatin1Char(' ') || _text[_pos] == QLatin1Char('\t')))
+            ++_pos;
+    }
+
+    QString word() {
+        skip_space();
+        const qsizetype start = _pos;
+        while (_pos < _text.size() && !_text[_pos].isSpace() && _text[_pos] != QLatin1Char(';') &&
+               _text[_pos] != QLatin1Char('\''))
+            ++_pos;
+        return _text.mid(start, _pos - start);
+    }
+
+    void expect_word(const QString& expected) {
+        const qsizetype start = _pos;
+        if (word() != expected) {
+            _pos = start;
+            unexpected();
+        }
+    }
+
+    [[noreturn]] void unexpected() {
+        skip_space();
+        QString token = _text.mid(_pos).section(QLatin1Char(' '), 0, 0);
+        parser_error(
+            token.isEmpty()
+                ? QStringLiteral("Missing expression after the installer command.")
+                : QStringLiteral("Unexpected token '%1' in expression or statement.").arg(token),
+            QStringLiteral("UnexpectedToken"));
+    }
+
+    QString _text;
+    qsizetype _pos = 0;
+};
+
+QString find_wsl() {
+    // Our own folder first: a real wsl.exe further down PATH must never be reached.
+    const QString own =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("wsl.exe"));
+    if (QFileInfo(own).isExecutable())
+        return own;
+    return QStandardPaths::findExecutable(QStringLiteral("wsl.exe"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication app(argc, argv);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    const QString dir = require_state_dir(program, failure);
+    const bool is_command =
+        args.size() == 2 && args[0].compare(QLatin1String("-Command"), Qt::CaseInsensitive) == 0;
+    begin_run(dir, program, args, is_command ? QStringLiteral("command") : QString());
+    if (!is_command) {
+        if (args.isEmpty())
+            parser_error(QStringLiteral("An interactive session is not available; use -Command "
+                                        "with a command text."),
+                         QStringLiteral("InteractiveSessionNotAvailable"));
+        if (args[0].compare(QLatin1String("-Command"), Qt::CaseInsensitive) != 0)
+            term_not_recognized(args[0]);
+        if (args.size() == 1)
+            parser_error(QStringLiteral("Cannot process the command because of a missing "
+                                        "parameter. A command must follow -Command."),
+                         QStringLiteral("MissingCommandParameter"));
+        parser_error(
+            QStringLiteral("Unexpected token '%1' in expression or statement.").arg(args[2]),
+            QStringLiteral("UnexpectedToken"));
+    }
+    const QString name = InstallerCommand(args[1]).name();
+
+    const QString wsl = find_wsl();
+    if (wsl.isEmpty())
+        term_not_recognized(QStringLiteral("wsl.exe"));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.setInputChannelMode(QProcess::ForwardedInputChannel);
+    child.start(wsl, {QStringLiteral("--install"), QStringLiteral("-d"), name});
+    if (!child.waitForStarted(-1))
+        term_not_recognized(QStringLiteral("wsl.exe"));
+    child.waitForFinished(-1);
+    const int code = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : failure;
+
+    if (stdin_is_terminal()) {
+        write_stdout("Press Enter to continue...: ");
+        char line[256];
+        (void)!std::fgets(line, sizeof line, stdin);
+    }
+    finish(code);
+}

@@ -1,0 +1,97 @@
+#include "sim/sim_run.h"
+
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <unistd.h>
+#else
+#include <io.h>
+#endif
+
+namespace ksim {
+
+QString require_state_dir(const QString& program, int fail_code) {
+    const QString dir = state_dir_from_env();
+    if (dir.isEmpty()) {
+        write_stderr(program.toUtf8() + ": KSIM_DIR is not set; it names the state folder.\n");
+        finish(fail_code);
+    }
+    return dir;
+}
+
+void begin_run(const QString& dir, const QString& program, const QStringList& args,
+               const QString& key) {
+    std::optional<Fault> fault;
+    {
+        const StateLock lock(dir);
+        append_call(dir, QStringList{program} + args);
+        if (!key.isEmpty())
+            fault = take_fault(dir, program, key);
+    }
+    if (!fault)
+        return;
+    if (fault->delay_ms > 0)
+        QThread::msleep(static_cast<unsigned long>(fault->delay_ms));
+    if (fault->crash) {
+#ifdef Q_OS_UNIX
+        // A scripted crash is expected: leave no core file behind.
+        const rlimit no_core{0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);
+#endif
+        std::abort();
+    }
+    if (!fault->replaces_output())
+        return;
+    if (fault->out)
+        write_stdout(*fault->out);
+    if (fault->err)
+        write_stderr(*fault->err);
+    finish(fault->exit_code.value_or(0));
+}
+
+void write_stdout(const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void write_stderr(const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+void finish(int exit_code) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(exit_code);
+}
+
+bool stdin_is_terminal() {
+#ifdef Q_OS_UNIX
+    return isatty(STDIN_FILENO) != 0;
+#else
+    return _isatty(0) != 0;
+#endif
+}
+
+bool stdout_is_terminal() {
+#ifdef Q_OS_UNIX
+    return isatty(STDOUT_FILENO) != 0;
+#else
+    return _isatty(1) != 0;
+#endif
+}
+
+State load_state_or_exit(const QString& dir, int fail_code) {
+    std::optional<State> state = load_state(dir);
+    if (!state) {
+        write_stderr("The simulator's state file in " + dir.toUtf8() + " is damaged.\n");
+        finish(fail_code);
+    }
+    return *state;
+}
+
+} // namespace ksim

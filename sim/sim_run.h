@@ -1,0 +1,32 @@
+#pragma once
+
+// What every substitute program does around its own work: find the state folder, log the
+// call, apply a scripted fault, and write raw bytes to its streams.
+
+#include "sim/sim_state.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace ksim {
+
+/// The state folder from KSIM_DIR; without it, says so on stderr and exits with `fail_code`.
+QString require_state_dir(const QString& program, int fail_code);
+
+/// Logs (program, args...) and applies the fault scripted for `key`: waits, aborts, or writes
+/// the fault's bytes and exits. Returns only when the program should go on normally.
+void begin_run(const QString& dir, const QString& program, const QStringList& args,
+               const QString& key);
+
+void write_stdout(const QByteArray& bytes);
+void write_stderr(const QByteArray& bytes);
+[[noreturn]] void finish(int exit_code);
+
+bool stdin_is_terminal();
+bool stdout_is_terminal();
+
+/// Loads the state under the caller's lock; a damaged file says so and exits.
+State load_state_or_exit(const QString& dir, int fail_code);
+
+} // namespace ksim

@@ -1,0 +1,43 @@
+#include "app/application.h"
+
+#include "app/main_window.h"
+#include "app/utils/logo_resolver.h"
+#include "app/workers/worker.h"
+#include "kit/theme.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace kelvane {
+
+int run_application(int& argc, char** argv, const std::function<void(MainWindow&)>& after_show) {
+    // Must precede the application object; fractional factors (1.25, 1.5) stay as they are.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kelvane"));
+
+    const QString icon_path = choose_icon_path(asset_root());
+    QIcon icon;
+    if (!icon_path.isEmpty()) {
+        icon = QIcon(icon_path);
+        QApplication::setWindowIcon(icon);
+    }
+
+    kit::theme().follow_system();
+
+    MainWindow window;
+    if (!icon_path.isEmpty())
+        window.setWindowIcon(icon);
+    window.show();
+    if (after_show)
+        after_show(window);
+
+    const int rc = app.exec();
+    // The pages' workers are the window's descendants: they must be settled before it goes.
+    finish_workers(&window);
+    return rc;
+}
+
+} // namespace kelvane

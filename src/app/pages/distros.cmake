@@ -1,0 +1,3 @@
+target_sources(kelvane_core PRIVATE
+    distros_polling.h distros_polling.cpp
+)

@@ -1,0 +1,86 @@
+#include "kit/card.h"
+
+#include "kit/detail.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace kit {
+
+namespace {
+
+constexpr qreal card_radius = 8;
+
+void paint_card(QWidget* w, const QColor& fill) {
+    QPainter p(w);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(theme().color(Theme::Role::card_stroke), 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), card_radius,
+                      card_radius);
+    // A style sheet's border (a selection frame, say) goes on top of the card's own look.
+    QStyleOption opt;
+    opt.initFrom(w);
+    w->style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, w);
+}
+
+} // namespace
+
+CardWidget::CardWidget(QWidget* parent) : QFrame(parent) {
+    detail::ensure_theme();
+    detail::repaint_on_theme_change(this);
+}
+
+void CardWidget::mousePressEvent(QMouseEvent* event) {
+    QFrame::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        _pressed = true;
+        update();
+    }
+}
+
+void CardWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QFrame::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !_pressed)
+        return;
+    _pressed = false;
+    update();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void CardWidget::enterEvent(QEnterEvent* event) {
+    QFrame::enterEvent(event);
+    _hover = true;
+    update();
+}
+
+void CardWidget::leaveEvent(QEvent* event) {
+    QFrame::leaveEvent(event);
+    _hover = false;
+    update();
+}
+
+void CardWidget::paintEvent(QPaintEvent*) {
+    using R = Theme::Role;
+    const Theme& t = theme();
+    QColor fill = t.color(R::card_background);
+    if (_pressed)
+        fill = t.color(R::card_background_secondary);
+    else if (_hover)
+        fill = t.color(R::control_fill_hover);
+    paint_card(this, fill);
+}
+
+SimpleCardWidget::SimpleCardWidget(QWidget* parent) : QFrame(parent) {
+    detail::ensure_theme();
+    detail::repaint_on_theme_change(this);
+}
+
+void SimpleCardWidget::paintEvent(QPaintEvent*) {
+    paint_card(this, theme().color(Theme::Role::card_background));
+}
+
+} // namespace kit

@@ -1,0 +1,37 @@
+#pragma once
+
+// Helpers shared by the kit's widgets; not part of the kit's interface.
+
+#include "kit/theme.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+namespace kit::detail {
+
+/// Applies the theme to the application once, if nobody has chosen a mode yet.
+void ensure_theme();
+
+/// `top` composed over the opaque `bottom`: an opaque colour for surfaces that overlay others.
+QColor over(const QColor& top, const QColor& bottom);
+
+/// Style-sheet notation of a colour, alpha kept.
+QString css(const QColor& color);
+
+/// Two-ring keyboard focus indicator drawn just inside `rect`.
+void draw_focus_ring(QPainter& painter, const QRectF& rect, qreal radius);
+
+/// Whether a focus-in reason comes from the keyboard (focus ring wanted).
+bool is_keyboard_reason(Qt::FocusReason reason);
+
+/// The 1 px "elevation" border of a standard control: darker at its bottom edge in light mode.
+void draw_elevation_border(QPainter& painter, const QRectF& rect, qreal radius, bool accent);
+
+/// Repaints `widget` whenever the theme changes.
+void repaint_on_theme_change(QWidget* widget);
+
+} // namespace kit::detail

@@ -1,0 +1,173 @@
+#include "kit/fields.h"
+
+#include "kit/detail.h"
+#include "kit/icons.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace kit {
+
+// --- LineEdit ---
+
+LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {
+    detail::ensure_theme();
+    setFont(theme().font(Theme::Type::body));
+    setMinimumHeight(32);
+}
+
+bool LineEdit::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    if (event->type() == QEvent::ReadOnlyChange) {
+        // The style sheet picks its read-only look at polish time only.
+        style()->unpolish(this);
+        style()->polish(this);
+        update();
+    }
+    return handled;
+}
+
+// --- SearchLineEdit ---
+
+SearchLineEdit::SearchLineEdit(QWidget* parent) : LineEdit(parent) {
+    addAction(kit::icon(Icon::search), QLineEdit::LeadingPosition);
+    setClearButtonEnabled(true);
+    if (auto* clear = findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setIcon(kit::icon(Icon::dismiss));
+}
+
+// --- ComboBox ---
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    detail::ensure_theme();
+    setFont(theme().font(Theme::Type::body));
+    setMinimumHeight(32);
+    // A plain item delegate, so the style sheet's item rules apply to the popup.
+    setItemDelegate(new QStyledItemDelegate(this));
+    detail::repaint_on_theme_change(this);
+}
+
+void ComboBox::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    QPainter p(this);
+    const QColor c = theme().color(isEnabled() ? Theme::Role::text_secondary
+                                               : Theme::Role::text_disabled);
+    const int s = 16;
+    kit::icon(Icon::chevron_down, c).paint(&p, QRect(width() - 32 + 8, (height() - s) / 2, s, s));
+}
+
+// --- CheckBox ---
+
+namespace {
+constexpr int box_size = 20;
+constexpr int box_gap = 8;
+} // namespace
+
+CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
+    detail::ensure_theme();
+    setFont(theme().font(Theme::Type::body));
+    setAttribute(Qt::WA_Hover);
+    detail::repaint_on_theme_change(this);
+}
+
+QSize CheckBox::sizeHint() const {
+    const QFontMetrics fm(font());
+    const int text_w = text().isEmpty() ? 0 : box_gap + fm.horizontalAdvance(text()) + 2;
+    return {box_size + text_w + 4, 32};
+}
+
+QSize CheckBox::minimumSizeHint() const {
+    return sizeHint();
+}
+
+bool CheckBox::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
+
+void CheckBox::paintEvent(QPaintEvent*) {
+    using R = Theme::Role;
+    const Theme& t = theme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(2.5, (height() - box_size) / 2 + 0.5, box_size - 1, box_size - 1);
+    const bool on = checkState() != Qt::Unchecked;
+    const bool hover = underMouse() && isEnabled();
+    if (on) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(!isEnabled() ? t.color(R::accent_disabled)
+                   : isDown()   ? t.color(R::accent_pressed)
+                   : hover      ? t.color(R::accent_hover)
+                                : t.color(R::accent));
+        p.drawRoundedRect(box, 4, 4);
+        const QColor mark =
+            t.color(isEnabled() ? R::text_on_accent : R::text_on_accent_disabled);
+        if (checkState() == Qt::PartiallyChecked) {
+            p.fillRect(QRectF(box.center().x() - 4, box.center().y() - 0.5, 8, 1.5), mark);
+        } else {
+            const QRect mr(int(box.center().x()) - 7, int(box.center().y()) - 7, 14, 14);
+            kit::icon(Icon::checkmark, mark).paint(&p, mr);
+        }
+    } else {
+        // ControlAltFillColor Secondary / Tertiary with the strong stroke.
+        const QColor fill = t.is_dark() ? QColor::fromRgba(hover ? 0x0BFFFFFF : 0x19000000)
+                                        : QColor::fromRgba(hover ? 0x0F000000 : 0x06000000);
+        p.setBrush(fill);
+        p.setPen(QPen(t.color(isEnabled() ? R::strong_stroke : R::text_disabled), 1));
+        p.drawRoundedRect(box, 4, 4);
+    }
+    if (!text().isEmpty()) {
+        p.setPen(t.color(isEnabled() ? R::text_primary : R::text_disabled));
+        p.setFont(font());
+        const int x = 2 + box_size + box_gap;
+        p.drawText(QRect(x, 0, width() - x, height() - 1),
+                   Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic, text());
+    }
+    if (_focus_visible && hasFocus())
+        detail::draw_focus_ring(p, QRectF(box).adjusted(-2.5, -2.5, 2.5, 2.5), 6);
+}
+
+void CheckBox::focusInEvent(QFocusEvent* event) {
+    _focus_visible = detail::is_keyboard_reason(event->reason());
+    QCheckBox::focusInEvent(event);
+    update();
+}
+
+void CheckBox::focusOutEvent(QFocusEvent* event) {
+    _focus_visible = false;
+    QCheckBox::focusOutEvent(event);
+    update();
+}
+
+void CheckBox::enterEvent(QEnterEvent* event) {
+    QCheckBox::enterEvent(event);
+    update();
+}
+
+void CheckBox::leaveEvent(QEvent* event) {
+    QCheckBox::leaveEvent(event);
+    update();
+}
+
+// --- TableWidget ---
+
+TableWidget::TableWidget(QWidget* parent) : QTableWidget(parent) {
+    detail::ensure_theme();
+    setFont(theme().font(Theme::Type::body));
+    setShowGrid(false);
+    setAlternatingRowColors(false);
+    setFrameShape(QFrame::NoFrame);
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(36);
+    verticalHeader()->setMinimumSectionSize(36);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setMinimumHeight(36);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+} // namespace kit

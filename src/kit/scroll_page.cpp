@@ -1,0 +1,24 @@
+#include "kit/scroll_page.h"
+
+#include "kit/detail.h"
+
+namespace kit {
+
+ScrollPage::ScrollPage(QWidget* parent) : QScrollArea(parent) {
+    detail::ensure_theme();
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    // Transparent all the way down, so the navigation window's content layer shows through.
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void ScrollPage::set_content(QWidget* content) {
+    setWidget(content);
+    setWidgetResizable(true);
+    if (content)
+        content->setAutoFillBackground(false); // setWidget() turns it on
+}
+
+} // namespace kit

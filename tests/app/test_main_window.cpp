@@ -1,0 +1,164 @@
+// The main window: centring, icon choice, the navigation and its wiring, size and title.
+
+#include "app/main_window.h"
+#include "app/pages/distros_page.h"
+#include "app/pages/install_page.h"
+#include "app/pages/usb_page.h"
+#include "support/sim_env.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using kelvane::MainWindow;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void centring_data();
+    void centring();
+    void icon_choice_data();
+    void icon_choice();
+    void window_geometry_and_title();
+    void navigation_entries();
+    void import_refreshes_distros();
+    void installer_launch_starts_polling();
+};
+
+void TestMainWindow::centring_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("top_left");
+    QTest::newRow("full hd") << QRect(0, 0, 1920, 1040) << QPoint(409, 159);
+    QTest::newRow("task bar on top") << QRect(0, 48, 1920, 1032) << QPoint(409, 203);
+    QTest::newRow("narrower than the window") << QRect(0, 0, 1024, 728) << QPoint(-39, 3);
+    QTest::newRow("second screen left of the first")
+        << QRect(-1920, 0, 1920, 1080) << QPoint(-1511, 179);
+    // Odd sizes: QRect::center() of 1921 columns is the 960th, the window's half rounds down.
+    QTest::newRow("odd available size") << QRect(0, 0, 1921, 1041) << QPoint(410, 160);
+}
+
+void TestMainWindow::centring() {
+    QFETCH(QRect, available);
+    QFETCH(QPoint, top_left);
+    QCOMPARE(kelvane::centred_top_left(available, QSize(1100, 720)), top_left);
+}
+
+void TestMainWindow::icon_choice_data() {
+    QTest::addColumn<bool>("ico");
+    QTest::addColumn<bool>("png");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("neither") << false << false << QString();
+    QTest::newRow("only png") << false << true << QStringLiteral("assets/icon/icon.png");
+    QTest::newRow("only ico") << true << false << QStringLiteral("assets/icon/icon.ico");
+    QTest::newRow("both") << true << true << QStringLiteral("assets/icon/icon.ico");
+}
+
+void TestMainWindow::icon_choice() {
+    QFETCH(bool, ico);
+    QFETCH(bool, png);
+    QFETCH(QString, chosen);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath("assets/icon"));
+    for (const auto& [wanted, name] : {std::pair{ico, "icon.ico"}, std::pair{png, "icon.png"}}) {
+        if (!wanted)
+            continue;
+        QFile f(root.filePath(QStringLiteral("assets/icon/") + name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    const QString expected = chosen.isEmpty() ? QString() : root.filePath(chosen);
+    QCOMPARE(QDir::cleanPath(kelvane::choose_icon_path(root.path())), QDir::cleanPath(expected));
+}
+
+void TestMainWindow::window_geometry_and_title() {
+    simenv::SimEnvironment env;
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Kelvane"));
+    QCOMPARE(window.minimumSize(), QSize(900, 650));
+    QCOMPARE(window.size(), QSize(1100, 720));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    QCOMPARE(window.pos(), kelvane::centred_top_left(screen->availableGeometry(), window.size()));
+    QVERIFY(!window.parentWidget());
+
+    window.resize(400, 300);
+    QCOMPARE(window.size(), QSize(900, 650));
+    QCOMPARE(window.minimumSize(), QSize(900, 650));
+}
+
+void TestMainWindow::navigation_entries() {
+    simenv::SimEnvironment env;
+    env.seed_demo();
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(window.distros_page && window.usb_page && window.install_page);
+    QCOMPARE(window.distros_page->parent(), &window);
+    QCOMPARE(window.usb_page->parent(), &window);
+    QCOMPARE(window.install_page->parent(), &window);
+
+    QStringList texts;
+    for (QAbstractButton* item : window.navigation_items())
+        texts << item->text();
+    QCOMPARE(texts, (QStringList{"Distributions", "USB Sharing", "Install"}));
+
+    const QList<QPair<QString, QWidget*>> routes{{"DistrosPage", window.distros_page},
+                                                 {"UsbPage", window.usb_page},
+                                                 {"InstallPage", window.install_page}};
+    for (const auto& [key, page] : routes) {
+        QCOMPARE(page->objectName(), key);
+        QVERIFY2(window.navigation_item(key), qPrintable(key));
+    }
+
+    QCOMPARE(window.current_route_key(), QStringLiteral("DistrosPage"));
+    QCOMPARE(window.current_page(), window.distros_page);
+    QVERIFY(window.navigation_item("DistrosPage")->isChecked());
+    QVERIFY(!window.navigation_item("UsbPage")->isChecked());
+    QVERIFY(!window.navigation_item("InstallPage")->isChecked());
+
+    // Pressing an entry shows its page; the entries stay in place.
+    QTest::mouseClick(window.navigation_item("InstallPage"), Qt::LeftButton);
+    QTRY_COMPARE(window.current_page(), window.install_page);
+    QVERIFY(window.navigation_item("InstallPage")->isChecked());
+    QVERIFY(!window.navigation_item("DistrosPage")->isChecked());
+}
+
+void TestMainWindow::import_refreshes_distros() {
+    simenv::SimEnvironment env;
+    env.seed_demo();
+    MainWindow window;
+    // Every page lists the installed distributions once while it is built (the USB page too);
+    // let those settle before counting.
+    const auto listings = [&env] {
+        int n = 0;
+        for (const QStringList& call : env.calls("wsl.exe"))
+            n += call.contains("--list") && call.contains("--verbose");
+        return n;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(listings() >= 2, 10000);
+    const int before = listings();
+    emit window.install_page->distro_installed();
+    QTRY_VERIFY_WITH_TIMEOUT(listings() > before, 10000);
+}
+
+void TestMainWindow::installer_launch_starts_polling() {
+    simenv::SimEnvironment env;
+    env.seed_demo();
+    MainWindow window;
+    const auto polling = [&window] {
+        const QTimer* timer = window.distros_page->poll_timer();
+        return timer && timer->isActive() && timer->interval() == 5000;
+    };
+    QVERIFY(!polling());
+    emit window.install_page->install_launched();
+    QTRY_VERIFY(polling());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,319 @@
+// The distributions page alone, against the substitute wsl.exe: cards, listings, presses and
+// polling as the page applies it.
+
+#include "distros_test_helpers.h"
+
+#include "app/workers/wsl_worker.h"
+#include "kit/busy_bar.h"
+#include "kit/dialog.h"
+#include "kit/labels.h"
+
+#include <QGridLayout>
+#include <QImage>
+#include <QSpacerItem>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace distrostest;
+using kelvane::Distro;
+using kelvane::DistroCard;
+using kelvane::DistrosPage;
+
+namespace {
+
+/// A page shown against its own substitute state; its workers have ended before it goes.
+struct Fixture {
+    explicit Fixture(const QList<simenv::SimDistro>& distros) {
+        env.set_distros(distros);
+        page = std::make_unique<DistrosPage>();
+        page->resize(1000, 700);
+        page->show();
+    }
+    ~Fixture() { join_workers(page.get()); }
+
+    simenv::SimEnvironment env;
+    std::unique_ptr<DistrosPage> page;
+};
+
+QLabel* logo_label(QWidget* card) {
+    for (QLabel* label : card->findChildren<QLabel*>()) {
+        if (label->minimumSize() == QSize(64, 64) && label->maximumSize() == QSize(64, 64))
+            return label;
+    }
+    return nullptr;
+}
+
+QWidget* widget_at(QGridLayout* grid, int row, int column) {
+    QLayoutItem* item = grid->itemAtPosition(row, column);
+    return item ? item->widget() : nullptr;
+}
+
+} // namespace
+
+class TestDistrosPage : public QObject {
+    Q_OBJECT
+private slots:
+    void card_layout_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("is_default");
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("default, running") << "Running" << true << true << "#107C10";
+        QTest::newRow("default, stopped") << "Stopped" << true << false << "#797775";
+        QTest::newRow("stopped") << "Stopped" << false << false << "#797775";
+        QTest::newRow("RUNNING in capitals") << "RUNNING" << false << true << "#107C10";
+    }
+    void card_layout() {
+        QFETCH(QString, state);
+        QFETCH(bool, is_default);
+        QFETCH(bool, stop);
+        QFETCH(QString, colour);
+        DistroCard card(Distro{"Ubuntu-22.04", state, "2", is_default, {}}, nullptr);
+
+        QCOMPARE(card.minimumHeight(), 110);
+        QCOMPARE(card.maximumHeight(), 110);
+        QCOMPARE(card.cursor().shape(), Qt::PointingHandCursor);
+        QLabel* status = status_label(&card);
+        QVERIFY(status);
+        QCOMPARE(status->text(), QStringLiteral("● %1   WSL2").arg(state));
+        QCOMPARE(status->styleSheet(), QStringLiteral("color: %1;").arg(colour));
+
+        auto* badge = card.findChild<QLabel*>("defaultBadge");
+        QCOMPARE(badge != nullptr, is_default);
+        if (badge) {
+            QCOMPARE(badge->text(), QStringLiteral("  ★ Default  "));
+            QCOMPARE(badge->styleSheet(), QStringLiteral("background-color: #0078D4; color: "
+                                                         "white; border-radius: 8px; padding: "
+                                                         "2px 6px;"));
+        }
+
+        auto* grid = card.findChild<QGridLayout*>();
+        QVERIFY(grid);
+        QLayoutItem* first = grid->itemAtPosition(0, 0);
+        QVERIFY(first);
+        if (is_default) {
+            QSpacerItem* spacer = first->spacerItem();
+            QVERIFY(spacer);
+            QCOMPARE(spacer->sizeHint(), QSize(120, 0));
+            QCOMPARE(spacer->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+            QCOMPARE(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
+            QVERIFY(!button(&card, "Set as Default"));
+        } else {
+            QCOMPARE(first->widget(), button(&card, "Set as Default"));
+        }
+        auto* export_button = button(&card, "Export");
+        QCOMPARE(widget_at(grid, 0, 1), export_button);
+        QCOMPARE(export_button->toolTip(),
+                 QStringLiteral("Export this distribution to a .tar file"));
+        QCOMPARE(widget_at(grid, 1, 0), stop ? button(&card, "Stop") : nullptr);
+        QCOMPARE(grid->itemAtPosition(1, 0) != nullptr, stop);
+        QCOMPARE(widget_at(grid, 1, 1), button(&card, "Remove"));
+        for (QPushButton* each : card.findChildren<QPushButton*>()) {
+            QCOMPARE(each->minimumWidth(), 120);
+            QCOMPARE(each->maximumWidth(), 120);
+        }
+    }
+
+    void card_logo_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("image") << "logo.png" << true;
+        QTest::newRow("no path") << "" << false;
+        QTest::newRow("missing file") << "missing.png" << false;
+        QTest::newRow("not an image") << "broken.png" << false;
+    }
+    void card_logo() {
+        QFETCH(QString, file);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(dir.filePath("logo.png")));
+        QFile broken(dir.filePath("broken.png"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a png");
+        broken.close();
+
+        const QString path = file.isEmpty() ? QString() : dir.filePath(file);
+        DistroCard card(Distro{"Debian", "Stopped", "2", false, path}, nullptr);
+        QLabel* logo = logo_label(&card);
+        QVERIFY(logo);
+        QVERIFY(logo->hasScaledContents());
+        QCOMPARE(logo->pixmap().isNull(), !loads);
+        QVERIFY(status_label(&card));
+    }
+
+    // Every completed listing rebuilds all cards, in the order printed; nothing doubles up.
+    void listings_rebuild_cards() {
+        Fixture f({sim_distro("Ubuntu-22.04", "Running", true), sim_distro("Debian"),
+                   sim_distro("kali-linux")});
+        QVERIFY(wait_idle(f.page.get()));
+        QCOMPARE(card_names(f.page.get()), QStringList({"Ubuntu-22.04", "Debian", "kali-linux"}));
+        QVERIFY(card(f.page.get(), "Ubuntu-22.04")->distro.is_default);
+        QVERIFY(f.page->findChild<kit::IndeterminateProgressBar*>()->isHidden());
+
+        f.env.set_distros({sim_distro("Alpine"), sim_distro("Debian", "Running")});
+        f.page->refresh();
+        f.page->refresh();
+        QVERIFY(wait_idle(f.page.get()));
+        QCOMPARE(card_names(f.page.get()), QStringList({"Alpine", "Debian"}));
+
+        f.env.set_distros({});
+        f.page->refresh();
+        QVERIFY(wait_idle(f.page.get()));
+        QVERIFY(cards(f.page.get()).isEmpty());
+        const auto labels = f.page->findChildren<kit::BodyLabel*>();
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels[0]->text(),
+                 QStringLiteral("No WSL distributions found. Go to the Install tab to add one."));
+        QCOMPARE(labels[0]->alignment(), Qt::AlignCenter);
+
+        f.env.set_distros({sim_distro("Debian")});
+        f.page->refresh();
+        QVERIFY(wait_idle(f.page.get()));
+        QCOMPARE(card_names(f.page.get()), QStringList({"Debian"}));
+        QVERIFY(f.page->findChildren<kit::BodyLabel*>().isEmpty());
+    }
+
+    void failing_listing_keeps_cards_data() {
+        QTest::addColumn<bool>("hide");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wsl.exe missing") << true << "wsl.exe not found";
+        QTest::newRow("error text") << false << "The service cannot be started.";
+    }
+    void failing_listing_keeps_cards() {
+        QFETCH(bool, hide);
+        QFETCH(QString, message);
+        Fixture f({sim_distro("Debian"), sim_distro("Ubuntu")});
+        QVERIFY(wait_idle(f.page.get()));
+        const QList<QPointer<DistroCard>> before = {cards(f.page.get()).at(0),
+                                                    cards(f.page.get()).at(1)};
+        if (hide) {
+            f.env.hide_program("wsl.exe");
+        } else {
+            simenv::Fault fault;
+            fault.exit_code = 255;
+            fault.out = QByteArray();
+            fault.err = utf16le(message);
+            f.env.set_fault("wsl.exe", "list-verbose", fault);
+        }
+        f.page->refresh();
+        QVERIFY(wait_idle(f.page.get()));
+
+        kit::Notification* error = notification(f.page.get(), "Error", message);
+        QVERIFY(error);
+        QCOMPARE(error->kind(), kit::NotificationKind::error);
+        QCOMPARE(error->duration_ms(), 5000);
+        QVERIFY(before[0] && before[1]);
+        QCOMPARE(cards(f.page.get()), QList<DistroCard*>({before[0], before[1]}));
+        QVERIFY(f.page->findChild<kit::IndeterminateProgressBar*>()->isHidden());
+    }
+
+    // Only a left press on the card itself (or what does not take presses) opens a console.
+    void press_opens_console_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<Qt::MouseButton>("mouse");
+        QTest::addColumn<bool>("console");
+        QTest::newRow("card, left") << "card" << Qt::LeftButton << true;
+        QTest::newRow("card, right") << "card" << Qt::RightButton << false;
+        QTest::newRow("card, middle") << "card" << Qt::MiddleButton << false;
+        QTest::newRow("status line, left") << "status" << Qt::LeftButton << true;
+        QTest::newRow("logo, left") << "logo" << Qt::LeftButton << true;
+        QTest::newRow("Set as Default, left") << "Set as Default" << Qt::LeftButton << false;
+    }
+    void press_opens_console() {
+        QFETCH(QString, target);
+        QFETCH(Qt::MouseButton, mouse);
+        QFETCH(bool, console);
+        Fixture f({sim_distro("Debian")});
+        QVERIFY(wait_idle(f.page.get()));
+        DistroCard* debian = card(f.page.get(), "Debian");
+        QVERIFY(debian);
+        QWidget* widget = debian;
+        if (target == "status")
+            widget = status_label(debian);
+        else if (target == "logo")
+            widget = logo_label(debian);
+        else if (target != "card")
+            widget = button(debian, target);
+        QVERIFY(widget);
+        // The free surface between the text column and the buttons.
+        const QPoint at = widget == debian ? QPoint(debian->width() / 2, debian->height() / 2)
+                                           : widget->rect().center();
+        QVERIFY(debian->childAt(at) == nullptr || widget != debian);
+
+        QTest::mouseClick(widget, mouse, Qt::NoModifier, at);
+        QCOMPARE(workers_for<kelvane::wsl::LaunchDistroTerminalWorker>(f.page.get(), "Debian"),
+                 console ? 1 : 0);
+        QVERIFY(wait_idle(f.page.get()));
+        QCOMPARE(notification(f.page.get(), "Success", "Opened terminal for 'Debian'.") != nullptr,
+                 console);
+    }
+
+    // The button takes the press: a confirmation, no console; cancelling starts nothing.
+    void remove_asks_and_opens_no_console() {
+        Fixture f({sim_distro("Debian")});
+        QVERIFY(wait_idle(f.page.get()));
+        QString title, content;
+        bool asked = false;
+        when_modal<kit::ConfirmDialog>([&](kit::ConfirmDialog* dialog) {
+            asked = true;
+            title = dialog->title();
+            content = dialog->content();
+            dialog->cancel_button()->click();
+        });
+        QTest::mouseClick(button(card(f.page.get(), "Debian"), "Remove"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(asked, 10000);
+        QCOMPARE(title, QStringLiteral("Remove Distribution"));
+        QCOMPARE(content, QStringLiteral("Are you sure you want to unregister 'Debian'?\nThis "
+                                         "will permanently delete all data in this "
+                                         "distribution."));
+        QVERIFY(wait_idle(f.page.get()));
+        QCOMPARE(workers_for<kelvane::wsl::LaunchDistroTerminalWorker>(f.page.get(), "Debian"), 0);
+        QCOMPARE(workers_for<kelvane::wsl::UnregisterDistroWorker>(f.page.get(), "Debian"), 0);
+        QVERIFY(f.page->window()->findChildren<kit::Notification*>().isEmpty());
+    }
+
+    // Only completed listings count; a failed one changes nothing, a grown one ends polling.
+    void polling_counts_completed_listings() {
+        Fixture f({sim_distro("Debian")});
+        QVERIFY(wait_idle(f.page.get()));
+        QCOMPARE(f.page->last_distro_count(), 1);
+        QVERIFY(!f.page->poll_timer()->isActive());
+
+        f.page->start_install_polling();
+        QVERIFY(f.page->poll_timer()->isActive());
+        QCOMPARE(f.page->poll_timer()->interval(), 5000);
+        QCOMPARE(f.page->poll_max(), 120);
+        QCOMPARE(f.page->poll_count(), 0);
+
+        f.page->refresh();
+        QVERIFY(wait_idle(f.page.get()));
+        QCOMPARE(f.page->poll_count(), 1);
+
+        simenv::Fault fault;
+        fault.exit_code = 255;
+        fault.out = QByteArray();
+        fault.err = utf16le("Catastrophic failure");
+        f.env.set_fault("wsl.exe", "list-verbose", fault);
+        f.page->refresh();
+        QVERIFY(wait_idle(f.page.get()));
+        QVERIFY(notification(f.page.get(), "Error", "Catastrophic failure"));
+        QCOMPARE(f.page->poll_count(), 1);
+        QVERIFY(f.page->poll_timer()->isActive());
+
+        f.env.clear_faults();
+        f.env.set_distros({sim_distro("Debian"), sim_distro("Ubuntu")});
+        f.page->refresh();
+        QVERIFY(wait_idle(f.page.get()));
+        QVERIFY(!f.page->poll_timer()->isActive());
+        QCOMPARE(f.page->poll_timer()->interval(), 2000);
+        QCOMPARE(f.page->poll_max(), 15);
+        QCOMPARE(f.page->poll_count(), 0);
+        QCOMPARE(f.page->last_distro_count(), 2);
+    }
+};
+
+QTEST_MAIN(TestDistrosPage)
+#include "test_distros_page.moc"

@@ -1,0 +1,611 @@
+// The install page on its own, against the substitute programs.
+
+#include "install_test_support.h"
+
+#include "app/workers/worker.h"
+#include "kit/segmented.h"
+#include "platform/system.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace install_test;
+using kelvane::AvailableDistroListItem;
+using kelvane::InstallPage;
+
+namespace {
+
+const QList<QPair<QString, QString>> catalogue = {
+    {"Ubuntu", "Ubuntu"},
+    {"Debian", "Debian GNU/Linux"},
+    {"kali-linux", "Kali Linux Rolling"},
+    {"Ubuntu-24.04", "Ubuntu 24.04 LTS"},
+    {"OracleLinux_9_1", "Oracle Linux 9.1"},
+    {"openSUSE-Tumbleweed", "openSUSE Tumbleweed"},
+    {"FedoraLinux-42", "Fedora Linux 42"},
+};
+
+QStringList catalogue_names(const QList<QPair<QString, QString>>& entries) {
+    QStringList names;
+    for (const auto& entry : entries) {
+        names.append(entry.first);
+    }
+    return names;
+}
+
+const QString no_selection = QStringLiteral("No distribution selected.");
+const QColor accent_blue(0x00, 0x78, 0xD4);
+
+// The middle of the item's left edge, where a 2-pixel border lies whatever the corner radius.
+QColor left_edge_colour(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    return QColor(image.pixel(1, image.height() / 2));
+}
+
+QToolButton* tool_button(QWidget* root, const QString& tooltip) {
+    for (auto* button : root->findChildren<QToolButton*>()) {
+        if (button->toolTip() == tooltip) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// Answers the next modal file dialog from inside its own event loop.
+void answer_file_dialog(std::function<void(QFileDialog*)> answer) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(dialog);
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestInstallPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void filter_data();
+    void filter();
+    void rebuild_clears_selection_data();
+    void rebuild_clears_selection();
+    void failed_reload_keeps_previous_catalogue();
+    void install_button_states();
+    void install_launch_failure();
+    void tab_switch_keeps_everything();
+    void selection_border_on_selected_item_only();
+    void any_button_press_selects_data();
+    void any_button_press_selects();
+    void import_enable_rule_data();
+    void import_enable_rule();
+    void choosers_data();
+    void choosers();
+    void import_report_data();
+    void import_report();
+
+private:
+    bool open_page();
+    AvailableDistroListItem* item(const QString& name) { return item_named(page.get(), name); }
+    template <typename T> T* field(const char* name) {
+        return page->findChild<T*>(QString::fromLatin1(name));
+    }
+    QLineEdit* search() { return field<QLineEdit>("search"); }
+    QAbstractButton* install_btn() { return field<QAbstractButton>("install_btn"); }
+    QLabel* selected_label() { return field<QLabel>("selected_label"); }
+    QLineEdit* name_edit() { return field<QLineEdit>("import_name_edit"); }
+    QLineEdit* dir_edit() { return field<QLineEdit>("import_dir_edit"); }
+    QLineEdit* tar_edit() { return field<QLineEdit>("import_tar_edit"); }
+    QAbstractButton* import_btn() { return field<QAbstractButton>("import_btn"); }
+    bool nothing_styled() {
+        for (auto* it : items(page.get())) {
+            if (!it->styleSheet().isEmpty()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<simenv::SimEnvironment> env;
+    std::unique_ptr<InstallPage> page;
+};
+
+void TestInstallPage::initTestCase() {
+    // The default import folder lives below the home folder: keep it out of the real one.
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY(home->isValid());
+    qputenv("HOME", QFile::encodeName(home->path()));
+    qputenv("USERPROFILE", QFile::encodeName(QDir::toNativeSeparators(home->path())));
+    QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(platform::home_folder())),
+             QDir::cleanPath(home->path()));
+}
+
+void TestInstallPage::init() {
+    env = std::make_unique<simenv::SimEnvironment>();
+    env->set_catalogue(catalogue);
+    env->set_install_delay_ms(0);
+}
+
+void TestInstallPage::cleanup() {
+    if (page) {
+        kelvane::finish_workers(page.get());
+        page.reset();
+    }
+    env.reset();
+}
+
+bool TestInstallPage::open_page() {
+    page = std::make_unique<InstallPage>();
+    page->resize(1000, 800);
+    page->show();
+    return QTest::qWaitFor([this] { return items(page.get()).size() == catalogue.size(); }, 15000);
+}
+
+void TestInstallPage::filter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("empty text: the whole catalogue in order") << "" << catalogue_names(catalogue);
+    QTest::newRow("lower case finds names and friendly names")
+        << "ubuntu" << QStringList{"Ubuntu", "Ubuntu-24.04"};
+    QTest::newRow("upper case, both columns")
+        << "LINUX" << QStringList{"Debian", "kali-linux", "OracleLinux_9_1", "FedoraLinux-42"};
+    QTest::newRow("friendly name only") << "rolling" << QStringList{"kali-linux"};
+    QTest::newRow("name only") << "_9" << QStringList{"OracleLinux_9_1"};
+    QTest::newRow("a single space")
+        << " " << QStringList{"Debian",          "kali-linux",          "Ubuntu-24.04",
+                              "OracleLinux_9_1", "openSUSE-Tumbleweed", "FedoraLinux-42"};
+    QTest::newRow("not trimmed") << " 42" << QStringList{"FedoraLinux-42"};
+    QTest::newRow("no match") << "arch" << QStringList{};
+}
+
+void TestInstallPage::filter() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    QVERIFY(open_page());
+
+    // Start from another filter so that every row is a change of the text.
+    search()->setText(QStringLiteral("zz"));
+    QVERIFY(items(page.get()).isEmpty());
+    search()->setText(text);
+    QCOMPARE(item_names(page.get()), expected);
+    QCOMPARE(selected_label()->text(), no_selection);
+}
+
+void TestInstallPage::rebuild_clears_selection_data() {
+    QTest::addColumn<bool>("reload");
+    QTest::newRow("search change, selected item still matching") << false;
+    QTest::newRow("reload with search text standing") << true;
+}
+
+void TestInstallPage::rebuild_clears_selection() {
+    QFETCH(bool, reload);
+    QVERIFY(open_page());
+
+    if (!reload) {
+        QTest::mouseClick(item("Ubuntu-24.04"), Qt::LeftButton);
+        QVERIFY(install_btn()->isEnabled());
+        search()->setText(QStringLiteral("ubuntu"));
+        QCOMPARE(item_names(page.get()), (QStringList{"Ubuntu", "Ubuntu-24.04"}));
+    } else {
+        search()->setText(QStringLiteral("debian"));
+        QTest::mouseClick(item("Debian"), Qt::LeftButton);
+        QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Debian GNU/Linux"));
+
+        auto next = catalogue;
+        next.append({"NewDistro", "New Distro 1.0"});
+        env->set_catalogue(next);
+        auto* refresh = tool_button(page.get(), QStringLiteral("Reload available distributions"));
+        QVERIFY(refresh);
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        // The start of the reload already empties the list.
+        QVERIFY(items(page.get()).isEmpty());
+        QVERIFY(!page->findChild<QWidget*>(QStringLiteral("progress"))->isHidden());
+        QCOMPARE(selected_label()->text(), no_selection);
+        QVERIFY(!install_btn()->isEnabled());
+
+        // The new catalogue comes whole, although "debian" still stands in the field.
+        QTRY_COMPARE_WITH_TIMEOUT(item_names(page.get()), catalogue_names(next), 15000);
+        QCOMPARE(search()->text(), QStringLiteral("debian"));
+        QTRY_VERIFY(page->findChild<QWidget*>(QStringLiteral("progress"))->isHidden());
+    }
+    QCOMPARE(selected_label()->text(), no_selection);
+    QVERIFY(!install_btn()->isEnabled());
+    QVERIFY(nothing_styled());
+}
+
+void TestInstallPage::failed_reload_keeps_previous_catalogue() {
+    QVERIFY(open_page());
+    const QString reason = QStringLiteral("Could not resolve the catalogue address.");
+    simenv::Fault fault;
+    fault.exit_code = 1;
+    fault.out = QByteArray();
+    fault.err = utf16le(reason);
+    env->set_fault("wsl.exe", "list-online", fault);
+
+    QTest::mouseClick(tool_button(page.get(), QStringLiteral("Reload available distributions")),
+                      Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(notification(QStringLiteral("Could not fetch distributions")), 15000);
+    auto* note = notification(QStringLiteral("Could not fetch distributions"));
+    QCOMPARE(note->kind(), kit::NotificationKind::warning);
+    QCOMPARE(note->content(), reason);
+    QCOMPARE(note->duration_ms(), 6000);
+    QTRY_VERIFY(page->findChild<QWidget*>(QStringLiteral("progress"))->isHidden());
+    QVERIFY(items(page.get()).isEmpty());
+
+    // The previous catalogue is still there for the filter.
+    search()->setText(QStringLiteral("deb"));
+    QCOMPARE(item_names(page.get()), QStringList{"Debian"});
+    search()->clear();
+    QCOMPARE(item_names(page.get()), catalogue_names(catalogue));
+}
+
+void TestInstallPage::install_button_states() {
+    QVERIFY(open_page());
+    QVERIFY(!install_btn()->isEnabled());
+    QCOMPARE(selected_label()->text(), no_selection);
+
+    // The success notification already stands when install_launched goes out.
+    int launched = 0;
+    bool notified_first = true;
+    connect(page.get(), &InstallPage::install_launched, this, [&] {
+        ++launched;
+        notified_first = notified_first &&
+                         notifications(QStringLiteral("Installer Launched")).size() == launched;
+    });
+
+    QTest::mouseClick(item("Debian"), Qt::LeftButton);
+    QVERIFY(install_btn()->isEnabled());
+    QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Debian GNU/Linux"));
+    QTest::mouseClick(install_btn(), Qt::LeftButton);
+    QVERIFY(!install_btn()->isEnabled());
+
+    // While that launch is pending, a press on another item allows a second one.
+    QTest::mouseClick(item("kali-linux"), Qt::LeftButton);
+    QVERIFY(install_btn()->isEnabled());
+    QTest::mouseClick(install_btn(), Qt::LeftButton);
+    QVERIFY(!install_btn()->isEnabled());
+
+    QTRY_COMPARE_WITH_TIMEOUT(launched, 2, 15000);
+    QVERIFY(notified_first);
+    const auto notes = notifications(QStringLiteral("Installer Launched"));
+    QCOMPARE(notes.size(), 2);
+    for (auto* note : notes) {
+        QCOMPARE(note->kind(), kit::NotificationKind::success);
+        QCOMPARE(note->duration_ms(), 5000);
+        QVERIFY(page->isAncestorOf(note));
+    }
+    QVERIFY(install_btn()->isEnabled());
+    QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Kali Linux Rolling"));
+    // The catalogue name, not the friendly name, reaches the installer.
+    QTRY_COMPARE_WITH_TIMEOUT(env->distros().size(), 2, 15000);
+    QCOMPARE(env->calls("powershell.exe").size(), 2);
+
+    // A rebuild while a launch is pending: the report enables Install with nothing selected,
+    // and a press then does nothing.
+    QTest::mouseClick(item("Debian"), Qt::LeftButton);
+    QTest::mouseClick(install_btn(), Qt::LeftButton);
+    search()->setText(QStringLiteral("fedora"));
+    QVERIFY(!install_btn()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(launched, 3, 15000);
+    QVERIFY(install_btn()->isEnabled());
+    QCOMPARE(selected_label()->text(), no_selection);
+    QTest::mouseClick(install_btn(), Qt::LeftButton);
+    QVERIFY(install_btn()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(env->calls("powershell.exe").size(), 3, 15000);
+}
+
+void TestInstallPage::install_launch_failure() {
+    QVERIFY(open_page());
+    env->hide_program("powershell.exe");
+    QSignalSpy launched(page.get(), &InstallPage::install_launched);
+
+    QTest::mouseClick(item("Ubuntu-24.04"), Qt::LeftButton);
+    QTest::mouseClick(install_btn(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(notification(QStringLiteral("Failed to Launch Installer")), 15000);
+    auto* note = notification(QStringLiteral("Failed to Launch Installer"));
+    QCOMPARE(note->kind(), kit::NotificationKind::error);
+    QCOMPARE(note->content(), QStringLiteral("PowerShell not found."));
+    QCOMPARE(note->duration_ms(), 8000);
+    // The selection stays, so the user can try again at once.
+    QVERIFY(install_btn()->isEnabled());
+    QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Ubuntu 24.04 LTS"));
+    QVERIFY(!item("Ubuntu-24.04")->styleSheet().isEmpty());
+    QCOMPARE(launched.size(), 0);
+}
+
+void TestInstallPage::tab_switch_keeps_everything() {
+    QVERIFY(open_page());
+    auto* tabs = field<kit::SegmentedWidget>("tab_bar");
+    auto* catalogue_panel = field<QWidget>("catalogue_panel");
+    auto* import_panel = field<QWidget>("import_panel");
+    QVERIFY(tabs && catalogue_panel && import_panel);
+    QCOMPARE(tabs->current_route_key(), QStringLiteral("catalogue"));
+    QVERIFY(catalogue_panel->isVisible());
+    QVERIFY(!import_panel->isVisible());
+
+    search()->setText(QStringLiteral("linux"));
+    QTest::mouseClick(item("kali-linux"), Qt::LeftButton);
+    const auto shown = items(page.get());
+    name_edit()->setText(QStringLiteral("Keep"));
+    dir_edit()->setText(QStringLiteral("/some folder"));
+    tar_edit()->setText(QStringLiteral("/archive.tar"));
+
+    QTest::mouseClick(tabs->item(QStringLiteral("import")), Qt::LeftButton);
+    QCOMPARE(tabs->current_route_key(), QStringLiteral("import"));
+    QVERIFY(!catalogue_panel->isVisible());
+    QVERIFY(import_panel->isVisible());
+    QTest::mouseClick(tabs->item(QStringLiteral("catalogue")), Qt::LeftButton);
+    QCOMPARE(tabs->current_route_key(), QStringLiteral("catalogue"));
+    QVERIFY(catalogue_panel->isVisible());
+    QVERIFY(!import_panel->isVisible());
+
+    QCOMPARE(items(page.get()), shown); // the same items: no rebuild
+    QCOMPARE(search()->text(), QStringLiteral("linux"));
+    QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Kali Linux Rolling"));
+    QVERIFY(install_btn()->isEnabled());
+    QVERIFY(!item("kali-linux")->styleSheet().isEmpty());
+    QCOMPARE(name_edit()->text(), QStringLiteral("Keep"));
+    QCOMPARE(dir_edit()->text(), QStringLiteral("/some folder"));
+    QCOMPARE(tar_edit()->text(), QStringLiteral("/archive.tar"));
+    QVERIFY(import_btn()->isEnabled());
+}
+
+void TestInstallPage::selection_border_on_selected_item_only() {
+    QVERIFY(open_page());
+    auto* debian = item("Debian");
+    auto* kali = item("kali-linux");
+    QVERIFY(left_edge_colour(debian) != accent_blue);
+
+    QTest::mouseClick(debian, Qt::LeftButton);
+    QCOMPARE(left_edge_colour(debian), accent_blue);
+    for (auto* other : items(page.get())) {
+        if (other != debian) {
+            QVERIFY(other->styleSheet().isEmpty());
+            QVERIFY(left_edge_colour(other) != accent_blue);
+        }
+    }
+    // The rule selects the item alone: its labels draw no border of their own.
+    for (auto* label : debian->findChildren<QLabel*>()) {
+        QVERIFY2(left_edge_colour(label) != accent_blue, qPrintable(label->text()));
+    }
+
+    QTest::mouseClick(kali, Qt::LeftButton);
+    QCOMPARE(left_edge_colour(kali), accent_blue);
+    QVERIFY(debian->styleSheet().isEmpty());
+    QVERIFY(left_edge_colour(debian) != accent_blue);
+
+    // A press on the selected item keeps it selected.
+    QTest::mouseClick(kali, Qt::LeftButton);
+    QCOMPARE(left_edge_colour(kali), accent_blue);
+    QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Kali Linux Rolling"));
+}
+
+void TestInstallPage::any_button_press_selects_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("label"); // -1: the item itself; else the index of its QLabel child
+    QTest::newRow("left on the card") << Qt::LeftButton << -1;
+    QTest::newRow("right on the card") << Qt::RightButton << -1;
+    QTest::newRow("middle on the card") << Qt::MiddleButton << -1;
+    QTest::newRow("left on the logo") << Qt::LeftButton << 0;
+    QTest::newRow("right on the friendly name") << Qt::RightButton << 2;
+}
+
+void TestInstallPage::any_button_press_selects() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, label);
+    QVERIFY(open_page());
+    auto* target = item("kali-linux");
+    const auto labels = target->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(labels.size(), 3); // logo, name, friendly name
+    QWidget* pressed = label < 0 ? static_cast<QWidget*>(target) : labels.at(label);
+
+    QTest::mousePress(pressed, button);
+    QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Kali Linux Rolling"));
+    QVERIFY(install_btn()->isEnabled());
+    QVERIFY(!target->styleSheet().isEmpty());
+    QTest::mouseRelease(pressed, button);
+}
+
+void TestInstallPage::import_enable_rule_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("name and archive") << "MyUbuntu"
+                                      << "/a.tar" << true;
+    QTest::newRow("spaces-only name") << "   "
+                                      << "/a.tar" << false;
+    QTest::newRow("name without archive") << "MyUbuntu"
+                                          << "" << false;
+    QTest::newRow("archive of spaces") << "MyUbuntu"
+                                       << "  " << false;
+    QTest::newRow("archive without name") << ""
+                                          << "/a.tar" << false;
+}
+
+void TestInstallPage::import_enable_rule() {
+    QFETCH(QString, name);
+    QFETCH(QString, archive);
+    QFETCH(bool, enabled);
+    QVERIFY(open_page());
+    QVERIFY(!import_btn()->isEnabled());
+    QVERIFY(tar_edit()->isReadOnly());
+    QCOMPARE(dir_edit()->placeholderText(), QDir::toNativeSeparators(home->path() + "/WSL"));
+
+    tar_edit()->setText(archive);
+    name_edit()->setText(QStringLiteral("x")); // so that every row ends with a change of the name
+    name_edit()->setText(name);
+    QCOMPARE(import_btn()->isEnabled(), enabled);
+    // The folder plays no part, whether typed or emptied again.
+    dir_edit()->setText(QStringLiteral("C:\\Some Folder"));
+    QCOMPARE(import_btn()->isEnabled(), enabled);
+    dir_edit()->clear();
+    QCOMPARE(import_btn()->isEnabled(), enabled);
+
+    // The archive field takes no typing.
+    tar_edit()->setFocus();
+    QTest::keyClicks(tar_edit(), QStringLiteral("typed"));
+    QCOMPARE(tar_edit()->text(), archive);
+}
+
+void TestInstallPage::choosers_data() {
+    QTest::addColumn<bool>("archive"); // which chooser: the archive's or the folder's
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("archive chosen") << true << true;
+    QTest::newRow("archive chooser cancelled") << true << false;
+    QTest::newRow("folder chosen") << false << true;
+    QTest::newRow("folder chooser cancelled") << false << false;
+}
+
+void TestInstallPage::choosers() {
+    QFETCH(bool, archive);
+    QFETCH(bool, accept);
+    QVERIFY(open_page());
+    const QString chosen_tar = home->filePath("second.tar");
+    const QString chosen_dir = home->filePath("chosen folder");
+    QFile tar_file(chosen_tar);
+    QVERIFY(tar_file.open(QIODevice::WriteOnly));
+    tar_file.close();
+    QVERIFY(QDir().mkpath(chosen_dir));
+
+    name_edit()->setText(QStringLiteral("Chooser"));
+    tar_edit()->setText(QStringLiteral("/first.tar"));
+    dir_edit()->setText(QStringLiteral("/first folder"));
+    // The rule runs only on a name or folder change or after a chosen archive.
+    name_edit()->setText(QStringLiteral("Chooser2"));
+    QVERIFY(import_btn()->isEnabled());
+
+    QString title;
+    QString start;
+    QStringList filters;
+    answer_file_dialog([&](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        start = dialog->directory().absolutePath();
+        filters = dialog->nameFilters();
+        if (accept) {
+            dialog->selectFile(archive ? chosen_tar : chosen_dir);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    const QString tooltip = archive ? QStringLiteral("Browse for .tar archive")
+                                    : QStringLiteral("Browse for install folder");
+    QTest::mouseClick(tool_button(page.get(), tooltip), Qt::LeftButton);
+
+    QCOMPARE(title, archive ? QStringLiteral("Select TAR Archive")
+                            : QStringLiteral("Select Install Location"));
+    QCOMPARE(QDir::cleanPath(start), QDir::cleanPath(home->path()));
+    if (archive) {
+        QCOMPARE(filters, (QStringList{"TAR Archive (*.tar)", "All Files (*)"}));
+    }
+    const bool tar_changed = archive && accept;
+    const bool dir_changed = !archive && accept;
+    QCOMPARE(QDir::cleanPath(tar_edit()->text()),
+             tar_changed ? QDir::cleanPath(chosen_tar) : QStringLiteral("/first.tar"));
+    QCOMPARE(QDir::cleanPath(dir_edit()->text()),
+             dir_changed ? QDir::cleanPath(chosen_dir) : QStringLiteral("/first folder"));
+    QCOMPARE(name_edit()->text(), QStringLiteral("Chooser2"));
+    QVERIFY(import_btn()->isEnabled());
+}
+
+void TestInstallPage::import_report_data() {
+    QTest::addColumn<QString>("typed_name");
+    QTest::addColumn<QString>("typed_folder"); // "{tmp}" stands for a fresh temporary folder
+    QTest::addColumn<QString>("refusal");      // the substitute wsl.exe's error, or empty
+    QTest::addColumn<QString>("expected_folder");
+
+    QTest::newRow("default folder, trimmed name") << "  Imported1  "
+                                                  << ""
+                                                  << ""
+                                                  << "{home}/WSL/Imported1";
+    QTest::newRow("typed folder trimmed") << "Imported2"
+                                          << "  {tmp}/typed folder/Imported2  "
+                                          << ""
+                                          << "{tmp}/typed folder/Imported2";
+    QTest::newRow("wsl.exe refuses: the form stays") << "Imported3"
+                                                     << ""
+                                                     << "The operation could not be completed."
+                                                     << "{home}/WSL/Imported3";
+}
+
+void TestInstallPage::import_report() {
+    QFETCH(QString, typed_name);
+    QFETCH(QString, typed_folder);
+    QFETCH(QString, refusal);
+    QFETCH(QString, expected_folder);
+
+    QTemporaryDir tmp;
+    const auto expand = [&](QString text) {
+        return text.replace("{tmp}", tmp.path()).replace("{home}", home->path());
+    };
+    typed_folder = expand(typed_folder);
+    expected_folder = QDir::toNativeSeparators(expand(expected_folder));
+
+    env->set_distros({simenv::SimDistro{QStringLiteral("Source")}});
+    const QString archive = tmp.filePath("source.tar");
+    QVERIFY(export_archive(QStringLiteral("Source"), archive));
+    if (!refusal.isEmpty()) {
+        simenv::Fault fault;
+        fault.exit_code = 1;
+        fault.err = utf16le(refusal);
+        env->set_fault("wsl.exe", "import", fault);
+    }
+    QVERIFY(open_page());
+    QSignalSpy installed(page.get(), &InstallPage::distro_installed);
+
+    tar_edit()->setText(archive);
+    dir_edit()->setText(typed_folder);
+    name_edit()->setText(typed_name);
+    QTest::mouseClick(import_btn(), Qt::LeftButton);
+    QVERIFY(!import_btn()->isEnabled());
+    QCOMPARE(field<QLabel>("import_status_label")->text(),
+             QStringLiteral("Importing, please wait\u2026"));
+
+    const bool success = refusal.isEmpty();
+    const QString title = success ? QStringLiteral("Import Successful") : "Import Failed";
+    QTRY_VERIFY_WITH_TIMEOUT(notification(title), 30000);
+    auto* note = notification(title);
+    const QString name = typed_name.trimmed();
+    QCOMPARE(note->content(), success ? "'" + name + "' imported successfully." : refusal);
+    QCOMPARE(note->kind(), success ? kit::NotificationKind::success : kit::NotificationKind::error);
+    QCOMPARE(note->duration_ms(), success ? 5000 : 8000);
+    QCOMPARE(field<QLabel>("import_status_label")->text(), QString());
+    QCOMPARE(installed.size(), success ? 1 : 0);
+
+    QCOMPARE(last_call(*env, "wsl.exe", "--import"),
+             (QStringList{"wsl.exe", "--import", name, expected_folder, archive}));
+    QVERIFY(QFileInfo(QDir::fromNativeSeparators(expected_folder)).isDir());
+    if (success) {
+        QVERIFY(name_edit()->text().isEmpty());
+        QVERIFY(dir_edit()->text().isEmpty());
+        QVERIFY(tar_edit()->text().isEmpty());
+        QVERIFY(!import_btn()->isEnabled());
+    } else {
+        QCOMPARE(name_edit()->text(), typed_name);
+        QCOMPARE(dir_edit()->text(), typed_folder);
+        QCOMPARE(tar_edit()->text(), archive);
+        QVERIFY(import_btn()->isEnabled());
+    }
+}
+
+QTEST_MAIN(TestInstallPage)
+#include "tst_install_page.moc"

@@ -1,0 +1,184 @@
+// The usbipd.exe listing parser on command results alone, and the action argument vectors.
+
+#include "app/workers/usb_worker.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(kelvane::CommandResult)
+
+using kelvane::CommandResult;
+using kelvane::UsbDevice;
+
+namespace {
+
+CommandResult res(int exit_code, const QString& out, const QString& err = {}) {
+    return CommandResult{exit_code, out, err};
+}
+
+QStringList rows(const QList<UsbDevice>& devices) {
+    QStringList out;
+    for (const UsbDevice& d : devices)
+        out << d.busid + u'|' + d.description + u'|' + d.state;
+    return out;
+}
+
+const QString kHeader = u"BUSID  VID:PID    DEVICE                 STATE\n"_qs;
+
+} // namespace
+
+class TestUsbParser : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+    void arguments_data();
+    void arguments();
+};
+
+void TestUsbParser::parse_data() {
+    QTest::addColumn<CommandResult>("input");
+    QTest::addColumn<QString>("error"); // empty: a list is expected
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList none;
+    QTest::newRow("worked example")
+        << res(0, u"Connected:\n"
+                  "BUSID  VID:PID    DEVICE                      STATE\n"
+                  "1-1    1a2b:3c4d  USB Input Device            Not shared\n"
+                  "1-4    2b3c:4d5e  Bluetooth Adapter           Shared\n"
+                  "2-3    3c4d:5e6f  USB Serial Device (COM3)    Attached\n"
+                  "3-2    4d5e:6f7a  USB Composite Device\n"
+                  "\n"
+                  "Persisted:"_qs)
+        << QString()
+        << QStringList{u"1-1|USB Input Device|Not shared"_qs, u"1-4|Bluetooth Adapter|Shared"_qs,
+                       u"2-3|USB Serial Device (COM3)|Attached"_qs,
+                       u"3-2|USB Composite Device|Unknown"_qs};
+
+    // As usbipd-win 4 prints it: CRLF, a description with a run of spaces of its own, and a
+    // Persisted section whose header has no BUSID.
+    QTest::newRow("captured listing")
+        << res(0, u"Connected:\r\n"
+                  "BUSID  VID:PID    DEVICE                                                       "
+                  " STATE\r\n"
+                  "1-2    046d:c52b  Logitech USB Input Device, USB Input Device                  "
+                  " Not shared\r\n"
+                  "2-3    8086:0b5c  Intel(R) RealSense(TM) Depth Camera 455  Depth, Intel(R) ... "
+                  " Attached\r\n"
+                  "2-4    0bda:5634  USB2.0 HD UVC WebCam, IR Camera                              "
+                  " Shared (forced)\r\n"
+                  "\r\n"
+                  "Persisted:\r\n"
+                  "GUID                                  DEVICE\r\n"
+                  "d3c4c5a6-1111-2222-3333-444455556666  USB Mass Storage Device"_qs)
+        << QString()
+        << QStringList{u"1-2|Logitech USB Input Device, USB Input Device|Not shared"_qs,
+                       u"2-3|Intel(R) RealSense(TM) Depth Camera 455  Depth, Intel(R) ...|"
+                       "Attached"_qs,
+                       u"2-4|USB2.0 HD UVC WebCam, IR Camera|Shared (forced)"_qs};
+
+    QTest::newRow("failure, no texts") << res(1, {}) << u"Failed to list USB devices."_qs << none;
+    QTest::newRow("failure, err text")
+        << res(-1, {}, u"usbipd.exe not found. Please install usbipd-win."_qs)
+        << u"usbipd.exe not found. Please install usbipd-win."_qs << none;
+    QTest::newRow("exit 0, empty") << res(0, {}) << QString() << none;
+    QTest::newRow("non-zero exit with rows is parsed, err unused")
+        << res(1, u"Connected:\n"_qs + kHeader + u"1-1  v  Mouse  Shared"_qs, u"warning"_qs)
+        << QString() << QStringList{u"1-1|Mouse|Shared"_qs};
+
+    QTest::newRow("no section line")
+        << res(0, kHeader + u"1-1  v  Mouse  Shared"_qs) << QString() << none;
+    QTest::newRow("section and header in other cases")
+        << res(0, u"CONNECTED:\n  busid  vid:pid  device  State  \n1-1  v  Mouse  Shared\n"
+                  "persisted: trailing text\nBusId  sTaTe\n2-2  v  Key  Shared"_qs)
+        << QString() << QStringList{u"1-1|Mouse|Shared"_qs, u"2-2|Key|Shared"_qs};
+    QTest::newRow("rows before the header ignored")
+        << res(0, u"Connected:\n1-1  v  Early  Shared\n"_qs + kHeader + u"1-2  v  Late  Shared"_qs)
+        << QString() << QStringList{u"1-2|Late|Shared"_qs};
+    QTest::newRow("a section line switches reading off until its header")
+        << res(0, u"Connected:\n"_qs + kHeader +
+                      u"1-1  v  A  Shared\nPersisted:\n2-2  v  B  Shared\nConnected:\n"_qs +
+                      kHeader + u"3-3  v  C  Shared"_qs)
+        << QString() << QStringList{u"1-1|A|Shared"_qs, u"3-3|C|Shared"_qs};
+    QTest::newRow("a second header keeps reading")
+        << res(0, u"Connected:\n"_qs + kHeader + u"1-1  v  A  Shared\n"_qs + kHeader +
+                      u"1-2  v  B  Shared"_qs)
+        << QString() << QStringList{u"1-1|A|Shared"_qs, u"1-2|B|Shared"_qs};
+    QTest::newRow("dashes, notes and bad bus ids skipped; the beginning decides")
+        << res(0, u"Connected:\n"_qs + kHeader +
+                      u"-----  -------  ------  -----\n"
+                      "Note: some devices  are hidden  here\n"
+                      "a1-4  v  A  Shared\n"
+                      "1-  v  B  Shared\n"
+                      "-1-1  v  C  Shared\n"
+                      "12-3a  v  D  Shared\n"
+                      "1-4  v  E  Shared"_qs)
+        << QString() << QStringList{u"12-3a|D|Shared"_qs, u"1-4|E|Shared"_qs};
+    QTest::newRow("fewer than three pieces skipped; single spaces and tabs do not split")
+        << res(0, u"Connected:\n"_qs + kHeader +
+                      u"1-1  v\n1-2 v Mouse Shared\n1-3\tv\tMouse\tShared\n1-4  v\tw  Pad  Off"_qs)
+        << QString() << QStringList{u"1-4|Pad|Off"_qs};
+    QTest::newRow("three columns") << res(0, u"Connected:\n"_qs + kHeader + u"1-1  v  Mouse"_qs)
+                                   << QString() << QStringList{u"1-1|Mouse|Unknown"_qs};
+    QTest::newRow("five and six pieces: state last, description keeps its spacing")
+        << res(0, u"Connected:\n"_qs + kHeader +
+                      u"1-1  v  Camera 455  Depth  Not shared\n"
+                      "1-2  v  A  \t B   C  Attached"_qs)
+        << QString()
+        << QStringList{u"1-1|Camera 455  Depth|Not shared"_qs, u"1-2|A  \t B   C|Attached"_qs};
+    QTest::newRow("duplicate bus id: the first row wins")
+        << res(0, u"Connected:\n"_qs + kHeader +
+                      u"1-1  v  First  Shared\n1-1  v  Second  Attached\n"
+                      "Persisted:\nBUSID  STATE\n1-1  v  Third  Shared"_qs)
+        << QString() << QStringList{u"1-1|First|Shared"_qs};
+    QTest::newRow("pieces trimmed, other line breaks")
+        << res(0, u"Connected:\r"_qs + kHeader + u"  1-1   v   Mouse   Shared  \r\n2-1  v  Pad"_qs)
+        << QString() << QStringList{u"1-1|Mouse|Shared"_qs, u"2-1|Pad|Unknown"_qs};
+}
+
+void TestUsbParser::parse() {
+    QFETCH(CommandResult, input);
+    QFETCH(QString, error);
+    QFETCH(QStringList, expected);
+
+    const auto parsed = kelvane::usb::parse_usb_list(input);
+    if (!error.isEmpty()) {
+        QVERIFY(std::holds_alternative<QString>(parsed));
+        QCOMPARE(std::get<QString>(parsed), error);
+        return;
+    }
+    QVERIFY(std::holds_alternative<QList<UsbDevice>>(parsed));
+    QCOMPARE(rows(std::get<QList<UsbDevice>>(parsed)), expected);
+}
+
+void TestUsbParser::arguments_data() {
+    using namespace kelvane::usb;
+    QTest::addColumn<QStringList>("actual");
+    QTest::addColumn<QStringList>("expected");
+    const QString exe = u"usbipd.exe"_qs;
+    QTest::newRow("bind") << BindUsbWorker(u"1-4"_qs).arguments()
+                          << QStringList{exe, u"bind"_qs, u"--busid"_qs, u"1-4"_qs};
+    QTest::newRow("bind, force") << BindUsbWorker(u"1-4"_qs, true).arguments()
+                                 << QStringList{exe, u"bind"_qs, u"--busid"_qs, u"1-4"_qs,
+                                                u"--force"_qs};
+    QTest::newRow("attach") << AttachUsbWorker(u"2-3"_qs).arguments()
+                            << QStringList{exe, u"attach"_qs, u"--wsl"_qs, u"--busid"_qs,
+                                           u"2-3"_qs};
+    QTest::newRow("attach, distribution")
+        << AttachUsbWorker(u"2-3"_qs, u"Ubuntu 22.04's"_qs).arguments()
+        << QStringList{exe,       u"attach"_qs,         u"--wsl"_qs,         u"--busid"_qs,
+                       u"2-3"_qs, u"--distribution"_qs, u"Ubuntu 22.04's"_qs};
+    QTest::newRow("detach") << DetachUsbWorker(u"1-1"_qs).arguments()
+                            << QStringList{exe, u"detach"_qs, u"--busid"_qs, u"1-1"_qs};
+    QTest::newRow("unbind") << UnbindUsbWorker(u"1-1"_qs).arguments()
+                            << QStringList{exe, u"unbind"_qs, u"--busid"_qs, u"1-1"_qs};
+}
+
+void TestUsbParser::arguments() {
+    QFETCH(QStringList, actual);
+    QFETCH(QStringList, expected);
+    QCOMPARE(actual, expected);
+}
+
+QTEST_GUILESS_MAIN(TestUsbParser)
+#include "test_usb_parser.moc"

@@ -1,0 +1,231 @@
+// The usbipd.exe workers against the substitute usbipd.exe.
+
+#include "app/workers/usb_worker.h"
+
+#include "support/sim_env.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace kelvane;
+using simenv::Fault;
+using simenv::SimEnvironment;
+
+namespace {
+
+// A run that writes exactly these bytes and exits with this code.
+Fault answer(int exit_code, const QByteArray& out, const QByteArray& err) {
+    Fault fault;
+    fault.exit_code = exit_code;
+    fault.out = out;
+    fault.err = err;
+    return fault;
+}
+
+Fault delay(int ms) {
+    Fault fault;
+    fault.delay_ms = ms;
+    return fault;
+}
+
+// Starts the worker and returns once its thread has ended; see the wsl.exe worker tests.
+bool run_to_end(QThread& worker, int timeout_ms = 60000) {
+    bool ended = false;
+    QObject context;
+    QObject::connect(&worker, &QThread::finished, &context, [&] { ended = true; });
+    worker.start();
+    const bool in_time = QTest::qWaitFor([&] { return ended; }, timeout_ms);
+    worker.wait();
+    return in_time;
+}
+
+CommandResult run_on_thread(const std::function<CommandResult()>& call) {
+    CommandResult result;
+    std::unique_ptr<QThread> thread(QThread::create([&] { result = call(); }));
+    run_to_end(*thread);
+    return result;
+}
+
+QString describe(const CommandResult& r) {
+    return u"(%1, \"%2\", \"%3\")"_qs.arg(r.exit_code).arg(r.out, r.err);
+}
+
+QStringList rows(const QList<UsbDevice>& devices) {
+    QStringList out;
+    for (const UsbDevice& d : devices)
+        out << d.busid + u'|' + d.description + u'|' + d.state;
+    return out;
+}
+
+void seed(SimEnvironment& env) {
+    env.set_distros({{u"Debian"_qs, u"Running"_qs, 2, true}});
+    env.set_usb_devices({
+        {u"1-1"_qs, u"046d:c52b"_qs, u"USB Input Device"_qs, u"Not shared"_qs, {}},
+        {u"2-2"_qs, u"0a12:0001"_qs, u"Bluetooth Adapter"_qs, u"Shared"_qs, {}},
+        {u"3-3"_qs, u"067b:2303"_qs, u"USB Serial Device (COM3)"_qs, u"Attached"_qs, u"Debian"_qs},
+    });
+}
+
+} // namespace
+
+class TestUsbWorkers : public QObject {
+    Q_OBJECT
+private slots:
+    void profile();
+    void list_data();
+    void list();
+    void actions_data();
+    void actions();
+};
+
+void TestUsbWorkers::profile() {
+    SimEnvironment env;
+    const QStringList list{u"usbipd.exe"_qs, u"list"_qs};
+
+    env.set_fault(u"usbipd.exe"_qs, u"list"_qs, answer(0, "Caf\xc3\xa9 ", ""));
+    QCOMPARE(describe(run_on_thread([&] { return usb::_run(list); })),
+             describe({0, u"Caf\u00e9"_qs, {}}));
+    env.set_fault(u"usbipd.exe"_qs, u"list"_qs, answer(3, "Caf\xe9", "x"));
+    QCOMPARE(describe(run_on_thread([&] { return usb::_run(list); })),
+             describe({3, u"Caf\u00e9"_qs, u"x"_qs}));
+
+    env.set_fault(u"usbipd.exe"_qs, u"list"_qs, delay(5000));
+    QCOMPARE(describe(run_on_thread([&] { return usb::_run(list, 1); })),
+             describe({-1, {}, u"Command timed out."_qs}));
+
+    env.hide_program(u"usbipd.exe"_qs);
+    QCOMPARE(describe(run_on_thread([&] { return usb::_run(list); })),
+             describe({-1, {}, u"usbipd.exe not found. Please install usbipd-win."_qs}));
+}
+
+void TestUsbWorkers::list_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QString>("error"); // empty: a list is expected
+    QTest::newRow("devices") << false << QString();
+    QTest::newRow("not found") << true << u"usbipd.exe not found. Please install usbipd-win."_qs;
+}
+
+void TestUsbWorkers::list() {
+    QFETCH(bool, hidden);
+    QFETCH(QString, error);
+
+    SimEnvironment env;
+    seed(env);
+    if (hidden)
+        env.hide_program(u"usbipd.exe"_qs);
+    usb::ListUsbWorker worker;
+    QSignalSpy result(&worker, &usb::ListUsbWorker::result);
+    QSignalSpy failure(&worker, &usb::ListUsbWorker::error);
+    QVERIFY(run_to_end(worker));
+    QCOMPARE(result.count() + failure.count(), 1);
+    if (!error.isEmpty()) {
+        QCOMPARE(failure.count(), 1);
+        QCOMPARE(failure.first().at(0).toString(), error);
+        return;
+    }
+    QCOMPARE(result.count(), 1);
+    QCOMPARE(rows(result.first().at(0).value<QList<UsbDevice>>()),
+             (QStringList{u"1-1|USB Input Device|Not shared"_qs, u"2-2|Bluetooth Adapter|Shared"_qs,
+                          u"3-3|USB Serial Device (COM3)|Attached"_qs}));
+}
+
+namespace {
+
+using Factory = std::function<ActionWorker*()>;
+
+// The worker, its vector as built by the worker itself is checked against the call log.
+struct Kind {
+    QString key;
+    Factory make;
+    QString success;
+    QString failure;
+};
+
+QList<Kind> kinds() {
+    return {
+        {u"bind"_qs, [] { return new usb::BindUsbWorker(u"1-1"_qs); },
+         u"Device 1-1 bound successfully."_qs, u"Failed to bind device 1-1."_qs},
+        {u"bind --force"_qs, [] { return new usb::BindUsbWorker(u"1-1"_qs, true); },
+         u"Device 1-1 bound successfully."_qs, u"Failed to bind device 1-1."_qs},
+        {u"attach"_qs, [] { return new usb::AttachUsbWorker(u"2-2"_qs); },
+         u"Device 2-2 attached to WSL successfully."_qs, u"Failed to attach device 2-2."_qs},
+        {u"attach --distribution"_qs,
+         [] { return new usb::AttachUsbWorker(u"2-2"_qs, u"Debian"_qs); },
+         u"Device 2-2 attached to WSL successfully."_qs, u"Failed to attach device 2-2."_qs},
+        {u"detach"_qs, [] { return new usb::DetachUsbWorker(u"3-3"_qs); },
+         u"Device 3-3 detached successfully."_qs, u"Failed to detach device 3-3."_qs},
+        {u"unbind"_qs, [] { return new usb::UnbindUsbWorker(u"2-2"_qs); },
+         u"Device 2-2 unbound successfully."_qs, u"Failed to unbind device 2-2."_qs},
+    };
+}
+
+QStringList arguments_of(ActionWorker& worker) {
+    if (auto* w = qobject_cast<usb::BindUsbWorker*>(&worker))
+        return w->arguments();
+    if (auto* w = qobject_cast<usb::AttachUsbWorker*>(&worker))
+        return w->arguments();
+    if (auto* w = qobject_cast<usb::DetachUsbWorker*>(&worker))
+        return w->arguments();
+    return qobject_cast<usb::UnbindUsbWorker*>(&worker)->arguments();
+}
+
+} // namespace
+
+void TestUsbWorkers::actions_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("fault"); // none, nothing, out, err
+    for (const Kind& k : kinds()) {
+        const QByteArray key = k.key.toUtf8();
+        QTest::addRow("%s: success", key.constData()) << k.key << u"none"_qs;
+        QTest::addRow("%s: silent failure", key.constData()) << k.key << u"nothing"_qs;
+    }
+    QTest::newRow("bind: the out text comes first") << u"bind"_qs << u"out"_qs;
+    QTest::newRow("bind: then the err text") << u"bind"_qs << u"err"_qs;
+    QTest::newRow("detach: then the err text") << u"detach"_qs << u"err"_qs;
+}
+
+void TestUsbWorkers::actions() {
+    QFETCH(QString, kind);
+    QFETCH(QString, fault);
+
+    Kind k;
+    for (const Kind& candidate : kinds()) {
+        if (candidate.key == kind)
+            k = candidate;
+    }
+    SimEnvironment env;
+    seed(env);
+    const QString command = kind.section(u' ', 0, 0);
+    if (fault == u"nothing"_qs)
+        env.set_fault(u"usbipd.exe"_qs, command, answer(1, "", ""));
+    else if (fault == u"out"_qs)
+        env.set_fault(u"usbipd.exe"_qs, command,
+                      answer(1, "usbipd: error: on stdout.\n", "usbipd: error: on stderr.\n"));
+    else if (fault == u"err"_qs)
+        env.set_fault(u"usbipd.exe"_qs, command, answer(2, "  \n", "usbipd: error: on stderr.\n"));
+
+    std::unique_ptr<ActionWorker> worker(k.make());
+    QSignalSpy done(worker.get(), &ActionWorker::done);
+    QVERIFY(run_to_end(*worker));
+    QCOMPARE(done.count(), 1);
+    const bool success = done.first().at(0).toBool();
+    const QString message = done.first().at(1).toString();
+    QCOMPARE(env.calls(u"usbipd.exe"_qs), QList<QStringList>{arguments_of(*worker)});
+    if (fault == u"none"_qs) {
+        QVERIFY2(success, qPrintable(message));
+        QCOMPARE(message, k.success);
+        return;
+    }
+    QVERIFY(!success);
+    if (fault == u"nothing"_qs)
+        QCOMPARE(message, k.failure);
+    else if (fault == u"out"_qs)
+        QCOMPARE(message, u"usbipd: error: on stdout."_qs);
+    else
+        QCOMPARE(message, u"usbipd: error: on stderr."_qs);
+}
+
+QTEST_GUILESS_MAIN(TestUsbWorkers)
+#include "test_usb_workers.moc"

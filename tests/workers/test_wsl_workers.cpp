@@ -1,0 +1,519 @@
+// The wsl.exe workers against the substitute wsl.exe and powershell.exe.
+
+#include "app/workers/wsl_worker.h"
+
+#include "support/sim_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace kelvane;
+using simenv::Fault;
+using simenv::SimDistro;
+using simenv::SimEnvironment;
+
+Q_DECLARE_METATYPE(QList<simenv::SimDistro>)
+
+namespace {
+
+// A run that writes exactly these bytes and exits with this code.
+Fault answer(int exit_code, const QByteArray& out, const QByteArray& err) {
+    Fault fault;
+    fault.exit_code = exit_code;
+    fault.out = out;
+    fault.err = err;
+    return fault;
+}
+
+Fault delay(int ms) {
+    Fault fault;
+    fault.delay_ms = ms;
+    return fault;
+}
+
+// Starts the worker and returns once its thread has ended. `finished` is taken through a
+// queued connection, as a page takes it; wait() then makes the spies' records safe to read.
+bool run_to_end(QThread& worker, int timeout_ms = 60000) {
+    bool ended = false;
+    QObject context;
+    QObject::connect(&worker, &QThread::finished, &context, [&] { ended = true; });
+    worker.start();
+    const bool in_time = QTest::qWaitFor([&] { return ended; }, timeout_ms);
+    worker.wait(); // never leave a running thread behind, even after a failed wait
+    return in_time;
+}
+
+struct Done {
+    qsizetype count = 0;
+    bool success = false;
+    QString message;
+};
+
+Done run_action(ActionWorker& worker) {
+    QSignalSpy done(&worker, &ActionWorker::done);
+    Done outcome;
+    if (!run_to_end(worker))
+        return outcome;
+    outcome.count = done.count();
+    if (!done.isEmpty()) {
+        outcome.success = done.first().at(0).toBool();
+        outcome.message = done.first().at(1).toString();
+    }
+    return outcome;
+}
+
+CommandResult run_on_thread(const std::function<CommandResult()>& call) {
+    CommandResult result;
+    std::unique_ptr<QThread> thread(QThread::create([&] { result = call(); }));
+    run_to_end(*thread);
+    return result;
+}
+
+QString describe(const CommandResult& r) {
+    return u"(%1, \"%2\", \"%3\")"_qs.arg(r.exit_code).arg(r.out, r.err);
+}
+
+QByteArray utf16le(const QString& text) {
+    QByteArray bytes;
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+QStringList rows(const QList<Distro>& distros) {
+    QStringList out;
+    for (const Distro& d : distros)
+        out << (d.is_default ? u"*"_qs : QString()) + d.name + u'|' + d.state + u'|' + d.version;
+    return out;
+}
+
+// Sets a variable for one test function and puts the old value back.
+class EnvGuard {
+public:
+    EnvGuard(const char* name, const QByteArray& value)
+        : _name(name)
+        , _had(qEnvironmentVariableIsSet(name))
+        , _old(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~EnvGuard() {
+        if (_had)
+            qputenv(_name, _old);
+        else
+            qunsetenv(_name);
+    }
+    EnvGuard(const EnvGuard&) = delete;
+    EnvGuard& operator=(const EnvGuard&) = delete;
+
+private:
+    const char* _name;
+    bool _had;
+    QByteArray _old;
+};
+
+const QString kName = u"Ubuntu-22.04"_qs;
+
+} // namespace
+
+class TestWslWorkers : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void profile();
+    void list_installed_data();
+    void list_installed();
+    void list_available_data();
+    void list_available();
+
+    void actions_data();
+    void actions();
+    void export_path_with_spaces();
+    void import_creates_folder_data();
+    void import_creates_folder();
+    void import_folder_failure_data();
+    void import_folder_failure();
+
+    void shell_console();
+    void console_not_found_data();
+    void console_not_found();
+    void installer_name_is_data_data();
+    void installer_name_is_data();
+
+private:
+    QTemporaryDir _tmp;
+};
+
+void TestWslWorkers::initTestCase() {
+    QVERIFY(_tmp.isValid());
+    // Consoles start detached instead of opening terminal windows on the developer's desktop.
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("WSL_UTF8");
+}
+
+void TestWslWorkers::profile() {
+    SimEnvironment env;
+    env.set_fault(u"wsl.exe"_qs, u"list-online"_qs, delay(5000));
+    const CommandResult timed_out = run_on_thread([] {
+        return wsl::_run({u"wsl.exe"_qs, u"--list"_qs, u"--online"_qs}, 1);
+    });
+    QCOMPARE(describe(timed_out), describe({-1, {}, u"Command timed out"_qs}));
+
+    env.hide_program(u"wsl.exe"_qs);
+    const CommandResult missing = run_on_thread([] {
+        return wsl::_run({u"wsl.exe"_qs, u"--list"_qs, u"--verbose"_qs});
+    });
+    QCOMPARE(describe(missing), describe({-1, {}, u"wsl.exe not found"_qs}));
+}
+
+void TestWslWorkers::list_installed_data() {
+    QTest::addColumn<QList<SimDistro>>("distros");
+    QTest::addColumn<bool>("wsl_utf8");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("seeded") << QList<SimDistro>{{kName, u"Running"_qs, 2, true},
+                                                {u"Debian"_qs, u"Stopped"_qs, 1, false}}
+                            << false
+                            << QStringList{u"*Ubuntu-22.04|Running|2"_qs, u"Debian|Stopped|1"_qs};
+    // With WSL_UTF8=1 reaching wsl.exe, an answer of an even number of bytes would pass as
+    // UTF-16LE nonsense; the two rows differ in length by one character, so one of them is even.
+    for (const QString& second : {u"Debian-1"_qs, u"Debian-12"_qs}) {
+        QTest::addRow("WSL_UTF8=1 set, %s", qPrintable(second))
+            << QList<SimDistro>{{u"Ubuntu"_qs, u"Stopped"_qs, 2, true},
+                                {second, u"Running"_qs, 2, false}}
+            << true << QStringList{u"*Ubuntu|Stopped|2"_qs, second + u"|Running|2"_qs};
+    }
+    QTest::newRow("nothing installed") << QList<SimDistro>{} << false << QStringList{};
+}
+
+void TestWslWorkers::list_installed() {
+    QFETCH(QList<SimDistro>, distros);
+    QFETCH(bool, wsl_utf8);
+    QFETCH(QStringList, expected);
+
+    SimEnvironment env;
+    env.set_distros(distros);
+    std::unique_ptr<EnvGuard> utf8;
+    if (wsl_utf8)
+        utf8 = std::make_unique<EnvGuard>("WSL_UTF8", "1");
+
+    wsl::ListInstalledWorker worker;
+    QSignalSpy result(&worker, &wsl::ListInstalledWorker::result);
+    QSignalSpy failure(&worker, &wsl::ListInstalledWorker::error);
+    QVERIFY(run_to_end(worker));
+    QCOMPARE(result.count() + failure.count(), 1);
+    QCOMPARE(result.count(), 1);
+    QCOMPARE(rows(result.first().at(0).value<QList<Distro>>()), expected);
+}
+
+void TestWslWorkers::list_available_data() {
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QString>("error"); // empty: a list is expected
+
+    QTest::newRow("catalogue") << true << false << QString();
+    QTest::newRow("offline: the program's own message") << false << false << u"offline"_qs;
+    QTest::newRow("not found") << true << true << u"wsl.exe not found"_qs;
+}
+
+void TestWslWorkers::list_available() {
+    QFETCH(bool, online);
+    QFETCH(bool, hidden);
+    QFETCH(QString, error);
+
+    SimEnvironment env;
+    env.set_catalogue({{u"Ubuntu-24.04"_qs, u"Ubuntu 24.04 LTS"_qs},
+                       {u"kali-linux"_qs, u"Kali Linux Rolling"_qs},
+                       {u"Debian"_qs, u"Debian GNU/Linux"_qs}});
+    env.set_online(online);
+    if (hidden)
+        env.hide_program(u"wsl.exe"_qs);
+
+    wsl::ListAvailableWorker worker;
+    QSignalSpy result(&worker, &wsl::ListAvailableWorker::result);
+    QSignalSpy failure(&worker, &wsl::ListAvailableWorker::error);
+    QVERIFY(run_to_end(worker));
+    QCOMPARE(result.count() + failure.count(), 1);
+    if (error.isEmpty()) {
+        QCOMPARE(result.count(), 1);
+        const auto entries = result.first().at(0).value<QList<CatalogueEntry>>();
+        QCOMPARE(entries, (QList<CatalogueEntry>{{u"Ubuntu-24.04"_qs, u"Ubuntu 24.04 LTS"_qs},
+                                                 {u"kali-linux"_qs, u"Kali Linux Rolling"_qs},
+                                                 {u"Debian"_qs, u"Debian GNU/Linux"_qs}}));
+        QCOMPARE(env.calls(u"wsl.exe"_qs).last(),
+                 (QStringList{u"wsl.exe"_qs, u"--list"_qs, u"--online"_qs}));
+        return;
+    }
+    QCOMPARE(failure.count(), 1);
+    const QString message = failure.first().at(0).toString();
+    if (error == u"offline"_qs) {
+        QVERIFY2(message.startsWith(u"Failed to fetch the distribution list"_qs),
+                 qPrintable(message));
+        QVERIFY2(message.contains(u"WININET_E_CANNOT_CONNECT"_qs), qPrintable(message));
+    } else {
+        QCOMPARE(message, error);
+    }
+}
+
+namespace {
+
+using Factory = std::function<ActionWorker*(const QString& tmp)>;
+
+struct ActionKind {
+    QString key; // the sim's command key
+    Factory make;
+    QString success;
+    QString failure;
+};
+
+QList<ActionKind> action_kinds() {
+    const QString q = u'\'' + kName + u'\'';
+    return {
+        {u"set-default"_qs, [](const QString&) { return new wsl::SetDefaultWorker(u"Debian"_qs); },
+         u"'Debian' is now the default distribution."_qs, u"Failed to set 'Debian' as default."_qs},
+        {u"terminate"_qs, [](const QString&) { return new wsl::TerminateDistroWorker(kName); },
+         q + u" terminated."_qs, u"Failed to terminate "_qs + q + u'.'},
+        {u"unregister"_qs, [](const QString&) { return new wsl::UnregisterDistroWorker(kName); },
+         q + u" unregistered."_qs, u"Failed to unregister "_qs + q + u'.'},
+        {u"export"_qs,
+         [](const QString& tmp) { return new wsl::ExportDistroWorker(kName, tmp + u"/u.tar"_qs); },
+         QString(), u"Failed to export "_qs + q + u'.'},
+        {u"import"_qs,
+         [](const QString& tmp) {
+             return new wsl::ImportDistroWorker(u"Fresh"_qs, tmp + u"/fresh"_qs,
+                                                tmp + u"/u.tar"_qs);
+         },
+         u"'Fresh' imported successfully."_qs, u"Failed to import 'Fresh'."_qs},
+    };
+}
+
+} // namespace
+
+void TestWslWorkers::actions_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("fault"); // none, stdout-only, err, exit0-err, stdout-natural
+
+    for (const ActionKind& k : action_kinds()) {
+        const QByteArray key = k.key.toUtf8();
+        QTest::addRow("%s: success", key.constData()) << k.key << u"none"_qs;
+        QTest::addRow("%s: failure text only on stdout", key.constData())
+            << k.key << u"stdout-only"_qs;
+        QTest::addRow("%s: the err text wins", key.constData()) << k.key << u"err"_qs;
+    }
+    QTest::newRow("set-default: exit 0 with err text is success")
+        << u"set-default"_qs << u"exit0-err"_qs;
+    // The real program prints its refusal on stdout, exit code 255.
+    QTest::newRow("terminate: unknown distribution") << u"terminate"_qs << u"unknown"_qs;
+}
+
+void TestWslWorkers::actions() {
+    QFETCH(QString, kind);
+    QFETCH(QString, fault);
+
+    ActionKind k;
+    for (const ActionKind& candidate : action_kinds()) {
+        if (candidate.key == kind)
+            k = candidate;
+    }
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    SimEnvironment env;
+    env.set_distros({{kName, u"Running"_qs, 2, true}, {u"Debian"_qs, u"Stopped"_qs, 2, false}});
+    if (kind == u"import"_qs) {
+        // A real archive for the import to take.
+        wsl::ExportDistroWorker exporter(kName, tmp.path() + u"/u.tar"_qs);
+        QVERIFY(run_action(exporter).success);
+    }
+    if (fault == u"unknown"_qs)
+        env.set_distros({});
+
+    const QByteArray out_text = utf16le(u"The operation failed on stdout.\r\n"_qs);
+    const QByteArray err_text = utf16le(u"  The err text.\r\n"_qs);
+    if (fault == u"stdout-only"_qs)
+        env.set_fault(u"wsl.exe"_qs, kind, answer(255, out_text, ""));
+    else if (fault == u"err"_qs)
+        env.set_fault(u"wsl.exe"_qs, kind, answer(1, out_text, err_text));
+    else if (fault == u"exit0-err"_qs)
+        env.set_fault(u"wsl.exe"_qs, kind, answer(0, "", err_text));
+
+    std::unique_ptr<ActionWorker> worker(k.make(tmp.path()));
+    const Done done = run_action(*worker);
+    QCOMPARE(done.count, 1);
+    const bool succeeds = fault == u"none"_qs || fault == u"exit0-err"_qs;
+    QCOMPARE(done.success, succeeds);
+    if (succeeds) {
+        const QString expected =
+            k.success.isEmpty()
+                ? u"'%1' exported successfully to:\n%2/u.tar"_qs.arg(kName, tmp.path())
+                : k.success;
+        QCOMPARE(done.message, expected);
+    } else if (fault == u"err"_qs) {
+        QCOMPARE(done.message, u"The err text."_qs);
+    } else {
+        QCOMPARE(done.message, k.failure);
+    }
+}
+
+void TestWslWorkers::export_path_with_spaces() {
+    SimEnvironment env;
+    env.set_distros({{kName, u"Stopped"_qs, 2, true}});
+    QVERIFY(QDir(_tmp.path()).mkpath(u"my exports"_qs));
+    const QString path = _tmp.path() + u"/my exports/Ubuntu backup 1.tar"_qs;
+
+    wsl::ExportDistroWorker worker(kName, path);
+    const Done done = run_action(worker);
+    QCOMPARE(done.count, 1);
+    QVERIFY2(done.success, qPrintable(done.message));
+    const QStringList lines = done.message.split(u'\n');
+    QCOMPARE(lines, (QStringList{u"'Ubuntu-22.04' exported successfully to:"_qs, path}));
+    QCOMPARE(env.calls(u"wsl.exe"_qs).last(),
+             (QStringList{u"wsl.exe"_qs, u"--export"_qs, kName, path}));
+    QVERIFY(QFileInfo(path).isFile());
+}
+
+void TestWslWorkers::import_creates_folder_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing, with missing parents") << u"new parent/child dir/leaf"_qs << false;
+    QTest::newRow("already there") << u"existing"_qs << true;
+}
+
+void TestWslWorkers::import_creates_folder() {
+    QFETCH(QString, folder);
+    QFETCH(bool, exists);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    SimEnvironment env;
+    env.set_distros({{kName, u"Stopped"_qs, 2, true}});
+    const QString tar = tmp.path() + u"/source.tar"_qs;
+    wsl::ExportDistroWorker exporter(kName, tar);
+    QVERIFY(run_action(exporter).success);
+
+    const QString install_dir = tmp.path() + u'/' + folder;
+    if (exists)
+        QVERIFY(QDir().mkpath(install_dir));
+    wsl::ImportDistroWorker worker(u"Imported-1"_qs, install_dir, tar);
+    const Done done = run_action(worker);
+    QCOMPARE(done.count, 1);
+    QCOMPARE(done.message, u"'Imported-1' imported successfully."_qs);
+    QVERIFY(done.success);
+    QVERIFY(QFileInfo(install_dir).isDir());
+    QCOMPARE(env.calls(u"wsl.exe"_qs).last(),
+             (QStringList{u"wsl.exe"_qs, u"--import"_qs, u"Imported-1"_qs, install_dir, tar}));
+}
+
+void TestWslWorkers::import_folder_failure_data() {
+    QTest::addColumn<QString>("folder"); // below the temporary folder, which holds "plain.txt"
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("below a regular file") << u"plain.txt/sub/dir"_qs << u"file"_qs;
+    QTest::newRow("the path is a file") << u"plain.txt"_qs << u"self"_qs;
+}
+
+void TestWslWorkers::import_folder_failure() {
+    QFETCH(QString, folder);
+    QFETCH(QString, reason);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString file = tmp.path() + u"/plain.txt"_qs;
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a folder");
+    }
+    SimEnvironment env;
+    const QString install_dir = tmp.path() + u'/' + folder;
+    wsl::ImportDistroWorker worker(u"Imported-1"_qs, install_dir, tmp.path() + u"/x.tar"_qs);
+    const Done done = run_action(worker);
+    QCOMPARE(done.count, 1);
+    QVERIFY(!done.success);
+    const QString why = reason == u"file"_qs
+                            ? u"'%1' is a file, not a folder"_qs.arg(QDir::toNativeSeparators(file))
+                            : u"a file of that name is in the way"_qs;
+    QCOMPARE(done.message, u"Could not create the folder '%1': %2."_qs.arg(install_dir, why));
+    QVERIFY(env.calls(u"wsl.exe"_qs).isEmpty());
+}
+
+void TestWslWorkers::shell_console() {
+    SimEnvironment env;
+    env.set_distros({{u"Debian"_qs, u"Stopped"_qs, 2, true}});
+    wsl::LaunchDistroTerminalWorker worker(u"Debian"_qs);
+    const Done done = run_action(worker);
+    QCOMPARE(done.count, 1);
+    QVERIFY(done.success);
+    QCOMPARE(done.message, u"Opened terminal for 'Debian'."_qs);
+    const QStringList expected{u"wsl.exe"_qs,
+                               u"-d"_qs,
+                               u"Debian"_qs,
+                               u"--"_qs,
+                               u"bash"_qs,
+                               u"-c"_qs,
+                               u"cd ~ && exec bash -l"_qs};
+    QTRY_VERIFY_WITH_TIMEOUT(env.calls(u"wsl.exe"_qs).contains(expected), 10000);
+}
+
+void TestWslWorkers::console_not_found_data() {
+    QTest::addColumn<bool>("installer");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("shell") << false << u"wsl.exe"_qs << u"wsl.exe not found."_qs;
+    QTest::newRow("installer") << true << u"powershell.exe"_qs << u"PowerShell not found."_qs;
+}
+
+void TestWslWorkers::console_not_found() {
+    QFETCH(bool, installer);
+    QFETCH(QString, program);
+    QFETCH(QString, expected);
+
+    SimEnvironment env;
+    env.hide_program(program);
+    std::unique_ptr<ActionWorker> worker;
+    if (installer)
+        worker = std::make_unique<wsl::LaunchInstallTerminalWorker>(u"Debian"_qs);
+    else
+        worker = std::make_unique<wsl::LaunchDistroTerminalWorker>(u"Debian"_qs);
+    const Done done = run_action(*worker);
+    QCOMPARE(done.count, 1);
+    QVERIFY(!done.success);
+    QCOMPARE(done.message, expected);
+}
+
+void TestWslWorkers::installer_name_is_data_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << u"Debian"_qs;
+    QTest::newRow("quotes") << u"O'Brien''s \"distro\""_qs;
+    QTest::newRow("breaking out") << u"x'; New-Item pwned; '"_qs;
+    QTest::newRow("expansion") << u"$(New-Item pwned)$env:PATH"_qs;
+    QTest::newRow("backticks") << u"`n`$x`'"_qs;
+    QTest::newRow("ampersand, pipe, semicolon") << u"a & b | c ; d"_qs;
+    QTest::newRow("spaces") << u"  two  words "_qs;
+}
+
+void TestWslWorkers::installer_name_is_data() {
+    QFETCH(QString, name);
+
+    SimEnvironment env;
+    env.set_install_delay_ms(0);
+    wsl::LaunchInstallTerminalWorker worker(name);
+    const Done done = run_action(worker);
+    QCOMPARE(done.count, 1);
+    QVERIFY2(done.success, qPrintable(done.message));
+    QCOMPARE(done.message, u"Launched installer for '%1' in a new terminal."_qs.arg(name));
+
+    const QStringList install{u"wsl.exe"_qs, u"--install"_qs, u"-d"_qs, name};
+    QTRY_VERIFY_WITH_TIMEOUT(env.calls(u"wsl.exe"_qs).contains(install), 10000);
+    QCOMPARE(env.calls(u"powershell.exe"_qs).first(),
+             (QStringList{u"powershell.exe"_qs, u"-Command"_qs, wsl::installer_command(name)}));
+}
+
+QTEST_GUILESS_MAIN(TestWslWorkers)
+#include "test_wsl_workers.moc"

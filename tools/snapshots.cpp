@@ -1,0 +1,192 @@
+// Pictures of the main window's pages for review, under the offscreen platform with the
+// substitute programs on PATH (scripts/snapshots.sh prepares both).
+//   kelvane_snapshots --out DIR [--dark] [--scenes name,name,...]
+// Files: <scene>-<light|dark>-<scale>.png, the scale being the window's device pixel ratio.
+
+#include "app/main_window.h"
+#include "app/workers/worker.h"
+#include "kit/busy_bar.h"
+#include "kit/navigation_window.h"
+#include "kit/segmented.h"
+#include "kit/theme.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+using kelvane::MainWindow;
+
+namespace {
+
+/// One picture: which page, and what to do on it before it is taken.
+struct Scene {
+    QString name;
+    QString route_key;
+    std::function<void(MainWindow&)> setup;
+};
+
+template <typename T> T* find(QWidget* root, const QString& object_name) {
+    T* w = root->findChild<T*>(object_name);
+    if (!w)
+        std::fprintf(stderr, "snapshot: no %s named '%s'\n", T::staticMetaObject.className(),
+                     qPrintable(object_name));
+    return w;
+}
+
+QWidget* page(MainWindow& window, const QString& route_key) {
+    return window.findChild<QWidget*>(route_key);
+}
+
+void settle(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(10);
+    }
+}
+
+/// Until no busy bar is left showing (the first listings have reported), at most `bound_ms`.
+bool wait_for_listings(MainWindow& window, int bound_ms) {
+    const bool idle = QTest::qWaitFor(
+        [&window] {
+            for (auto* bar : window.findChildren<kit::IndeterminateProgressBar*>())
+                if (!bar->isHidden())
+                    return false;
+            return true;
+        },
+        bound_ms);
+    // Rebuilt cards are deleted later and notifications slide in: let both finish.
+    settle(400);
+    return idle;
+}
+
+QList<Scene> all_scenes() {
+    const auto none = [](MainWindow&) {};
+    QList<Scene> scenes{
+        {"distros", "DistrosPage", none},
+        {"usb", "UsbPage", none},
+        {"usb-selected", "UsbPage",
+         [](MainWindow& w) {
+             if (auto* table = find<QTableWidget>(page(w, "UsbPage"), "table");
+                 table && table->rowCount() > 1)
+                 table->selectRow(1);
+         }},
+        {"install", "InstallPage", none},
+        {"install-selected", "InstallPage",
+         [](MainWindow& w) {
+             QWidget* install = page(w, "InstallPage");
+             if (auto* search = find<QLineEdit>(install, "search")) {
+                 search->setFocus();
+                 QTest::keyClicks(search, "li");
+             }
+             settle(200);
+             // The first item of the filtered list, pressed as a user would.
+             QWidget* list = find<QWidget>(install, "list_widget");
+             if (!list)
+                 return;
+             QWidget* first = nullptr;
+             for (QWidget* child : list->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                 if (child->inherits("kelvane::AvailableDistroListItem") && !child->isHidden() &&
+                     (!first || child->y() < first->y()))
+                     first = child;
+             if (first)
+                 QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() / 2, 12));
+         }},
+        {"install-import", "InstallPage",
+         [](MainWindow& w) {
+             QWidget* install = page(w, "InstallPage");
+             if (auto* tabs = find<kit::SegmentedWidget>(install, "tab_bar"))
+                 if (QAbstractButton* item = tabs->item("import"))
+                     QTest::mouseClick(item, Qt::LeftButton);
+             settle(100);
+             if (auto* name = find<QLineEdit>(install, "import_name_edit")) {
+                 name->setFocus();
+                 QTest::keyClicks(name, "Ubuntu-Dev");
+             }
+             const QString home = QDir::toNativeSeparators(QDir::homePath());
+             if (auto* dir = find<QLineEdit>(install, "import_dir_edit"))
+                 dir->setText(home + QDir::separator() + "WSL" + QDir::separator() + "Ubuntu-Dev");
+             if (auto* tar = find<QLineEdit>(install, "import_tar_edit"))
+                 tar->setText(home + QDir::separator() + "ubuntu-backup.tar");
+         }},
+        // Seeded with no distributions by the script.
+        {"distros-empty", "DistrosPage", none},
+    };
+    return scenes;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kelvane"));
+
+    QString out_dir;
+    bool dark = false;
+    QStringList wanted;
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == "--dark")
+            dark = true;
+        else if (args[i] == "--out" && i + 1 < args.size())
+            out_dir = args[++i];
+        else if (args[i] == "--scenes" && i + 1 < args.size())
+            wanted = args[++i].split(',', Qt::SkipEmptyParts);
+        else {
+            std::fprintf(stderr, "usage: kelvane_snapshots --out DIR [--dark] [--scenes a,b]\n");
+            return 2;
+        }
+    }
+    if (out_dir.isEmpty() || !QDir().mkpath(out_dir)) {
+        std::fprintf(stderr, "snapshot: no output folder\n");
+        return 2;
+    }
+
+    QList<Scene> scenes;
+    for (const Scene& scene : all_scenes())
+        if (wanted.isEmpty() ? scene.name != "distros-empty" : wanted.contains(scene.name))
+            scenes << scene;
+
+    kit::theme().set_mode(dark ? kit::Theme::Mode::dark : kit::Theme::Mode::light);
+    const QString mode = dark ? "dark" : "light";
+    int failures = 0;
+    for (const Scene& scene : scenes) {
+        // A fresh window per scene, so that no scene sees another's typing or selection.
+        MainWindow window;
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            std::fprintf(stderr, "snapshot: window not exposed\n");
+        window.set_current_item(scene.route_key);
+        if (!wait_for_listings(window, 15000))
+            std::fprintf(stderr, "snapshot %s: listings still busy\n", qPrintable(scene.name));
+        if (scene.setup) {
+            scene.setup(window);
+            wait_for_listings(window, 15000);
+        }
+        const QPixmap shot = window.grab();
+        const QString file = QDir(out_dir).filePath(
+            QStringLiteral("%1-%2-%3.png")
+                .arg(scene.name, mode, QString::number(shot.devicePixelRatio(), 'f', 1)));
+        if (shot.save(file, "PNG")) {
+            std::printf("%s (%dx%d)\n", qPrintable(file), shot.width(), shot.height());
+        } else {
+            std::fprintf(stderr, "snapshot: cannot write %s\n", qPrintable(file));
+            ++failures;
+        }
+        window.close();
+        kelvane::finish_workers(&window);
+    }
+    return failures ? 1 : 0;
+}
