@@ -28,7 +28,8 @@ qreal bar_offset(qreal ms, qreal begin_ms, qreal end_ms, qreal from, qreal to,
 } // namespace
 
 IndeterminateProgressBar::IndeterminateProgressBar(QWidget* parent)
-    : QWidget(parent), _animation(new QVariantAnimation(this)) {
+    : QWidget(parent)
+    , _animation(new QVariantAnimation(this)) {
     detail::ensure_theme();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(3);

@@ -40,8 +40,9 @@ QColor fill_for(Look look, const ButtonState& s) {
     case Look::subtle:
         if (!s.enabled)
             return Qt::transparent;
-        return s.down ? t.color(R::subtle_pressed)
-                      : s.hover ? t.color(R::subtle_hover) : QColor(Qt::transparent);
+        return s.down    ? t.color(R::subtle_pressed)
+               : s.hover ? t.color(R::subtle_hover)
+                         : QColor(Qt::transparent);
     }
     return Qt::transparent;
 }
@@ -80,7 +81,8 @@ void paint_surface(QPainter& p, const QRectF& r, Look look, const ButtonState& s
 
 // --- PushButton ---
 
-PushButton::PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+PushButton::PushButton(const QString& text, QWidget* parent)
+    : QPushButton(text, parent) {
     detail::ensure_theme();
     setFont(theme().font(Theme::Type::body));
     setAttribute(Qt::WA_Hover);
@@ -101,8 +103,7 @@ void PushButton::set_icon(Icon which) {
 }
 
 QSize PushButton::sizeHint() const {
-    const QFontMetrics fm(font());
-    int w = 2 * pad_x + fm.horizontalAdvance(text());
+    int w = 2 * pad_x + detail::text_width(font(), text());
     if (!icon().isNull())
         w += icon_size + (text().isEmpty() ? 0 : icon_gap);
     return {qMax(w, button_height), button_height};
@@ -124,9 +125,8 @@ void PushButton::paintEvent(QPaintEvent*) {
     const bool has_icon = !icon().isNull();
     const int avail = width() - 2 * pad_x - (has_icon ? icon_size + icon_gap : 0);
     const QString label = fm.elidedText(text(), Qt::ElideRight, qMax(0, avail));
-    const int text_w = label.isEmpty() ? 0 : fm.horizontalAdvance(label);
-    const int content_w =
-        text_w + (has_icon ? icon_size + (label.isEmpty() ? 0 : icon_gap) : 0);
+    const int text_w = label.isEmpty() ? 0 : detail::text_width(font(), label);
+    const int content_w = text_w + (has_icon ? icon_size + (label.isEmpty() ? 0 : icon_gap) : 0);
     int x = (width() - content_w) / 2;
     if (has_icon) {
         const QRect ir(x, (height() - icon_size) / 2, icon_size, icon_size);
@@ -138,8 +138,7 @@ void PushButton::paintEvent(QPaintEvent*) {
         p.setPen(fg);
         p.setFont(font());
         // Nudged up a pixel: the padding is 5 above and 6 below.
-        p.drawText(QRect(x, 0, text_w + 1, height() - 1), Qt::AlignVCenter | Qt::AlignLeft,
-                   label);
+        p.drawText(QRect(x, 0, text_w + 1, height() - 1), Qt::AlignVCenter | Qt::AlignLeft, label);
     }
     if (_focus_visible && hasFocus())
         detail::draw_focus_ring(p, r, radius + 1);
@@ -181,7 +180,8 @@ PrimaryPushButton::PrimaryPushButton(Icon icon, const QString& text, QWidget* pa
 
 // --- ToolButton ---
 
-ToolButton::ToolButton(Icon icon, QWidget* parent) : QToolButton(parent) {
+ToolButton::ToolButton(Icon icon, QWidget* parent)
+    : QToolButton(parent) {
     detail::ensure_theme();
     setAttribute(Qt::WA_Hover);
     setIconSize(QSize(icon_size, icon_size));

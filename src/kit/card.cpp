@@ -18,8 +18,7 @@ void paint_card(QWidget* w, const QColor& fill) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(theme().color(Theme::Role::card_stroke), 1));
     p.setBrush(fill);
-    p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), card_radius,
-                      card_radius);
+    p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), card_radius, card_radius);
     // A style sheet's border (a selection frame, say) goes on top of the card's own look.
     QStyleOption opt;
     opt.initFrom(w);
@@ -28,7 +27,8 @@ void paint_card(QWidget* w, const QColor& fill) {
 
 } // namespace
 
-CardWidget::CardWidget(QWidget* parent) : QFrame(parent) {
+CardWidget::CardWidget(QWidget* parent)
+    : QFrame(parent) {
     detail::ensure_theme();
     detail::repaint_on_theme_change(this);
 }
@@ -74,7 +74,8 @@ void CardWidget::paintEvent(QPaintEvent*) {
     paint_card(this, fill);
 }
 
-SimpleCardWidget::SimpleCardWidget(QWidget* parent) : QFrame(parent) {
+SimpleCardWidget::SimpleCardWidget(QWidget* parent)
+    : QFrame(parent) {
     detail::ensure_theme();
     detail::repaint_on_theme_change(this);
 }

@@ -5,6 +5,7 @@
 #include "kit/theme.h"
 
 #include <QColor>
+#include <QFont>
 #include <QRectF>
 #include <QString>
 
@@ -30,6 +31,9 @@ bool is_keyboard_reason(Qt::FocusReason reason);
 
 /// The 1 px "elevation" border of a standard control: darker at its bottom edge in light mode.
 void draw_elevation_border(QPainter& painter, const QRectF& rect, qreal radius, bool accent);
+
+/// Width of `text` in `font`, rounded up, so that eliding to it never cuts the text.
+int text_width(const QFont& font, const QString& text);
 
 /// Repaints `widget` whenever the theme changes.
 void repaint_on_theme_change(QWidget* widget);

@@ -15,7 +15,8 @@ namespace kit {
 
 // --- LineEdit ---
 
-LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {
+LineEdit::LineEdit(QWidget* parent)
+    : QLineEdit(parent) {
     detail::ensure_theme();
     setFont(theme().font(Theme::Type::body));
     setMinimumHeight(32);
@@ -34,7 +35,8 @@ bool LineEdit::event(QEvent* event) {
 
 // --- SearchLineEdit ---
 
-SearchLineEdit::SearchLineEdit(QWidget* parent) : LineEdit(parent) {
+SearchLineEdit::SearchLineEdit(QWidget* parent)
+    : LineEdit(parent) {
     addAction(kit::icon(Icon::search), QLineEdit::LeadingPosition);
     setClearButtonEnabled(true);
     if (auto* clear = findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
@@ -43,7 +45,8 @@ SearchLineEdit::SearchLineEdit(QWidget* parent) : LineEdit(parent) {
 
 // --- ComboBox ---
 
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+ComboBox::ComboBox(QWidget* parent)
+    : QComboBox(parent) {
     detail::ensure_theme();
     setFont(theme().font(Theme::Type::body));
     setMinimumHeight(32);
@@ -55,8 +58,8 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 void ComboBox::paintEvent(QPaintEvent* event) {
     QComboBox::paintEvent(event);
     QPainter p(this);
-    const QColor c = theme().color(isEnabled() ? Theme::Role::text_secondary
-                                               : Theme::Role::text_disabled);
+    const QColor c =
+        theme().color(isEnabled() ? Theme::Role::text_secondary : Theme::Role::text_disabled);
     const int s = 16;
     kit::icon(Icon::chevron_down, c).paint(&p, QRect(width() - 32 + 8, (height() - s) / 2, s, s));
 }
@@ -68,7 +71,8 @@ constexpr int box_size = 20;
 constexpr int box_gap = 8;
 } // namespace
 
-CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
+CheckBox::CheckBox(const QString& text, QWidget* parent)
+    : QCheckBox(text, parent) {
     detail::ensure_theme();
     setFont(theme().font(Theme::Type::body));
     setAttribute(Qt::WA_Hover);
@@ -76,8 +80,7 @@ CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, paren
 }
 
 QSize CheckBox::sizeHint() const {
-    const QFontMetrics fm(font());
-    const int text_w = text().isEmpty() ? 0 : box_gap + fm.horizontalAdvance(text()) + 2;
+    const int text_w = text().isEmpty() ? 0 : box_gap + detail::text_width(font(), text()) + 2;
     return {box_size + text_w + 4, 32};
 }
 
@@ -104,8 +107,7 @@ void CheckBox::paintEvent(QPaintEvent*) {
                    : hover      ? t.color(R::accent_hover)
                                 : t.color(R::accent));
         p.drawRoundedRect(box, 4, 4);
-        const QColor mark =
-            t.color(isEnabled() ? R::text_on_accent : R::text_on_accent_disabled);
+        const QColor mark = t.color(isEnabled() ? R::text_on_accent : R::text_on_accent_disabled);
         if (checkState() == Qt::PartiallyChecked) {
             p.fillRect(QRectF(box.center().x() - 4, box.center().y() - 0.5, 8, 1.5), mark);
         } else {
@@ -155,7 +157,8 @@ void CheckBox::leaveEvent(QEvent* event) {
 
 // --- TableWidget ---
 
-TableWidget::TableWidget(QWidget* parent) : QTableWidget(parent) {
+TableWidget::TableWidget(QWidget* parent)
+    : QTableWidget(parent) {
     detail::ensure_theme();
     setFont(theme().font(Theme::Type::body));
     setShowGrid(false);

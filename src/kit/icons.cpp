@@ -29,24 +29,42 @@ struct IconFile {
 
 IconFile icon_file(Icon which) {
     switch (which) {
-    case Icon::home: return {"home", false};
-    case Icon::connect: return {"plug_connected", false};
-    case Icon::download: return {"arrow_download", false};
-    case Icon::sync: return {"arrow_sync", false};
-    case Icon::share: return {"share", false};
-    case Icon::add_folder: return {"folder_add", false};
-    case Icon::folder: return {"folder", false};
-    case Icon::link: return {"link", false};
-    case Icon::remove: return {"subtract_circle", false};
-    case Icon::unpin: return {"pin_off", false};
-    case Icon::search: return {"search", false};
-    case Icon::dismiss: return {"dismiss", false};
-    case Icon::info: return {"info", true};
-    case Icon::success: return {"checkmark_circle", true};
-    case Icon::warning: return {"warning", true};
-    case Icon::error: return {"dismiss_circle", true};
-    case Icon::chevron_down: return {"chevron_down", false};
-    case Icon::checkmark: return {"checkmark", false};
+    case Icon::home:
+        return {"home", false};
+    case Icon::connect:
+        return {"plug_connected", false};
+    case Icon::download:
+        return {"arrow_download", false};
+    case Icon::sync:
+        return {"arrow_sync", false};
+    case Icon::share:
+        return {"share", false};
+    case Icon::add_folder:
+        return {"folder_add", false};
+    case Icon::folder:
+        return {"folder", false};
+    case Icon::link:
+        return {"link", false};
+    case Icon::remove:
+        return {"subtract_circle", false};
+    case Icon::unpin:
+        return {"pin_off", false};
+    case Icon::search:
+        return {"search", false};
+    case Icon::dismiss:
+        return {"dismiss", false};
+    case Icon::info:
+        return {"info", true};
+    case Icon::success:
+        return {"checkmark_circle", true};
+    case Icon::warning:
+        return {"warning", true};
+    case Icon::error:
+        return {"dismiss_circle", true};
+    case Icon::chevron_down:
+        return {"chevron_down", false};
+    case Icon::checkmark:
+        return {"checkmark", false};
     }
     return {"info", false};
 }
@@ -71,7 +89,9 @@ QSvgRenderer* renderer(const QString& path) {
 /// fractional scale factors, and tints its black paths.
 class TintedSvgEngine : public QIconEngine {
 public:
-    TintedSvgEngine(Icon which, const QColor& color) : _which(which), _color(color) {}
+    TintedSvgEngine(Icon which, const QColor& color)
+        : _which(which)
+        , _color(color) {}
 
     QIconEngine* clone() const override { return new TintedSvgEngine(_which, _color); }
     QString key() const override { return QStringLiteral("kit_tinted_svg"); }

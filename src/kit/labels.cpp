@@ -23,19 +23,23 @@ void style_label(QLabel* label, Theme::Type type, Theme::Role color) {
 
 } // namespace
 
-TitleLabel::TitleLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+TitleLabel::TitleLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent) {
     style_label(this, Theme::Type::title, Theme::Role::text_primary);
 }
 
-SubtitleLabel::SubtitleLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+SubtitleLabel::SubtitleLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent) {
     style_label(this, Theme::Type::subtitle, Theme::Role::text_primary);
 }
 
-BodyLabel::BodyLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+BodyLabel::BodyLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent) {
     style_label(this, Theme::Type::body, Theme::Role::text_primary);
 }
 
-CaptionLabel::CaptionLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+CaptionLabel::CaptionLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent) {
     style_label(this, Theme::Type::caption, Theme::Role::text_secondary);
 }
 

@@ -25,7 +25,8 @@ constexpr qreal content_radius = 8;
 class NavigationItem : public QAbstractButton {
 public:
     NavigationItem(Icon icon, const QString& text, QWidget* parent)
-        : QAbstractButton(parent), _icon(icon) {
+        : QAbstractButton(parent)
+        , _icon(icon) {
         setText(text);
         setCheckable(true);
         setFocusPolicy(Qt::StrongFocus);
@@ -88,7 +89,8 @@ protected:
             click();
             event->accept();
             return;
-        default: QAbstractButton::keyPressEvent(event);
+        default:
+            QAbstractButton::keyPressEvent(event);
         }
     }
 
@@ -112,8 +114,7 @@ protected:
 
 private:
     QList<NavigationItem*> siblings() const {
-        return parentWidget()->findChildren<NavigationItem*>(QString(),
-                                                             Qt::FindDirectChildrenOnly);
+        return parentWidget()->findChildren<NavigationItem*>(QString(), Qt::FindDirectChildrenOnly);
     }
 
     Icon _icon;
@@ -151,7 +152,8 @@ protected:
 
 } // namespace
 
-NavigationWindow::NavigationWindow(QWidget* parent) : QWidget(parent) {
+NavigationWindow::NavigationWindow(QWidget* parent)
+    : QWidget(parent) {
     detail::ensure_theme();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -48,10 +48,14 @@ KindColors kind_colors(NotificationKind kind) {
 
 Icon kind_icon(NotificationKind kind) {
     switch (kind) {
-    case NotificationKind::success: return Icon::success;
-    case NotificationKind::info: return Icon::info;
-    case NotificationKind::warning: return Icon::warning;
-    case NotificationKind::error: return Icon::error;
+    case NotificationKind::success:
+        return Icon::success;
+    case NotificationKind::info:
+        return Icon::info;
+    case NotificationKind::warning:
+        return Icon::warning;
+    case NotificationKind::error:
+        return Icon::error;
     }
     return Icon::info;
 }
@@ -60,7 +64,9 @@ Icon kind_icon(NotificationKind kind) {
 /// colour (the SVG leaves the glyph as a hole, so a backdrop shows through it).
 class KindIcon : public QWidget {
 public:
-    KindIcon(NotificationKind kind, QWidget* parent) : QWidget(parent), _kind(kind) {
+    KindIcon(NotificationKind kind, QWidget* parent)
+        : QWidget(parent)
+        , _kind(kind) {
         setFixedSize(icon_px, icon_px);
         setFocusPolicy(Qt::NoFocus);
     }
@@ -84,21 +90,23 @@ private:
 };
 
 int natural_width(const Notification* n) {
-    const QFontMetrics title_fm(theme().font(Theme::Type::body_strong));
-    const QFontMetrics body_fm(theme().font(Theme::Type::body));
+    const QFont body = theme().font(Theme::Type::body);
     int longest = 0;
     for (const QString& line : n->content().split(QLatin1Char('\n')))
-        longest = qMax(longest, body_fm.horizontalAdvance(line));
+        longest = qMax(longest, detail::text_width(body, line));
     const QMargins m = n->layout()->contentsMargins();
     const int spacing = n->layout()->spacing();
-    return m.left() + icon_px + spacing + title_fm.horizontalAdvance(n->title()) + spacing +
+    return m.left() + icon_px + spacing +
+           detail::text_width(theme().font(Theme::Type::body_strong), n->title()) + spacing +
            longest + spacing + 32 + m.right() + 4;
 }
 
 /// Keeps the page's banners stacked top-down, centred, and above the page's other children.
 class NotificationStack : public QObject {
 public:
-    explicit NotificationStack(QWidget* page) : QObject(page), _page(page) {
+    explicit NotificationStack(QWidget* page)
+        : QObject(page)
+        , _page(page) {
         setObjectName(QStringLiteral("kit_notification_stack"));
         page->installEventFilter(this);
     }
@@ -130,9 +138,8 @@ public:
                 continue;
             const int w = qBound(qMin(min_width, avail), natural_width(n), avail);
             QLayout* l = n->layout();
-            const int h =
-                qMax(min_height, l->hasHeightForWidth() ? l->totalHeightForWidth(w)
-                                                        : l->totalSizeHint().height());
+            const int h = qMax(min_height, l->hasHeightForWidth() ? l->totalHeightForWidth(w)
+                                                                  : l->totalSizeHint().height());
             n->setGeometry((_page->width() - w) / 2, y, w, h);
             n->raise();
             y += h + gap;
@@ -211,7 +218,9 @@ Notification* Notification::show(QWidget* page, NotificationKind kind, const QSt
 
 Notification::Notification(QWidget* page, NotificationKind kind, const QString& title,
                            const QString& content, int duration_ms)
-    : QFrame(page), _kind(kind), _duration_ms(duration_ms) {
+    : QFrame(page)
+    , _kind(kind)
+    , _duration_ms(duration_ms) {
     detail::ensure_theme();
     setObjectName(QStringLiteral("kit_notification"));
     setFocusPolicy(Qt::NoFocus);
@@ -233,7 +242,9 @@ Notification::Notification(QWidget* page, NotificationKind kind, const QString& 
     _content = make_label(content, Theme::Type::body, this);
     _content->setObjectName(QStringLiteral("content_label"));
     _content->setWordWrap(true);
-    _content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true); // a plain setSizePolicy() would drop the word-wrap height
+    _content->setSizePolicy(policy);
     layout->addWidget(_content, 1);
 
     auto* close = new ToolButton(Icon::dismiss, this);

@@ -4,7 +4,8 @@
 
 namespace kit {
 
-ScrollPage::ScrollPage(QWidget* parent) : QScrollArea(parent) {
+ScrollPage::ScrollPage(QWidget* parent)
+    : QScrollArea(parent) {
     detail::ensure_theme();
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);

@@ -18,7 +18,8 @@ constexpr int icon_size = 16;
 class SegmentedItem : public QAbstractButton {
 public:
     SegmentedItem(const QString& text, Icon icon, QWidget* parent)
-        : QAbstractButton(parent), _icon(icon) {
+        : QAbstractButton(parent)
+        , _icon(icon) {
         setText(text);
         setCheckable(true);
         setAutoExclusive(false);
@@ -31,8 +32,7 @@ public:
     }
 
     QSize sizeHint() const override {
-        const QFontMetrics fm(font());
-        return {12 + icon_size + 8 + fm.horizontalAdvance(text()) + 12, item_height};
+        return {12 + icon_size + 8 + detail::text_width(font(), text()) + 12, item_height};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -56,13 +56,13 @@ protected:
             p.setBrush(t.color(isDown() ? R::subtle_pressed : R::subtle_hover));
             p.drawRoundedRect(r, 4, 4);
         }
-        const QColor fg = !isEnabled() ? t.color(R::text_disabled)
+        const QColor fg = !isEnabled()               ? t.color(R::text_disabled)
                           : isDown() && !isChecked() ? t.color(R::text_secondary)
                                                      : t.color(R::text_primary);
         const QFontMetrics fm(font());
         const QString label =
             fm.elidedText(text(), Qt::ElideRight, qMax(0, width() - 24 - icon_size - 8));
-        const int content_w = icon_size + 8 + fm.horizontalAdvance(label);
+        const int content_w = icon_size + 8 + detail::text_width(font(), label);
         const int x = qMax(12, (width() - content_w) / 2);
         kit::icon(_icon, fg).paint(&p, QRect(x, (height() - icon_size) / 2, icon_size, icon_size));
         p.setPen(fg);
@@ -97,7 +97,8 @@ private:
 
 } // namespace
 
-SegmentedWidget::SegmentedWidget(QWidget* parent) : QWidget(parent) {
+SegmentedWidget::SegmentedWidget(QWidget* parent)
+    : QWidget(parent) {
     detail::ensure_theme();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

@@ -12,9 +12,30 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using kelvane::MainWindow;
+
+namespace {
+
+// The demo state is seeded before the window is built, since the pages list while they are built.
+struct DemoEnvironment : simenv::SimEnvironment {
+    DemoEnvironment() { seed_demo(); }
+};
+
+// The window over the substitute programs. Its workers end before it goes; they are waited
+// for, not abandoned: abandoning (finish_workers) is for the end of the process only.
+struct SimWindow {
+    ~SimWindow() {
+        for (QThread* worker : window.findChildren<QThread*>())
+            worker->wait();
+    }
+    DemoEnvironment env;
+    MainWindow window;
+};
+
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -35,8 +56,9 @@ void TestMainWindow::centring_data() {
     QTest::newRow("full hd") << QRect(0, 0, 1920, 1040) << QPoint(409, 159);
     QTest::newRow("task bar on top") << QRect(0, 48, 1920, 1032) << QPoint(409, 203);
     QTest::newRow("narrower than the window") << QRect(0, 0, 1024, 728) << QPoint(-39, 3);
+    // Left of the primary: the mean of -1920 and -1 truncates towards zero, to -960.
     QTest::newRow("second screen left of the first")
-        << QRect(-1920, 0, 1920, 1080) << QPoint(-1511, 179);
+        << QRect(-1920, 0, 1920, 1080) << QPoint(-1510, 179);
     // Odd sizes: QRect::center() of 1921 columns is the 960th, the window's half rounds down.
     QTest::newRow("odd available size") << QRect(0, 0, 1921, 1041) << QPoint(410, 160);
 }
@@ -76,8 +98,8 @@ void TestMainWindow::icon_choice() {
 }
 
 void TestMainWindow::window_geometry_and_title() {
-    simenv::SimEnvironment env;
-    MainWindow window;
+    SimWindow sim;
+    MainWindow& window = sim.window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Kelvane"));
     QCOMPARE(window.minimumSize(), QSize(900, 650));
     QCOMPARE(window.size(), QSize(1100, 720));
@@ -92,16 +114,16 @@ void TestMainWindow::window_geometry_and_title() {
 }
 
 void TestMainWindow::navigation_entries() {
-    simenv::SimEnvironment env;
-    env.seed_demo();
-    MainWindow window;
+    SimWindow sim;
+    MainWindow& window = sim.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QVERIFY(window.distros_page && window.usb_page && window.install_page);
-    QCOMPARE(window.distros_page->parent(), &window);
-    QCOMPARE(window.usb_page->parent(), &window);
-    QCOMPARE(window.install_page->parent(), &window);
+    // Built as the window's children; the navigation then keeps them in its stack.
+    QVERIFY(window.isAncestorOf(window.distros_page));
+    QVERIFY(window.isAncestorOf(window.usb_page));
+    QVERIFY(window.isAncestorOf(window.install_page));
 
     QStringList texts;
     for (QAbstractButton* item : window.navigation_items())
@@ -130,9 +152,9 @@ void TestMainWindow::navigation_entries() {
 }
 
 void TestMainWindow::import_refreshes_distros() {
-    simenv::SimEnvironment env;
-    env.seed_demo();
-    MainWindow window;
+    SimWindow sim;
+    MainWindow& window = sim.window;
+    simenv::SimEnvironment& env = sim.env;
     // Every page lists the installed distributions once while it is built (the USB page too);
     // let those settle before counting.
     const auto listings = [&env] {
@@ -148,9 +170,8 @@ void TestMainWindow::import_refreshes_distros() {
 }
 
 void TestMainWindow::installer_launch_starts_polling() {
-    simenv::SimEnvironment env;
-    env.seed_demo();
-    MainWindow window;
+    SimWindow sim;
+    MainWindow& window = sim.window;
     const auto polling = [&window] {
         const QTimer* timer = window.distros_page->poll_timer();
         return timer && timer->isActive() && timer->interval() == 5000;

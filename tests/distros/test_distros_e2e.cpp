@@ -5,12 +5,14 @@
 
 #include "app/main_window.h"
 #include "app/pages/install_page.h"
+#include "app/workers/wsl_worker.h"
 #include "kit/buttons.h"
 #include "kit/dialog.h"
 #include "platform/system.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -113,12 +115,16 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir("my exports"));
         const QString path = dir.filePath("my exports/Debian backup.tar");
         when_modal<QFileDialog>([&](QFileDialog* dialog) {
+            // selectFile moves to the folder of a file not there yet but keeps the old name.
             dialog->selectFile(path);
-            dialog->accept();
+            if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                name->setText(path);
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
         });
         QTest::mouseClick(button(card(f.page, "Debian"), "Export"), Qt::LeftButton);
         const QString done = "Success | 'Debian' exported successfully to:\n" + path;
-        QTRY_VERIFY_WITH_TIMEOUT(log->entries.contains(done), 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(log->entries.contains(done), qPrintable(log->entries.join(" / ")),
+                                  15000);
         QCOMPARE(log->entries.first(),
                  "Exporting… | Exporting 'Debian', please wait. This may take a while.");
         QCOMPARE(log->entries.size(), 2);

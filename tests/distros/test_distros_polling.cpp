@@ -29,7 +29,7 @@ QList<Distro> listing(int size, const QStringList& running = {}) {
     QList<Distro> list;
     for (int i = 0; i < size; ++i) {
         const QString state = i < running.size() ? running.at(i) : QStringLiteral("Stopped");
-        list.append({QStringLiteral("D%1").arg(i), state, QStringLiteral("2")});
+        list.append({QStringLiteral("D%1").arg(i), state, QStringLiteral("2"), false, {}});
     }
     return list;
 }

@@ -211,7 +211,7 @@ void TestInstallPage::rebuild_clears_selection() {
         QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Debian GNU/Linux"));
 
         auto next = catalogue;
-        next.append({"NewDistro", "New Distro 1.0"});
+        next.append(qMakePair(QStringLiteral("NewDistro"), QStringLiteral("New Distro 1.0")));
         env->set_catalogue(next);
         auto* refresh = tool_button(page.get(), QStringLiteral("Reload available distributions"));
         QVERIFY(refresh);
@@ -502,7 +502,7 @@ void TestInstallPage::choosers() {
         filters = dialog->nameFilters();
         if (accept) {
             dialog->selectFile(archive ? chosen_tar : chosen_dir);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept(); // public in QDialog
         } else {
             dialog->reject();
         }

@@ -49,7 +49,8 @@ public:
     ProcessWarningGuard(const ProcessWarningGuard&) = delete;
     ProcessWarningGuard& operator=(const ProcessWarningGuard&) = delete;
 
-    static int count() { return _count.load(); }
+    /// The warnings since the last call.
+    static int take() { return _count.exchange(0); }
 
 private:
     static void _handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {

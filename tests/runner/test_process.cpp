@@ -113,7 +113,7 @@ void TestProcess::cleanupTestCase() {
 }
 
 void TestProcess::cleanup() {
-    QCOMPARE(runnertest::ProcessWarningGuard::count(), 0);
+    QCOMPARE(runnertest::ProcessWarningGuard::take(), 0);
 }
 
 void TestProcess::captures_both_streams_and_exit_code_data() {

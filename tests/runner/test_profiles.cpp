@@ -92,7 +92,7 @@ void TestProfiles::cleanupTestCase() {
 }
 
 void TestProfiles::cleanup() {
-    QCOMPARE(runnertest::ProcessWarningGuard::count(), 0);
+    QCOMPARE(runnertest::ProcessWarningGuard::take(), 0);
 }
 
 void TestProfiles::decodes_with_the_first_decoding_that_takes_both_data() {

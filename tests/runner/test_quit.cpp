@@ -69,7 +69,7 @@ void TestQuit::initTestCase() {
 }
 
 void TestQuit::cleanupTestCase() {
-    QCOMPARE(runnertest::ProcessWarningGuard::count(), 0);
+    QCOMPARE(runnertest::ProcessWarningGuard::take(), 0);
     _guard.reset();
 }
 

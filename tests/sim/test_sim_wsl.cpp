@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,8 +28,8 @@ const QString wsl = QStringLiteral("wsl.exe");
 QString summary(const QList<SimDistro>& distros) {
     QStringList parts;
     for (const SimDistro& d : distros) {
-        parts.append((d.is_default ? QStringLiteral("*") : QString()) + d.name +
-                     QLatin1Char(':') + d.state + QLatin1Char(':') + QString::number(d.version));
+        parts.append((d.is_default ? QStringLiteral("*") : QString()) + d.name + QLatin1Char(':') +
+                     d.state + QLatin1Char(':') + QString::number(d.version));
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -85,16 +88,16 @@ void TestSimWsl::list_verbose_layout_data() {
     QTest::addColumn<QList<SimDistro>>("distros");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("expected");
-    const QList<SimDistro> three{{QStringLiteral("Debian"), QStringLiteral("Stopped"), 2, false},
-                                 {QStringLiteral("Ubuntu-22.04"), QStringLiteral("Running"), 2, true},
-                                 {QStringLiteral("kali-linux"), QStringLiteral("Installing"), 1,
-                                  false}};
+    const QList<SimDistro> three{
+        {QStringLiteral("Debian"), QStringLiteral("Stopped"), 2, false},
+        {QStringLiteral("Ubuntu-22.04"), QStringLiteral("Running"), 2, true},
+        {QStringLiteral("kali-linux"), QStringLiteral("Installing"), 1, false}};
     const QStringList three_lines{QStringLiteral("  NAME            STATE           VERSION"),
                                   QStringLiteral("* Ubuntu-22.04    Running         2"),
                                   QStringLiteral("  Debian          Stopped         2"),
                                   QStringLiteral("  kali-linux      Installing      1")};
-    QTest::newRow("default first, long names") << three << QStringList{"--list", "--verbose"}
-                                               << three_lines;
+    QTest::newRow("default first, long names")
+        << three << QStringList{"--list", "--verbose"} << three_lines;
     QTest::newRow("short options") << three << QStringList{"-l", "-v"} << three_lines;
     QTest::newRow("name shorter than NAME")
         << QList<SimDistro>{{QStringLiteral("Arc"), QStringLiteral("Stopped"), 2, true}}
@@ -136,8 +139,8 @@ void TestSimWsl::utf8_only_when_asked() {
 
 void TestSimWsl::no_distributions() {
     SimEnvironment env;
-    for (const QStringList& args : {QStringList{"--list", "--verbose"}, QStringList{"-l"},
-                                    QStringList{"-d", "Debian"}}) {
+    for (const QStringList& args :
+         {QStringList{"--list", "--verbose"}, QStringList{"-l"}, QStringList{"-d", "Debian"}}) {
         const auto result = run(wsl, args);
         QCOMPARE(result.exit_code, 255);
         QVERIFY(result.err.isEmpty());
@@ -158,10 +161,10 @@ void TestSimWsl::list_online() {
     QCOMPARE(result.out,
              utf16le(crlf({QStringLiteral("The following is a list of valid distributions that "
                                           "can be installed."),
-                           QStringLiteral("Install using 'wsl.exe --install <Distro>'."),
-                           QString(), QStringLiteral("NAME                FRIENDLY NAME"),
-                           QStringLiteral("Ubuntu-24.04        Ubuntu 24.04 LTS"),
-                           QStringLiteral("Debian              Debian GNU/Linux")})));
+                           QStringLiteral("Install using 'wsl.exe --install <Distro>'."), QString(),
+                           QStringLiteral("NAME            FRIENDLY NAME"),
+                           QStringLiteral("Ubuntu-24.04    Ubuntu 24.04 LTS"),
+                           QStringLiteral("Debian          Debian GNU/Linux")})));
 
     // The default catalogue of a fresh environment: about a dozen real entries.
     SimEnvironment fresh;
@@ -200,9 +203,8 @@ void TestSimWsl::changes_data() {
     QTest::newRow("-t a stopped one") << QStringList{"-t", "Arch"} << 0 << unchanged;
     QTest::newRow("unregister") << QStringList{"--unregister", "Debian"} << 0
                                 << QStringLiteral("*Ubuntu:Running:2 Arch:Stopped:1");
-    QTest::newRow("unregister the default")
-        << QStringList{"--unregister", "Ubuntu"} << 0
-        << QStringLiteral("*Debian:Running:2 Arch:Stopped:1");
+    QTest::newRow("unregister the default") << QStringList{"--unregister", "Ubuntu"} << 0
+                                            << QStringLiteral("*Debian:Running:2 Arch:Stopped:1");
     QTest::newRow("shutdown") << QStringList{"--shutdown"} << 0
                               << QStringLiteral("*Ubuntu:Stopped:2 Debian:Stopped:2 "
                                                 "Arch:Stopped:1");
@@ -244,14 +246,14 @@ void TestSimWsl::invalid_vectors_data() {
     QTest::newRow("plain word") << QStringList{"list"} << QStringLiteral("list");
     QTest::newRow("missing name") << QStringList{"--set-default"}
                                   << QStringLiteral("--set-default");
-    QTest::newRow("surplus argument") << QStringList{"--terminate", "a", "b"}
-                                      << QStringLiteral("b");
-    QTest::newRow("export without path") << QStringList{"--export", "Debian"}
-                                         << QStringLiteral("--export");
+    QTest::newRow("surplus argument")
+        << QStringList{"--terminate", "a", "b"} << QStringLiteral("b");
+    QTest::newRow("export without path")
+        << QStringList{"--export", "Debian"} << QStringLiteral("--export");
     QTest::newRow("import short") << QStringList{"--import", "a", "b"}
                                   << QStringLiteral("--import");
-    QTest::newRow("list with unknown flag") << QStringList{"--list", "--wide"}
-                                            << QStringLiteral("--wide");
+    QTest::newRow("list with unknown flag")
+        << QStringList{"--list", "--wide"} << QStringLiteral("--wide");
 }
 
 void TestSimWsl::invalid_vectors() {
@@ -307,25 +309,29 @@ void TestSimWsl::export_import_round_trip() {
 
 void TestSimWsl::import_refusals_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("folder"); // below the work folder; "-": none
+    QTest::addColumn<QString>("folder");  // below the work folder; "-": none
     QTest::addColumn<QString>("archive"); // "good", "missing", "junk"
     QTest::addColumn<QStringList>("message");
     QTest::newRow("existing name")
         << QStringLiteral("debian") << QStringLiteral("dir") << QStringLiteral("good")
-        << QStringList{QStringLiteral("A distribution with the supplied name already exists."),
-                       QStringLiteral("Error code: Wsl/Service/RegisterDistro/ERROR_ALREADY_EXISTS")};
+        << QStringList{
+               QStringLiteral("A distribution with the supplied name already exists."),
+               QStringLiteral("Error code: Wsl/Service/RegisterDistro/ERROR_ALREADY_EXISTS")};
     QTest::newRow("missing archive")
         << QStringLiteral("New") << QStringLiteral("dir") << QStringLiteral("missing")
-        << QStringList{QStringLiteral("The system cannot find the file specified. "),
-                       QStringLiteral("Error code: Wsl/Service/RegisterDistro/ERROR_FILE_NOT_FOUND")};
+        << QStringList{
+               QStringLiteral("The system cannot find the file specified. "),
+               QStringLiteral("Error code: Wsl/Service/RegisterDistro/ERROR_FILE_NOT_FOUND")};
     QTest::newRow("missing folder")
         << QStringLiteral("New") << QStringLiteral("-") << QStringLiteral("good")
-        << QStringList{QStringLiteral("The system cannot find the path specified. "),
-                       QStringLiteral("Error code: Wsl/Service/RegisterDistro/ERROR_PATH_NOT_FOUND")};
+        << QStringList{
+               QStringLiteral("The system cannot find the path specified. "),
+               QStringLiteral("Error code: Wsl/Service/RegisterDistro/ERROR_PATH_NOT_FOUND")};
     QTest::newRow("not an archive")
         << QStringLiteral("New") << QStringLiteral("dir") << QStringLiteral("junk")
-        << QStringList{QStringLiteral("The imported file is not a valid tar archive. "),
-                       QStringLiteral("Error code: Wsl/Service/RegisterDistro/WSL_E_IMPORT_FAILED")};
+        << QStringList{
+               QStringLiteral("The imported file is not a valid tar archive. "),
+               QStringLiteral("Error code: Wsl/Service/RegisterDistro/WSL_E_IMPORT_FAILED")};
     QTest::newRow("name with a slash")
         << QStringLiteral("../evil") << QStringLiteral("dir") << QStringLiteral("good")
         << QStringList{QStringLiteral("The distribution name is invalid. Distribution names may "
@@ -352,15 +358,16 @@ void TestSimWsl::import_refusals() {
 
     const QString folder_path = work.path() + QLatin1Char('/') +
                                 (folder == QLatin1String("-") ? QStringLiteral("nowhere") : folder);
-    const auto result = run(wsl, {"--import", name, folder_path,
-                                  work.path() + QLatin1Char('/') + archive + QStringLiteral(".tar")});
+    const auto result =
+        run(wsl, {"--import", name, folder_path,
+                  work.path() + QLatin1Char('/') + archive + QStringLiteral(".tar")});
     QCOMPARE(result.exit_code, 255);
     QVERIFY(result.err.isEmpty());
     QCOMPARE(lines_of(result.out), message);
     QCOMPARE(summary(env.distros()), QStringLiteral("*Debian:Stopped:2"));
     QVERIFY(!QFile::exists(folder_path + QStringLiteral("/ext4.vhdx")));
-    QCOMPARE(QDir(env.state_dir() + QStringLiteral("/distros")).entryList(QDir::AllEntries |
-                                                                          QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(env.state_dir() + QStringLiteral("/distros"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("Debian")});
 }
 
@@ -397,7 +404,8 @@ void TestSimWsl::install() {
                           QStringLiteral("Ubuntu 24.04 LTS has been installed."),
                           QStringLiteral("Launching Ubuntu 24.04 LTS...")}));
     QCOMPARE(summary(env.distros()), QStringLiteral("*Ubuntu-24.04:Stopped:2"));
-    QVERIFY(QFile::exists(env.state_dir() + QStringLiteral("/distros/Ubuntu-24.04/etc/os-release")));
+    QVERIFY(
+        QFile::exists(env.state_dir() + QStringLiteral("/distros/Ubuntu-24.04/etc/os-release")));
 }
 
 void TestSimWsl::install_refusals_data() {
@@ -406,7 +414,8 @@ void TestSimWsl::install_refusals_data() {
     QTest::addColumn<QString>("first_line");
     QTest::addColumn<QString>("last_line");
     QTest::newRow("not in the catalogue")
-        << QStringLiteral("Fedora-1") << true << QStringLiteral("Invalid distribution name: 'Fedora-1'.")
+        << QStringLiteral("Fedora-1") << true
+        << QStringLiteral("Invalid distribution name: 'Fedora-1'.")
         << QStringLiteral("Error code: Wsl/InstallDistro/WSL_E_DISTRO_NOT_FOUND");
     QTest::newRow("already installed")
         << QStringLiteral("Debian") << true
@@ -445,8 +454,8 @@ void TestSimWsl::install_shows_installing_while_pending() {
     env.set_install_delay_ms(1500);
     env.set_distros({{QStringLiteral("Debian"), QStringLiteral("Running"), 2, true}});
     QProcess installer;
-    installer.start(wsl, {QStringLiteral("--install"), QStringLiteral("-d"),
-                          QStringLiteral("kali-linux")});
+    installer.start(
+        wsl, {QStringLiteral("--install"), QStringLiteral("-d"), QStringLiteral("kali-linux")});
     QTRY_COMPARE_WITH_TIMEOUT(summary(env.distros()),
                               QStringLiteral("*Debian:Running:2 kali-linux:Installing:2"), 10000);
     QVERIFY(installer.waitForFinished(30000));
@@ -466,8 +475,8 @@ void TestSimWsl::shell_without_terminal_data() {
     QTest::newRow("--distribution, command without --")
         << QStringList{"--distribution", "Arch", "ls"} << 0
         << QStringLiteral("*Debian:Stopped:2 Arch:Running:2");
-    QTest::newRow("no arguments: the default") << QStringList{} << 0
-                                               << QStringLiteral("*Debian:Running:2 Arch:Stopped:2");
+    QTest::newRow("no arguments: the default")
+        << QStringList{} << 0 << QStringLiteral("*Debian:Running:2 Arch:Stopped:2");
     QTest::newRow("unknown name") << QStringList{"-d", "Nope", "--", "bash"} << 255
                                   << QStringLiteral("*Debian:Stopped:2 Arch:Stopped:2");
 }

@@ -15,12 +15,13 @@ namespace simenv {
 
 /// A scripted fault for one command of one program. Unset fields behave normally.
 struct Fault {
-    std::optional<int> exit_code;
-    std::optional<QByteArray> out; // exact bytes on standard output (replaces the normal output)
-    std::optional<QByteArray> err; // exact bytes on standard error
-    int delay_ms = 0;              // before doing anything
-    bool crash = false;            // abort() after the delay
-    int times = -1;                // how many runs it applies to; -1: every run
+    std::optional<int> exit_code = std::nullopt;
+    // exact bytes on standard output (replaces the normal output)
+    std::optional<QByteArray> out = std::nullopt;
+    std::optional<QByteArray> err = std::nullopt; // exact bytes on standard error
+    int delay_ms = 0;                             // before doing anything
+    bool crash = false;                           // abort() after the delay
+    int times = -1;                               // how many runs it applies to; -1: every run
 };
 
 struct SimDistro {

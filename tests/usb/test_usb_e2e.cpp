@@ -96,6 +96,7 @@ void TestUsbEndToEnd::attach_names_the_chosen_distribution_data() {
     QTest::addColumn<int>("choice");
     QTest::addColumn<QStringList>("expected");
     const QStringList attach{"usbipd.exe", "attach", "--wsl", "--busid", "2-3"};
+    QTest::newRow("nothing chosen") << -1 << attach;
     QTest::newRow("(default)") << 0 << attach;
     QTest::newRow("Debian") << 2 << (attach + QStringList{"--distribution", "Debian"});
 }
@@ -105,7 +106,8 @@ void TestUsbEndToEnd::attach_names_the_chosen_distribution() {
     QFETCH(QStringList, expected);
     open_window(4);
     auto* combo = child<QComboBox>(page(), "distro_combo");
-    combo->setCurrentIndex(choice);
+    if (choice >= 0)
+        combo->setCurrentIndex(choice);
 
     click_row(table(page()), 2);
     click(page(), "attach_btn");
@@ -140,6 +142,10 @@ void TestUsbEndToEnd::detach_refreshes_after_a_delay() {
     open_window(4);
     QTableWidget* t = table(page());
     click_row(t, 3);
+    // usbipd lists 3-2 first from now on, so the refresh visibly rebuilds the table.
+    QList<simenv::SimUsbDevice> devices = _env->usb_devices();
+    devices.move(3, 0);
+    _env->set_usb_devices(devices);
     click(page(), "detach_btn");
     auto* worker = page()->findChild<kelvane::usb::DetachUsbWorker*>();
     QVERIFY(worker);
@@ -159,8 +165,9 @@ void TestUsbEndToEnd::detach_refreshes_after_a_delay() {
 
     QTRY_VERIFY_WITH_TIMEOUT(usbipd_calls(*_env, "list").size() > listings, 6000);
     const QString state = fails ? QStringLiteral("Attached") : QStringLiteral("Shared");
-    QTRY_COMPARE_WITH_TIMEOUT(t->item(3, 2)->text(), state, 10000);
-    QCOMPARE(selected_rows(t), QList<int>{3});
+    QTRY_COMPARE_WITH_TIMEOUT(busids(t), (QStringList{"3-2", "1-1", "1-4", "2-3"}), 10000);
+    QCOMPARE(t->item(0, 2)->text(), state);
+    QCOMPARE(selected_rows(t), QList<int>{0});
 }
 
 void TestUsbEndToEnd::without_usbipd() {

@@ -211,7 +211,8 @@ void TestUsbPage::distro_listing_resets_choice() {
     for (int i = 0; i < combo->count(); ++i)
         entries << combo->itemText(i);
     QCOMPARE(entries, (QStringList{"(default)", "Ubuntu", "Debian", "Alpine"}));
-    QCOMPARE(combo->currentText(), QStringLiteral("(default)"));
+    // Nothing chosen any more: the placeholder or the "(default)" entry shows.
+    QVERIFY2(combo->currentIndex() <= 0, qPrintable(combo->currentText()));
     QTRY_VERIFY_WITH_TIMEOUT(bar->isHidden(), 10000);
 }
 

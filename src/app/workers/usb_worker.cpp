@@ -78,8 +78,7 @@ template <typename Body, typename Fallback> void guarded(Body&& body, Fallback&&
 
 void run_action(ActionWorker& worker, const QStringList& args, const QString& success,
                 const QString& failure) {
-    CommandResult result;
-    result.err = failure;
+    CommandResult result; // stays a failure without text if the run throws
     guarded([&] { result = _run(args); }, [] {});
     if (result.exit_code == 0)
         emit worker.done(true, success);

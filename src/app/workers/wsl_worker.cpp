@@ -95,18 +95,14 @@ template <typename Body, typename Fallback> void guarded(Body&& body, Fallback&&
 
 // The five runner workers share one outcome rule: exit 0 wins, then the err text, then the
 // worker's fixed text. The out text is not looked at.
-void report(ActionWorker& worker, const CommandResult& result, const QString& success,
-            const QString& failure) {
+void run_action(ActionWorker& worker, const QStringList& args, int timeout, const QString& success,
+                const QString& failure) {
+    CommandResult result; // stays a failure without text if the run throws
+    guarded([&] { result = _run(args, timeout); }, [] {});
     if (result.exit_code == 0)
         emit worker.done(true, success);
     else
         emit worker.done(false, result.err.isEmpty() ? failure : result.err);
-}
-
-void run_action(ActionWorker& worker, const QStringList& args, int timeout, const QString& success,
-                const QString& failure) {
-    guarded([&] { report(worker, _run(args, timeout), success, failure); },
-            [&] { emit worker.done(false, failure); });
 }
 
 QString quoted(const QString& name) {
@@ -139,7 +135,7 @@ QString mkpath_failure_reason(const QString& dir) {
     return QStringLiteral("the system refused to create it");
 }
 
-// Kept apart from the worker so the thread body reads as the table of outcomes it is.
+// The message when the folder cannot be made; nullopt once it is there.
 std::optional<QString> prepare_install_dir(const QString& install_dir) {
     const QFileInfo info(QDir::fromNativeSeparators(install_dir));
     const bool is_file = info.exists() && !info.isDir();
@@ -179,8 +175,8 @@ std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result
         return result.err;
     }
 
-    // Only printable ASCII and the two usual breaks survive, so the phrase split by some other
-    // break, or hidden among NULs, still counts, while one split by a real line break does not.
+    // Only printable ASCII, CR and LF survive: NULs between the letters vanish, while a line
+    // break inside the phrase still breaks it.
     QString cleaned;
     cleaned.reserve(result.out.size());
     for (QChar c : result.out) {

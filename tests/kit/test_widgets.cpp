@@ -1,0 +1,331 @@
+#include "kit/busy_bar.h"
+#include "kit/buttons.h"
+#include "kit/card.h"
+#include "kit/fields.h"
+#include "kit/icons.h"
+#include "kit/labels.h"
+#include "kit/segmented.h"
+#include "kit/theme.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A card subclass that reacts to presses itself and then hands them on, as the pages' cards do.
+class OwnPressCard : public kit::CardWidget {
+public:
+    int own_presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        ++own_presses;
+        kit::CardWidget::mousePressEvent(event);
+    }
+};
+
+int count_pixels(const QImage& image, const std::function<bool(QColor)>& match) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (match(image.pixelColor(x, y)))
+                ++n;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+class TestWidgets : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { kit::theme().set_mode(kit::Theme::Mode::light); }
+
+    void theme_switch_rebuilds_the_application_look();
+    void label_keeps_a_callers_style_sheet_colour();
+    void card_press_release_and_subclass_override();
+    void card_release_outside_does_not_click();
+    void card_shows_a_style_sheet_border();
+    void segmented_click_reports_key_and_calls_back();
+    void segmented_set_current_item_skips_callback();
+    void busy_bar_animates_only_while_visible();
+    void read_only_field_refuses_typing_and_looks_different();
+    void combo_shows_its_placeholder_without_a_choice();
+    void focus_ring_only_for_keyboard_focus();
+    void icons_render_sharp_at_scale_data();
+    void icons_render_sharp_at_scale();
+    void every_icon_loads();
+};
+
+void TestWidgets::theme_switch_rebuilds_the_application_look() {
+    QSignalSpy changed(&kit::theme(), &kit::Theme::changed);
+    kit::theme().set_mode(kit::Theme::Mode::dark);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(kit::theme().is_dark());
+    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x202020));
+    QVERIFY(qApp->styleSheet().contains(QLatin1String("QLineEdit")));
+    const QString dark_sheet = qApp->styleSheet();
+    kit::theme().set_mode(kit::Theme::Mode::light);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xF3F3F3));
+    QVERIFY(qApp->styleSheet() != dark_sheet);
+}
+
+void TestWidgets::label_keeps_a_callers_style_sheet_colour() {
+    kit::BodyLabel label(QStringLiteral("██████"));
+    label.setStyleSheet(QStringLiteral("color: #FF0000;"));
+    label.resize(label.sizeHint());
+    const QImage img = label.grab().toImage();
+    const int red = count_pixels(
+        img, [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; });
+    QVERIFY2(red > 20, "the label's text is not drawn in the style sheet's colour");
+    QCOMPARE(label.font().pixelSize(), 14);
+}
+
+void TestWidgets::card_press_release_and_subclass_override() {
+    OwnPressCard card;
+    card.resize(200, 80);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QSignalSpy clicked(&card, &kit::CardWidget::clicked);
+    const QImage rest = card.grab().toImage();
+
+    QTest::mousePress(&card, Qt::LeftButton, {}, QPoint(50, 40));
+    QCOMPARE(card.own_presses, 1);
+    QVERIFY(card.is_pressed());
+    QVERIFY2(card.grab().toImage() != rest, "the pressed look is the same as the rest look");
+    QCOMPARE(clicked.count(), 0);
+
+    QTest::mouseRelease(&card, Qt::LeftButton, {}, QPoint(50, 40));
+    QVERIFY(!card.is_pressed());
+    QCOMPARE(clicked.count(), 1);
+
+    // Right button: the subclass sees it, the card does not press.
+    QTest::mousePress(&card, Qt::RightButton, {}, QPoint(50, 40));
+    QCOMPARE(card.own_presses, 2);
+    QVERIFY(!card.is_pressed());
+    QTest::mouseRelease(&card, Qt::RightButton, {}, QPoint(50, 40));
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestWidgets::card_release_outside_does_not_click() {
+    kit::CardWidget card;
+    card.resize(200, 80);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QSignalSpy clicked(&card, &kit::CardWidget::clicked);
+    QTest::mousePress(&card, Qt::LeftButton, {}, QPoint(50, 40));
+    QTest::mouseRelease(&card, Qt::LeftButton, {}, QPoint(250, 40));
+    QVERIFY(!card.is_pressed());
+    QCOMPARE(clicked.count(), 0);
+}
+
+void TestWidgets::card_shows_a_style_sheet_border() {
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* card = new OwnPressCard;
+    card->setObjectName(QStringLiteral("chosen"));
+    card->setFixedSize(200, 80);
+    layout->addWidget(card);
+    host.setStyleSheet(
+        QStringLiteral("#chosen { border: 2px solid #0078D4; border-radius: 8px; }"));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QImage img = card->grab().toImage();
+    img.setDevicePixelRatio(1);
+    const QColor edge = img.pixelColor(img.width() / 2, 0);
+    QVERIFY2(qAbs(edge.red() - 0x00) < 24 && qAbs(edge.green() - 0x78) < 24 &&
+                 qAbs(edge.blue() - 0xD4) < 24,
+             qPrintable(QStringLiteral("top edge is %1").arg(edge.name())));
+    const QColor inside = img.pixelColor(img.width() / 2, img.height() / 2);
+    QVERIFY(inside.blue() - inside.red() < 40); // the card body is not the border colour
+}
+
+void TestWidgets::segmented_click_reports_key_and_calls_back() {
+    kit::SegmentedWidget seg;
+    int catalogue_calls = 0;
+    int import_calls = 0;
+    seg.add_item(QStringLiteral("catalogue"), QStringLiteral("  Install from Catalogue  "),
+                 kit::Icon::download, [&] { ++catalogue_calls; });
+    seg.add_item(QStringLiteral("import"), QStringLiteral("  Import from .tar  "),
+                 kit::Icon::add_folder, [&] { ++import_calls; });
+    seg.set_current_item(QStringLiteral("catalogue"));
+    seg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&seg));
+    QSignalSpy changed(&seg, &kit::SegmentedWidget::current_item_changed);
+
+    QAbstractButton* import = seg.item(QStringLiteral("import"));
+    QVERIFY(import);
+    QCOMPARE(import->text(), QStringLiteral("  Import from .tar  "));
+    QVERIFY(!seg.item(QStringLiteral("nothing")));
+
+    QTest::mouseClick(import, Qt::LeftButton);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("import"));
+    QCOMPARE(seg.current_route_key(), QStringLiteral("import"));
+    QCOMPARE(import_calls, 1);
+    QCOMPARE(catalogue_calls, 0);
+    QVERIFY(import->isChecked());
+    QVERIFY(!seg.item(QStringLiteral("catalogue"))->isChecked());
+
+    // Clicking the current item again keeps it current.
+    QTest::mouseClick(import, Qt::LeftButton);
+    QCOMPARE(seg.current_route_key(), QStringLiteral("import"));
+    QVERIFY(import->isChecked());
+}
+
+void TestWidgets::segmented_set_current_item_skips_callback() {
+    kit::SegmentedWidget seg;
+    int calls = 0;
+    seg.add_item(QStringLiteral("a"), QStringLiteral("A"), kit::Icon::home, [&] { ++calls; });
+    seg.add_item(QStringLiteral("b"), QStringLiteral("B"), kit::Icon::home, [&] { ++calls; });
+    QSignalSpy changed(&seg, &kit::SegmentedWidget::current_item_changed);
+    seg.set_current_item(QStringLiteral("b"));
+    QCOMPARE(seg.current_route_key(), QStringLiteral("b"));
+    QVERIFY(seg.item(QStringLiteral("b"))->isChecked());
+    QCOMPARE(calls, 0);
+    seg.set_current_item(QStringLiteral("unknown"));
+    QCOMPARE(seg.current_route_key(), QStringLiteral("b"));
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestWidgets::busy_bar_animates_only_while_visible() {
+    QWidget parent;
+    auto* layout = new QVBoxLayout(&parent);
+    auto* bar = new kit::IndeterminateProgressBar;
+    layout->addWidget(bar);
+    QVERIFY(!bar->is_animating()); // built, never shown
+    bar->hide();
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(bar->isHidden());
+    QVERIFY(!bar->is_animating());
+    bar->show();
+    QVERIFY(bar->is_animating());
+    QCOMPARE(bar->height(), 3);
+    bar->hide();
+    QVERIFY(!bar->is_animating());
+    bar->show();
+    parent.hide(); // hidden with its window
+    QVERIFY(!bar->is_animating());
+}
+
+void TestWidgets::read_only_field_refuses_typing_and_looks_different() {
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* editable = new kit::LineEdit;
+    auto* read_only = new kit::LineEdit;
+    editable->setFixedSize(200, 32);
+    read_only->setFixedSize(200, 32);
+    layout->addWidget(editable);
+    layout->addWidget(read_only);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    read_only->setReadOnly(true); // after polish: the look must still change
+
+    QTest::keyClicks(read_only, QStringLiteral("typed"));
+    QCOMPARE(read_only->text(), QString());
+    QTest::keyClicks(editable, QStringLiteral("typed"));
+    QCOMPARE(editable->text(), QStringLiteral("typed"));
+    editable->clear();
+
+    QImage a = editable->grab().toImage();
+    QImage b = read_only->grab().toImage();
+    a.setDevicePixelRatio(1);
+    b.setDevicePixelRatio(1);
+    QVERIFY2(a.pixelColor(a.width() / 2, a.height() / 2) !=
+                 b.pixelColor(b.width() / 2, b.height() / 2),
+             "read-only field has the editable look");
+}
+
+void TestWidgets::combo_shows_its_placeholder_without_a_choice() {
+    kit::ComboBox with;
+    kit::ComboBox without;
+    for (kit::ComboBox* c : {&with, &without}) {
+        c->addItems({QStringLiteral("Ubuntu"), QStringLiteral("Debian")});
+        c->setCurrentIndex(-1);
+        c->resize(220, 32);
+    }
+    with.setPlaceholderText(QStringLiteral("(default)"));
+    with.setCurrentIndex(-1);
+    QCOMPARE(with.currentIndex(), -1);
+    QVERIFY2(with.grab().toImage() != without.grab().toImage(), "placeholder is not drawn");
+}
+
+void TestWidgets::focus_ring_only_for_keyboard_focus() {
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* first = new kit::PushButton(QStringLiteral("First"));
+    auto* button = new kit::PrimaryPushButton(QStringLiteral("OK"));
+    layout->addWidget(first);
+    layout->addWidget(button);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+
+    button->setFocus(Qt::MouseFocusReason);
+    QVERIFY(button->hasFocus());
+    QVERIFY(!button->focus_ring_visible());
+    const QImage mouse_focus = button->grab().toImage();
+
+    first->setFocus(Qt::MouseFocusReason);
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->focus_ring_visible());
+    QVERIFY(button->grab().toImage() != mouse_focus);
+
+    first->setFocus(Qt::TabFocusReason);
+    QVERIFY(!button->focus_ring_visible());
+}
+
+void TestWidgets::icons_render_sharp_at_scale_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("100%") << 1.0;
+    QTest::newRow("125%") << 1.25;
+    QTest::newRow("150%") << 1.5;
+}
+
+void TestWidgets::icons_render_sharp_at_scale() {
+    QFETCH(qreal, dpr);
+    const QColor tint(0x0F7B0F);
+    const QPixmap pm = kit::icon(kit::Icon::success, tint).pixmap(QSize(16, 16), dpr);
+    // Rendered at device resolution, not an upscaled 16 px image.
+    QCOMPARE(pm.width(), qRound(16 * dpr));
+    QCOMPARE(pm.devicePixelRatio(), dpr);
+    const QImage img = pm.toImage();
+    int opaque = 0;
+    int tinted = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.alpha() == 255) {
+                ++opaque;
+                if (c.rgb() == tint.rgb())
+                    ++tinted;
+            }
+        }
+    }
+    QVERIFY(opaque > 0);
+    QCOMPARE(tinted, opaque); // fully covered pixels carry exactly the tint
+}
+
+void TestWidgets::every_icon_loads() {
+    using I = kit::Icon;
+    for (I i : {I::home, I::connect, I::download, I::sync, I::share, I::add_folder, I::folder,
+                I::link, I::remove, I::unpin, I::search, I::dismiss, I::info, I::success,
+                I::warning, I::error, I::chevron_down, I::checkmark}) {
+        const QIcon ic = kit::icon(i);
+        QVERIFY(!ic.isNull());
+        const QImage img = ic.pixmap(QSize(24, 24), 1.0).toImage();
+        bool any = false;
+        for (int y = 0; y < img.height() && !any; ++y) {
+            for (int x = 0; x < img.width() && !any; ++x)
+                any = img.pixelColor(x, y).alpha() > 0;
+        }
+        QVERIFY2(any, qPrintable(QStringLiteral("icon %1 is empty").arg(int(i))));
+    }
+}
+
+QTEST_MAIN(TestWidgets)
+#include "test_widgets.moc"
