@@ -15,6 +15,10 @@ states=$(mktemp -d)
 trap 'rm -rf "$states"' EXIT
 
 export PATH="$sim:$PATH" QT_QPA_PLATFORM=offscreen
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+    export XDG_RUNTIME_DIR="$states/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 # Every run gets a freshly seeded state folder of its own.
 shoot() { # seed scale mode [tool args...]
     local seed=$1 scale=$2 mode=$3

@@ -1,12 +1,15 @@
 #include "sim/sim_state.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThread>
 #include <QUrl>
 
 namespace ksim {
@@ -215,7 +218,10 @@ StateLock::StateLock(const QString& dir)
     : _file(std::make_unique<QLockFile>(in_dir(dir, QStringLiteral("state.lock")))) {
     // Holders never keep the lock for long; only a dead holder's lock is stale.
     _file->setStaleLockTime(0);
-    _locked = _file->tryLock(60000);
+    // QLockFile's own wait backs off to seconds; dozens of short holders need short retries.
+    QDeadlineTimer deadline(60000);
+    while (!(_locked = _file->tryLock(0)) && !deadline.hasExpired())
+        QThread::usleep(200 + QRandomGenerator::global()->bounded(1800));
 }
 
 StateLock::~StateLock() {

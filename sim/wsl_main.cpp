@@ -31,11 +31,12 @@ const QString catalogue_url = QStringLiteral(
     "https://raw.githubusercontent.com/microsoft/WSL/master/distributions/DistributionInfo.json");
 
 QByteArray encode(const QStringList& lines) {
+    // A console gets readable text; a pipe gets what the real program writes into one.
+    const bool terminal = stdout_is_terminal();
     QString text;
     for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    // A console gets readable text; a pipe gets what the real program writes into one.
-    if (qEnvironmentVariable("WSL_UTF8") == QLatin1String("1") || stdout_is_terminal())
+        text += line + (terminal ? QStringLiteral("\n") : QStringLiteral("\r\n"));
+    if (terminal || qEnvironmentVariable("WSL_UTF8") == QLatin1String("1"))
         return text.toUtf8();
     QByteArray bytes;
     bytes.reserve(text.size() * 2);

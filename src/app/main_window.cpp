@@ -14,7 +14,7 @@ namespace kelvane {
 QPoint centred_top_left(const QRect& available, const QSize& window) {
     const QPoint centre = available.center();
     // Integer division truncates towards zero; sizes are never negative, so this rounds down.
-    return {centre.x() - (window.width() + 1) / 2, centre.y() - window.height() / 2};
+    return {centre.x() - window.width() / 2, centre.y() - window.height() / 2};
 }
 
 QString choose_icon_path(const QString& asset_root) {

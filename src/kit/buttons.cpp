@@ -145,13 +145,13 @@ void PushButton::paintEvent(QPaintEvent*) {
 }
 
 void PushButton::focusInEvent(QFocusEvent* event) {
-    _focus_visible = detail::is_keyboard_reason(event->reason());
+    _focus_visible = detail::ring_after_focus_in(_focus_visible, event->reason());
     QPushButton::focusInEvent(event);
     update();
 }
 
 void PushButton::focusOutEvent(QFocusEvent* event) {
-    _focus_visible = false;
+    _focus_visible = detail::ring_after_focus_out(_focus_visible, event->reason());
     QPushButton::focusOutEvent(event);
     update();
 }
@@ -222,13 +222,13 @@ void ToolButton::paintEvent(QPaintEvent*) {
 }
 
 void ToolButton::focusInEvent(QFocusEvent* event) {
-    _focus_visible = detail::is_keyboard_reason(event->reason());
+    _focus_visible = detail::ring_after_focus_in(_focus_visible, event->reason());
     QToolButton::focusInEvent(event);
     update();
 }
 
 void ToolButton::focusOutEvent(QFocusEvent* event) {
-    _focus_visible = false;
+    _focus_visible = detail::ring_after_focus_out(_focus_visible, event->reason());
     QToolButton::focusOutEvent(event);
     update();
 }

@@ -33,8 +33,10 @@ CardWidget::CardWidget(QWidget* parent)
     detail::repaint_on_theme_change(this);
 }
 
+// The card is the target of a press (of any button): it does not travel on to the parent.
 void CardWidget::mousePressEvent(QMouseEvent* event) {
     QFrame::mousePressEvent(event);
+    event->accept();
     if (event->button() == Qt::LeftButton) {
         _pressed = true;
         update();
@@ -43,6 +45,7 @@ void CardWidget::mousePressEvent(QMouseEvent* event) {
 
 void CardWidget::mouseReleaseEvent(QMouseEvent* event) {
     QFrame::mouseReleaseEvent(event);
+    event->accept();
     if (event->button() != Qt::LeftButton || !_pressed)
         return;
     _pressed = false;

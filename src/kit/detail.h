@@ -29,6 +29,11 @@ void draw_focus_ring(QPainter& painter, const QRectF& rect, qreal radius);
 /// Whether a focus-in reason comes from the keyboard (focus ring wanted).
 bool is_keyboard_reason(Qt::FocusReason reason);
 
+/// Focus ring state after a focus change: keyboard focus shows it, mouse and code hide it, and
+/// a window switch or a popup keeps what it was.
+bool ring_after_focus_in(bool shown, Qt::FocusReason reason);
+bool ring_after_focus_out(bool shown, Qt::FocusReason reason);
+
 /// The 1 px "elevation" border of a standard control: darker at its bottom edge in light mode.
 void draw_elevation_border(QPainter& painter, const QRectF& rect, qreal radius, bool accent);
 

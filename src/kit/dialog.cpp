@@ -4,8 +4,11 @@
 #include "kit/detail.h"
 #include "kit/labels.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kit {
@@ -29,6 +32,39 @@ protected:
         p.fillRect(top, theme().is_dark() ? QColor::fromRgba(0x0DFFFFFF) : QColor(0xFFFFFFFF));
         p.fillRect(QRect(0, top.bottom(), width(), 1), theme().color(Theme::Role::card_stroke));
     }
+};
+
+/// QDialog hands focus to its default button on opening with a Tab reason; that is no keyboard
+/// move, so the button sees it as programmatic focus and shows no focus ring.
+class OpeningFocusFilter : public QObject {
+public:
+    OpeningFocusFilter(QDialog* dialog, QWidget* button)
+        : QObject(dialog)
+        , _dialog(dialog)
+        , _button(button) {
+        dialog->installEventFilter(this);
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == _dialog && event->type() == QEvent::Show) {
+            _opening = true;
+            QTimer::singleShot(0, this, [this] { _opening = false; });
+        } else if (watched == _button && _opening && event->type() == QEvent::FocusIn &&
+                   static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason) {
+            _opening = false;
+            QFocusEvent replacement(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(_button, &replacement);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDialog* _dialog;
+    QWidget* _button;
+    bool _opening = false;
 };
 
 } // namespace
@@ -84,8 +120,16 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& content, QWidg
     connect(_confirm, &QPushButton::clicked, this, &QDialog::accept);
     connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
     _confirm->setFocus(Qt::OtherFocusReason);
+    new OpeningFocusFilter(this, _confirm);
 
-    resize(qBound(320, sizeHint().width(), 548), sizeHint().height());
+    // Wide enough for the longest content line where it fits, else wrapped at the maximum.
+    int longest = detail::text_width(title_label->font(), title);
+    for (const QString& line : content.split(QLatin1Char('\n')))
+        longest = qMax(longest, detail::text_width(content_label->font(), line));
+    const int w = qBound(320, longest + 48 + 2, 548);
+    const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w)
+                                                : layout()->totalSizeHint().height();
+    resize(w, h);
 }
 
 QString ConfirmDialog::title() const {

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 namespace kit {
@@ -55,13 +57,28 @@ ComboBox::ComboBox(QWidget* parent)
     detail::repaint_on_theme_change(this);
 }
 
-void ComboBox::paintEvent(QPaintEvent* event) {
-    QComboBox::paintEvent(event);
-    QPainter p(this);
+void ComboBox::paintEvent(QPaintEvent*) {
+    // As QComboBox paints, but the placeholder gets its own colour: depending on the style the
+    // label is drawn with the painter's pen or the Text role, not the ButtonText role.
+    QStylePainter painter(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        opt.palette.setBrush(QPalette::ButtonText, opt.palette.placeholderText());
+        opt.palette.setBrush(QPalette::Text, opt.palette.placeholderText());
+        opt.currentText = placeholderText();
+        painter.setPen(opt.palette.placeholderText().color());
+    } else {
+        painter.setPen(palette().color(QPalette::Text));
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+
     const QColor c =
         theme().color(isEnabled() ? Theme::Role::text_secondary : Theme::Role::text_disabled);
     const int s = 16;
-    kit::icon(Icon::chevron_down, c).paint(&p, QRect(width() - 32 + 8, (height() - s) / 2, s, s));
+    kit::icon(Icon::chevron_down, c)
+        .paint(&painter, QRect(width() - 32 + 8, (height() - s) / 2, s, s));
 }
 
 // --- CheckBox ---
@@ -134,13 +151,13 @@ void CheckBox::paintEvent(QPaintEvent*) {
 }
 
 void CheckBox::focusInEvent(QFocusEvent* event) {
-    _focus_visible = detail::is_keyboard_reason(event->reason());
+    _focus_visible = detail::ring_after_focus_in(_focus_visible, event->reason());
     QCheckBox::focusInEvent(event);
     update();
 }
 
 void CheckBox::focusOutEvent(QFocusEvent* event) {
-    _focus_visible = false;
+    _focus_visible = detail::ring_after_focus_out(_focus_visible, event->reason());
     QCheckBox::focusOutEvent(event);
     update();
 }

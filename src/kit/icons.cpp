@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QHash>
 #include <QIconEngine>
 #include <QPaintDevice>
 #include <QPainter>
@@ -77,14 +76,6 @@ QString resource_path(Icon which, int design_size) {
         .arg(f.filled ? QStringLiteral("filled") : QStringLiteral("regular"));
 }
 
-QSvgRenderer* renderer(const QString& path) {
-    static QHash<QString, QSvgRenderer*> cache;
-    auto it = cache.find(path);
-    if (it == cache.end())
-        it = cache.insert(path, new QSvgRenderer(path)); // kept for the process's life
-    return it.value();
-}
-
 /// Renders the SVG at the exact device-pixel size asked for, so icons stay sharp at
 /// fractional scale factors, and tints its black paths.
 class TintedSvgEngine : public QIconEngine {
@@ -96,7 +87,7 @@ public:
     QIconEngine* clone() const override { return new TintedSvgEngine(_which, _color); }
     QString key() const override { return QStringLiteral("kit_tinted_svg"); }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    bool isNull() override { return !renderer(resource_path(_which, 20))->isValid(); }
+    bool isNull() override { return !QFile::exists(resource_path(_which, 20)); }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -151,7 +142,9 @@ private:
         {
             QPainter p(&img);
             p.setRenderHint(QPainter::Antialiasing);
-            renderer(path)->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+            // Parsed on a cache miss only; the SVGs are a few hundred bytes.
+            QSvgRenderer svg(path);
+            svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
             p.setCompositionMode(QPainter::CompositionMode_SourceIn);
             p.fillRect(img.rect(), c);
         }

@@ -95,11 +95,11 @@ protected:
     }
 
     void focusInEvent(QFocusEvent* event) override {
-        _focus_visible = detail::is_keyboard_reason(event->reason());
+        _focus_visible = detail::ring_after_focus_in(_focus_visible, event->reason());
         QAbstractButton::focusInEvent(event);
     }
     void focusOutEvent(QFocusEvent* event) override {
-        _focus_visible = false;
+        _focus_visible = detail::ring_after_focus_out(_focus_visible, event->reason());
         QAbstractButton::focusOutEvent(event);
     }
     void enterEvent(QEnterEvent* event) override {

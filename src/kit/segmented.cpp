@@ -73,11 +73,11 @@ protected:
             detail::draw_focus_ring(p, rect(), 5);
     }
     void focusInEvent(QFocusEvent* event) override {
-        _focus_visible = detail::is_keyboard_reason(event->reason());
+        _focus_visible = detail::ring_after_focus_in(_focus_visible, event->reason());
         QAbstractButton::focusInEvent(event);
     }
     void focusOutEvent(QFocusEvent* event) override {
-        _focus_visible = false;
+        _focus_visible = detail::ring_after_focus_out(_focus_visible, event->reason());
         QAbstractButton::focusOutEvent(event);
     }
     void enterEvent(QEnterEvent* event) override {

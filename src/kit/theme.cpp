@@ -344,6 +344,16 @@ bool is_keyboard_reason(Qt::FocusReason reason) {
            reason == Qt::ShortcutFocusReason;
 }
 
+bool ring_after_focus_in(bool shown, Qt::FocusReason reason) {
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return shown;
+    return is_keyboard_reason(reason);
+}
+
+bool ring_after_focus_out(bool shown, Qt::FocusReason reason) {
+    return (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) && shown;
+}
+
 void draw_elevation_border(QPainter& painter, const QRectF& rect, qreal radius, bool accent) {
     const Theme& t = theme();
     QColor top;

@@ -52,21 +52,28 @@ private slots:
 
 void TestMainWindow::centring_data() {
     QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("window");
     QTest::addColumn<QPoint>("top_left");
-    QTest::newRow("full hd") << QRect(0, 0, 1920, 1040) << QPoint(409, 159);
-    QTest::newRow("task bar on top") << QRect(0, 48, 1920, 1032) << QPoint(409, 203);
-    QTest::newRow("narrower than the window") << QRect(0, 0, 1024, 728) << QPoint(-39, 3);
+    const QSize initial(1100, 720);
+    QTest::newRow("full hd") << QRect(0, 0, 1920, 1040) << initial << QPoint(409, 159);
+    QTest::newRow("task bar on top") << QRect(0, 48, 1920, 1032) << initial << QPoint(409, 203);
+    QTest::newRow("narrower than the window")
+        << QRect(0, 0, 1024, 728) << initial << QPoint(-39, 3);
     // Left of the primary: the mean of -1920 and -1 truncates towards zero, to -960.
     QTest::newRow("second screen left of the first")
-        << QRect(-1920, 0, 1920, 1080) << QPoint(-1510, 179);
-    // Odd sizes: QRect::center() of 1921 columns is the 960th, the window's half rounds down.
-    QTest::newRow("odd available size") << QRect(0, 0, 1921, 1041) << QPoint(410, 160);
+        << QRect(-1920, 0, 1920, 1080) << initial << QPoint(-1510, 179);
+    // QRect::center() of 1921 columns is the 960th.
+    QTest::newRow("odd available size") << QRect(0, 0, 1921, 1041) << initial << QPoint(410, 160);
+    // Halves of an odd window size round down.
+    QTest::newRow("odd window size")
+        << QRect(0, 0, 1920, 1040) << QSize(1101, 721) << QPoint(409, 159);
 }
 
 void TestMainWindow::centring() {
     QFETCH(QRect, available);
+    QFETCH(QSize, window);
     QFETCH(QPoint, top_left);
-    QCOMPARE(kelvane::centred_top_left(available, QSize(1100, 720)), top_left);
+    QCOMPARE(kelvane::centred_top_left(available, window), top_left);
 }
 
 void TestMainWindow::icon_choice_data() {

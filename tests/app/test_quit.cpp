@@ -88,7 +88,8 @@ void TestQuit::running_export_is_finished() {
     QCOMPARE(tar.exitStatus(), QProcess::NormalExit);
     QCOMPARE(tar.exitCode(), 0);
     const QByteArray listing = tar.readAllStandardOutput();
-    QVERIFY2(!listing.trimmed().isEmpty(), tar.readAllStandardError().constData());
+    QVERIFY2(listing.contains("etc/os-release"), listing.constData());
+    QVERIFY2(listing.contains("home/user/.bashrc"), listing.constData());
     // The export call really was made for that distribution.
     bool exported = false;
     for (const QStringList& call : env.calls("wsl.exe"))

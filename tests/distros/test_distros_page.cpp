@@ -275,6 +275,68 @@ private slots:
         QVERIFY(f.page->window()->findChildren<kit::Notification*>().isEmpty());
     }
 
+    // Polling may rebuild the cards while the confirmation is open; the answer still counts.
+    void listing_during_confirmation() {
+        Fixture f({sim_distro("Debian")});
+        QVERIFY(wait_idle(f.page.get()));
+        QPointer<DistroCard> old = card(f.page.get(), "Debian");
+        bool answered = false;
+        when_modal<kit::ConfirmDialog>([&](kit::ConfirmDialog* dialog) {
+            f.page->refresh();
+            auto* until_rebuilt = new QTimer(dialog);
+            QObject::connect(until_rebuilt, &QTimer::timeout, dialog, [&, dialog, until_rebuilt] {
+                if (!old) {
+                    until_rebuilt->stop();
+                    answered = true;
+                    dialog->confirm_button()->click();
+                }
+            });
+            until_rebuilt->start(20);
+        });
+        QTest::mouseClick(button(old, "Remove"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(notification(f.page.get(), "Success", "'Debian' unregistered."),
+                                 10000);
+        QVERIFY(wait_idle(f.page.get()));
+        QVERIFY(cards(f.page.get()).isEmpty());
+    }
+
+    // A failed action is reported and still followed by a listing, so the cards show the truth.
+    void failed_action_refreshes_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("set default, error text")
+            << "set-default" << utf16le("Access is denied.") << "Access is denied.";
+        QTest::newRow("stop, no error text")
+            << "terminate" << QByteArray() << "Failed to terminate 'Debian'.";
+    }
+    void failed_action_refreshes() {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, err);
+        QFETCH(QString, message);
+        Fixture f({sim_distro("Debian", "Running")});
+        QVERIFY(wait_idle(f.page.get()));
+        const auto listings = [&f] {
+            return wsl_calls(f.env).count(QStringList({"--list", "--verbose"}));
+        };
+        const qsizetype before = listings();
+
+        simenv::Fault fault;
+        fault.exit_code = 255;
+        fault.out = utf16le("Something went wrong.\r\n");
+        fault.err = err;
+        f.env.set_fault("wsl.exe", command, fault);
+        if (command == "set-default")
+            f.page->set_default("Debian");
+        else
+            f.page->terminate_distro("Debian");
+        QTRY_VERIFY_WITH_TIMEOUT(notification(f.page.get(), "Error", message), 10000);
+        QCOMPARE(notification(f.page.get(), "Error", message)->duration_ms(), 5000);
+        QVERIFY(wait_idle(f.page.get()));
+        QCOMPARE(listings(), before + 1);
+    }
+
     // Only completed listings count; a failed one changes nothing, a grown one ends polling.
     void polling_counts_completed_listings() {
         Fixture f({sim_distro("Debian")});

@@ -156,7 +156,9 @@ bool TestInstallPage::open_page() {
     page = std::make_unique<InstallPage>();
     page->resize(1000, 800);
     page->show();
-    return QTest::qWaitFor([this] { return items(page.get()).size() == catalogue.size(); }, 15000);
+    const bool ok = QTest::qWaitFor([this] { return items(page.get()).size() == catalogue.size(); }, 15000);
+    if (!ok) { for (QWidget* w : QApplication::allWidgets()) if (auto* n = qobject_cast<kit::Notification*>(w)) qWarning() << "DBG" << n->title() << n->content(); qWarning() << "DBG items" << items(page.get()).size() << qgetenv("PATH"); }
+    return ok;
 }
 
 void TestInstallPage::filter_data() {

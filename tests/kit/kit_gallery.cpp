@@ -227,23 +227,25 @@ int main(int argc, char** argv) {
         window.activateWindow();
         if (auto* f = widgets->findChild<QWidget*>(QStringLiteral("focused")))
             f->setFocus(Qt::TabFocusReason);
-        dialog.show();
         QTimer::singleShot(100, &app, [&] {
             QImage main = window.grab().toImage();
-            QImage dlg = dialog.grab().toImage();
-            const qreal dpr = main.devicePixelRatio();
-            main.setDevicePixelRatio(1);
-            dlg.setDevicePixelRatio(1);
-            QImage sheet(main.width() + dlg.width() + int(24 * dpr),
-                         qMax(main.height(), dlg.height()), QImage::Format_ARGB32);
-            sheet.fill(QColor(0x808080));
-            {
-                QPainter p(&sheet);
-                p.drawImage(QPoint(0, 0), main);
-                p.drawImage(QPoint(main.width() + int(24 * dpr), 0), dlg);
-            }
-            sheet.save(cli.value(out));
-            app.quit();
+            dialog.show();
+            QTimer::singleShot(100, &app, [&, main]() mutable {
+                QImage dlg = dialog.grab().toImage();
+                const qreal dpr = main.devicePixelRatio();
+                main.setDevicePixelRatio(1);
+                dlg.setDevicePixelRatio(1);
+                QImage sheet(main.width() + dlg.width() + int(24 * dpr),
+                             qMax(main.height(), dlg.height()), QImage::Format_ARGB32);
+                sheet.fill(QColor(0x808080));
+                {
+                    QPainter p(&sheet);
+                    p.drawImage(QPoint(0, 0), main);
+                    p.drawImage(QPoint(main.width() + int(24 * dpr), 0), dlg);
+                }
+                sheet.save(cli.value(out));
+                app.quit();
+            });
         });
     });
     return app.exec();

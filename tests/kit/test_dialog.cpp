@@ -1,3 +1,4 @@
+#include "kit/buttons.h"
 #include "kit/dialog.h"
 
 #include <QApplication>
@@ -89,13 +90,19 @@ void TestDialog::shows_its_texts_modal_over_the_parent() {
 
     QRect shown;
     bool modal = false;
+    bool confirm_focused = false;
+    bool ring = true;
     when_modal([&](kit::ConfirmDialog* d) {
         shown = d->frameGeometry();
         modal = d->isModal();
+        confirm_focused = d->confirm_button()->hasFocus();
+        ring = qobject_cast<kit::PushButton*>(d->confirm_button())->focus_ring_visible();
         d->reject();
     });
     dialog.exec();
     QVERIFY(modal);
+    QVERIFY(confirm_focused);
+    QVERIFY2(!ring, "opening the dialog is no keyboard focus move");
     const QPoint offset = shown.center() - _parent->frameGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 40,
              qPrintable(

@@ -27,6 +27,15 @@ protected:
     }
 };
 
+// Counts the presses that travel on from a child.
+class PressCounter : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
 int count_pixels(const QImage& image, const std::function<bool(QColor)>& match) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -62,12 +71,16 @@ private slots:
 };
 
 void TestWidgets::theme_switch_rebuilds_the_application_look() {
+    kit::PushButton button(QStringLiteral("Button"));
+    button.resize(button.sizeHint());
+    const QImage light = button.grab().toImage();
     QSignalSpy changed(&kit::theme(), &kit::Theme::changed);
     kit::theme().set_mode(kit::Theme::Mode::dark);
     QCOMPARE(changed.count(), 1);
     QVERIFY(kit::theme().is_dark());
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x202020));
     QVERIFY(qApp->styleSheet().contains(QLatin1String("QLineEdit")));
+    QVERIFY2(button.grab().toImage() != light, "the button kept its light look");
     const QString dark_sheet = qApp->styleSheet();
     kit::theme().set_mode(kit::Theme::Mode::light);
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xF3F3F3));
@@ -86,29 +99,34 @@ void TestWidgets::label_keeps_a_callers_style_sheet_colour() {
 }
 
 void TestWidgets::card_press_release_and_subclass_override() {
-    OwnPressCard card;
-    card.resize(200, 80);
-    card.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    PressCounter parent;
+    auto* layout = new QVBoxLayout(&parent);
+    auto* card_ptr = new OwnPressCard;
+    layout->addWidget(card_ptr);
+    OwnPressCard& card = *card_ptr;
+    parent.resize(200, 80);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
     QSignalSpy clicked(&card, &kit::CardWidget::clicked);
     const QImage rest = card.grab().toImage();
 
-    QTest::mousePress(&card, Qt::LeftButton, {}, QPoint(50, 40));
+    QTest::mousePress(&card, Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE(card.own_presses, 1);
     QVERIFY(card.is_pressed());
     QVERIFY2(card.grab().toImage() != rest, "the pressed look is the same as the rest look");
     QCOMPARE(clicked.count(), 0);
 
-    QTest::mouseRelease(&card, Qt::LeftButton, {}, QPoint(50, 40));
+    QTest::mouseRelease(&card, Qt::LeftButton, {}, QPoint(20, 20));
     QVERIFY(!card.is_pressed());
     QCOMPARE(clicked.count(), 1);
 
     // Right button: the subclass sees it, the card does not press.
-    QTest::mousePress(&card, Qt::RightButton, {}, QPoint(50, 40));
+    QTest::mousePress(&card, Qt::RightButton, {}, QPoint(20, 20));
     QCOMPARE(card.own_presses, 2);
     QVERIFY(!card.is_pressed());
-    QTest::mouseRelease(&card, Qt::RightButton, {}, QPoint(50, 40));
+    QTest::mouseRelease(&card, Qt::RightButton, {}, QPoint(20, 20));
     QCOMPARE(clicked.count(), 1);
+    QCOMPARE(parent.presses, 0); // the card took every press itself
 }
 
 void TestWidgets::card_release_outside_does_not_click() {

@@ -1,4 +1,5 @@
 // Quitting: finish_workers gives up listings at once and lets changes run to their end.
+// A process of its own, as the quitting flag is process-wide.
 
 #include "app/workers/command_runner.h"
 #include "app/workers/worker.h"
@@ -100,11 +101,11 @@ void TestQuit::listings_give_up_changes_finish() {
     QVERIFY(gone(listing_pid));
     QCOMPARE(change->result, (CommandResult{0, "done", "ok"}));
 
-    // From now on listings give up at once, while changes still run.
-    RunWorker late_listing({child, "sleep", "120000"}, true, nullptr);
-    late_listing.start();
-    QVERIFY(late_listing.wait(QDeadlineTimer(60000)));
-    QCOMPARE(late_listing.result, (CommandResult{-1, "", "Command timed out"}));
+    // Quitting is over once it returns: a window built afterwards (tests build many) lists.
+    RunWorker next_listing({child, "sleep", "200", "out", "6e6578740a"}, true, nullptr);
+    next_listing.start();
+    QVERIFY(next_listing.wait(QDeadlineTimer(60000)));
+    QCOMPARE(next_listing.result, (CommandResult{0, "next", ""}));
 }
 
 QTEST_GUILESS_MAIN(TestQuit)

@@ -162,7 +162,7 @@ std::optional<QString> decode_windows1252(QByteArrayView bytes) {
     return text;
 }
 
-// Set once at quitting; every listing run from then on gives up its child.
+// Set while quitting; every listing that runs meanwhile gives up its child.
 std::atomic_bool listings_abandoned{false};
 
 } // namespace
@@ -233,6 +233,10 @@ CommandResult run_with_profile(const RunnerProfile& profile, const QStringList& 
 
 void abandon_listings() {
     listings_abandoned.store(true);
+}
+
+void resume_listings() {
+    listings_abandoned.store(false);
 }
 
 } // namespace kelvane

@@ -45,4 +45,7 @@ CommandResult run_with_profile(const RunnerProfile& profile, const QStringList& 
 /// Called once when the application quits: running listings give up their children.
 void abandon_listings();
 
+/// Ends what abandon_listings() started: listings from now on run to their end again.
+void resume_listings();
+
 } // namespace kelvane
