@@ -347,9 +347,10 @@ void TestInstallPage::tab_switch_keeps_everything() {
     search()->setText(QStringLiteral("linux"));
     QTest::mouseClick(item("kali-linux"), Qt::LeftButton);
     const auto shown = items(page.get());
+    tar_edit()->setText(QStringLiteral("/archive.tar"));
     name_edit()->setText(QStringLiteral("Keep"));
     dir_edit()->setText(QStringLiteral("/some folder"));
-    tar_edit()->setText(QStringLiteral("/archive.tar"));
+    QVERIFY(import_btn()->isEnabled());
 
     QTest::mouseClick(tabs->item(QStringLiteral("import")), Qt::LeftButton);
     QCOMPARE(tabs->current_route_key(), QStringLiteral("import"));
