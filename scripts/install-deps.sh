@@ -5,11 +5,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ICONS_VERSION=1.1.343
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-noto-core xvfb xauth nodejs npm tar)
+packages=(qt6-base-dev qt6-svg-dev libgl-dev fonts-noto-core xvfb xauth tar)
+# Tools that may come from elsewhere than Debian's packages count as present when on PATH.
+declare -A tools=([cmake]=cmake [make]=make [g++]=g++ [node]=nodejs [npm]=npm)
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+for t in "${!tools[@]}"; do
+    command -v "$t" >/dev/null || missing+=("${tools[$t]}")
 done
 if ((${#missing[@]})); then
     echo "Installing Debian packages: ${missing[*]}"

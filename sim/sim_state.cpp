@@ -102,6 +102,7 @@ State demo_state() {
         d.description = QString::fromLatin1(description);
         d.state = QString::fromLatin1(device_state);
         d.attached_to = QString::fromLatin1(attached_to);
+        d.forced = d.state == QLatin1String("Shared (forced)");
         return d;
     };
     state.usb_devices = {
@@ -133,7 +134,8 @@ QJsonObject state_to_json(const State& state) {
                                    {QStringLiteral("state"), d.state},
                                    {QStringLiteral("attached_to"), d.attached_to},
                                    {QStringLiteral("connected"), d.connected},
-                                   {QStringLiteral("guid"), d.guid}});
+                                   {QStringLiteral("guid"), d.guid},
+                                   {QStringLiteral("forced"), d.forced}});
     }
     QJsonArray catalogue;
     for (const CatalogueEntry& e : state.catalogue) {
@@ -169,6 +171,8 @@ State state_from_json(const QJsonObject& object) {
         d.attached_to = o.value(QStringLiteral("attached_to")).toString();
         d.connected = o.value(QStringLiteral("connected")).toBool(true);
         d.guid = o.value(QStringLiteral("guid")).toString();
+        d.forced =
+            o.value(QStringLiteral("forced")).toBool(d.state == QLatin1String("Shared (forced)"));
         state.usb_devices.append(d);
     }
     if (object.contains(QStringLiteral("catalogue"))) {
@@ -216,8 +220,9 @@ QString state_dir_from_env() {
 
 StateLock::StateLock(const QString& dir)
     : _file(std::make_unique<QLockFile>(in_dir(dir, QStringLiteral("state.lock")))) {
-    // Holders never keep the lock for long; only a dead holder's lock is stale.
-    _file->setStaleLockTime(0);
+    // Holders keep the lock for milliseconds: a dead holder's lock, or one this old (a holder
+    // killed before it wrote its id), is stale.
+    _file->setStaleLockTime(10000);
     // QLockFile's own wait backs off to seconds; dozens of short holders need short retries.
     QDeadlineTimer deadline(60000);
     while (!(_locked = _file->tryLock(0)) && !deadline.hasExpired())

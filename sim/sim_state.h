@@ -32,6 +32,7 @@ struct UsbDevice {
     QString attached_to;
     bool connected = true; // a bound device that is unplugged shows under "Persisted:"
     QString guid;          // empty: derived from the bus id
+    bool forced = false;   // bound with --force: "Shared (forced)" again after a detach
 };
 
 struct CatalogueEntry {

@@ -119,6 +119,7 @@ bool is_shared(const UsbDevice& device) {
                 continue;
             if (d.connected) {
                 d.state = QStringLiteral("Not shared");
+                d.forced = false;
                 d.attached_to.clear();
             } else {
                 state.usb_devices.removeAt(i);
@@ -130,10 +131,12 @@ bool is_shared(const UsbDevice& device) {
     }
     if (o.all && (command == QLatin1String("detach") || command == QLatin1String("unbind"))) {
         for (UsbDevice& d : state.usb_devices) {
-            if (command == QLatin1String("unbind"))
+            if (command == QLatin1String("unbind")) {
                 d.state = QStringLiteral("Not shared");
-            else if (d.state == QLatin1String("Attached"))
-                d.state = QStringLiteral("Shared");
+                d.forced = false;
+            } else if (d.state == QLatin1String("Attached")) {
+                d.state = d.forced ? QStringLiteral("Shared (forced)") : QStringLiteral("Shared");
+            }
             if (d.state != QLatin1String("Attached"))
                 d.attached_to.clear();
         }
@@ -151,6 +154,7 @@ bool is_shared(const UsbDevice& device) {
 
     if (command == QLatin1String("bind")) {
         if (o.force) {
+            device.forced = true;
             if (device.state != QLatin1String("Attached"))
                 device.state = QStringLiteral("Shared (forced)");
             message("warning", QStringLiteral("A reboot may be required before the changes take "
@@ -177,6 +181,8 @@ bool is_shared(const UsbDevice& device) {
                                          : d.name.compare(o.distribution, Qt::CaseInsensitive) == 0)
                 target = d.name;
         }
+        if (o.distribution.isEmpty() && target.isEmpty() && !state.distros.isEmpty())
+            target = state.distros.first().name;
         if (!o.distribution.isEmpty() && target.isEmpty())
             fail(QStringLiteral("The WSL distribution '%1' does not exist.").arg(o.distribution));
         if (target.isEmpty()) {
@@ -193,13 +199,15 @@ bool is_shared(const UsbDevice& device) {
     } else if (command == QLatin1String("detach")) {
         // Detaching a device that is not attached is no error for usbipd: nothing to do.
         if (device.state == QLatin1String("Attached")) {
-            device.state = QStringLiteral("Shared");
+            device.state =
+                device.forced ? QStringLiteral("Shared (forced)") : QStringLiteral("Shared");
             device.attached_to.clear();
         }
     } else { // unbind
         if (!is_shared(device))
             message("warning", QStringLiteral("Device is not shared."));
         device.state = QStringLiteral("Not shared");
+        device.forced = false;
         device.attached_to.clear();
     }
     if (!save_state(dir, state))

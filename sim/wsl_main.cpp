@@ -15,8 +15,6 @@
 #include <unistd.h>
 #endif
 
-#include <vector>
-
 using namespace ksim;
 
 namespace {
@@ -173,21 +171,22 @@ Command parse(const QStringList& args) {
         return command;
     }
     if (first == QLatin1String("--install")) {
-        QString name;
+        std::optional<QString> name;
         for (qsizetype i = 1; i < args.size(); ++i) {
             const QString& a = args[i];
             if ((a == QLatin1String("-d") || a == QLatin1String("--distribution")) &&
-                i + 1 < args.size() && name.isEmpty())
+                i + 1 < args.size() && !name)
                 name = args[++i];
             else if (a == QLatin1String("--no-launch") || a == QLatin1String("-n") ||
                      a == QLatin1String("--web-download"))
                 continue;
-            else if (!a.startsWith(QLatin1Char('-')) && name.isEmpty())
+            else if (!a.startsWith(QLatin1Char('-')) && !name)
                 name = a;
             else
                 return bad(a);
         }
-        return {QStringLiteral("install"), {name.isEmpty() ? QStringLiteral("Ubuntu") : name}};
+        // Without a name, wsl.exe installs its default distribution.
+        return {QStringLiteral("install"), {name.value_or(QStringLiteral("Ubuntu"))}};
     }
     if (first == QLatin1String("-d") || first == QLatin1String("--distribution")) {
         if (args.size() < 2)
@@ -452,11 +451,12 @@ void unregister_failed_import(const QString& dir, const QString& name) {
         const StateLock lock(dir);
         State state = load_state_or_exit(dir, failure);
         const qsizetype index = find_distro(state, entry.name);
+        // Unregistered meanwhile: nothing is left to finish.
         if (index >= 0 && state.distros[index].state == QLatin1String("Installing")) {
             state.distros[index].state = QStringLiteral("Stopped");
             save_or_exit(dir, state);
+            seed_distro_files(dir, entry.name);
         }
-        seed_distro_files(dir, entry.name);
     }
     print({QStringLiteral("%1 has been installed.").arg(friendly),
            QStringLiteral("Launching %1...").arg(friendly)});

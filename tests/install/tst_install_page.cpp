@@ -156,9 +156,7 @@ bool TestInstallPage::open_page() {
     page = std::make_unique<InstallPage>();
     page->resize(1000, 800);
     page->show();
-    const bool ok = QTest::qWaitFor([this] { return items(page.get()).size() == catalogue.size(); }, 15000);
-    if (!ok) { for (QWidget* w : QApplication::allWidgets()) if (auto* n = qobject_cast<kit::Notification*>(w)) qWarning() << "DBG" << n->title() << n->content(); qWarning() << "DBG items" << items(page.get()).size() << qgetenv("PATH"); }
-    return ok;
+    return QTest::qWaitFor([this] { return items(page.get()).size() == catalogue.size(); }, 15000);
 }
 
 void TestInstallPage::filter_data() {

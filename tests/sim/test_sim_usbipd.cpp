@@ -35,6 +35,7 @@ private slots:
     void actions_data();
     void actions();
     void attach_without_distributions();
+    void forced_binding_survives_attach();
     void unrecognized_data();
     void unrecognized();
 };
@@ -210,6 +211,24 @@ void TestSimUsbipd::attach_without_distributions() {
     QCOMPARE(result.exit_code, 1);
     QVERIFY(result.err.startsWith("usbipd: error: There is no WSL 2 distribution running"));
     QCOMPARE(env.usb_devices().value(0).state, QStringLiteral("Shared"));
+}
+
+void TestSimUsbipd::forced_binding_survives_attach() {
+    SimEnvironment env;
+    env.set_distros({{QStringLiteral("Arch"), QStringLiteral("Stopped"), 2, false}});
+    env.set_usb_devices({device(QStringLiteral("1-1"), QStringLiteral("Not shared"))});
+    const auto state = [&env] { return env.usb_devices().value(0).state; };
+    QCOMPARE(run(usbipd, {"bind", "--busid", "1-1", "--force"}).exit_code, 0);
+    QCOMPARE(run(usbipd, {"attach", "--wsl", "--busid", "1-1"}).exit_code, 0);
+    QCOMPARE(state(), QStringLiteral("Attached"));
+    QCOMPARE(env.usb_devices().value(0).attached_to, QStringLiteral("Arch")); // no default: first
+    QCOMPARE(run(usbipd, {"detach", "--busid", "1-1"}).exit_code, 0);
+    QCOMPARE(state(), QStringLiteral("Shared (forced)"));
+    QCOMPARE(run(usbipd, {"unbind", "--busid", "1-1"}).exit_code, 0);
+    QCOMPARE(run(usbipd, {"bind", "--busid", "1-1"}).exit_code, 0);
+    QCOMPARE(run(usbipd, {"attach", "--wsl", "--busid", "1-1"}).exit_code, 0);
+    QCOMPARE(run(usbipd, {"detach", "--busid", "1-1"}).exit_code, 0);
+    QCOMPARE(state(), QStringLiteral("Shared"));
 }
 
 void TestSimUsbipd::unrecognized_data() {

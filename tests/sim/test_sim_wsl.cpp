@@ -451,7 +451,7 @@ void TestSimWsl::install_refusals() {
 
 void TestSimWsl::install_shows_installing_while_pending() {
     SimEnvironment env;
-    env.set_install_delay_ms(1500);
+    env.set_install_delay_ms(3000);
     env.set_distros({{QStringLiteral("Debian"), QStringLiteral("Running"), 2, true}});
     QProcess installer;
     installer.start(

@@ -47,6 +47,7 @@ ksim::UsbDevice to_sim(const SimUsbDevice& d) {
     device.state = d.state;
     device.attached_to = d.attached_to;
     device.connected = d.connected;
+    device.forced = d.state == QLatin1String("Shared (forced)");
     return device;
 }
 
