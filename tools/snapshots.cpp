@@ -108,15 +108,17 @@ QList<Scene> all_scenes() {
                  if (QAbstractButton* item = tabs->item("import"))
                      QTest::mouseClick(item, Qt::LeftButton);
              settle(100);
+             // The archive first: as in the app, only name and folder edits re-run the rule
+             // that enables Import.
+             const QString home = QDir::toNativeSeparators(QDir::homePath());
+             if (auto* tar = find<QLineEdit>(install, "import_tar_edit"))
+                 tar->setText(home + QDir::separator() + "ubuntu-backup.tar");
+             if (auto* dir = find<QLineEdit>(install, "import_dir_edit"))
+                 dir->setText(home + QDir::separator() + "WSL" + QDir::separator() + "Ubuntu-Dev");
              if (auto* name = find<QLineEdit>(install, "import_name_edit")) {
                  name->setFocus();
                  QTest::keyClicks(name, "Ubuntu-Dev");
              }
-             const QString home = QDir::toNativeSeparators(QDir::homePath());
-             if (auto* dir = find<QLineEdit>(install, "import_dir_edit"))
-                 dir->setText(home + QDir::separator() + "WSL" + QDir::separator() + "Ubuntu-Dev");
-             if (auto* tar = find<QLineEdit>(install, "import_tar_edit"))
-                 tar->setText(home + QDir::separator() + "ubuntu-backup.tar");
          }},
         // Seeded with no distributions by the script.
         {"distros-empty", "DistrosPage", none},

@@ -297,7 +297,7 @@ void DistroCard::_build_ui() {
     }
     auto* remove = fixed_width(new kit::PushButton(QStringLiteral("Remove"), this));
     connect(remove, &QAbstractButton::clicked, this,
-            [this] { parent_page->remove_distro(distro.name); });
+            [later] { later(&DistrosPage::remove_distro); });
     grid->addWidget(remove, 1, 1);
     root->addLayout(grid);
 }
