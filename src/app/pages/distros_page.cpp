@@ -245,7 +245,7 @@ void DistroCard::_build_ui() {
         badge->setObjectName(QStringLiteral("defaultBadge"));
         badge->setStyleSheet(QStringLiteral(
             "background-color: #0078D4; color: white; border-radius: 8px; padding: 2px 6px;"));
-        name_row->addWidget(badge);
+        name_row->addWidget(badge, 0, Qt::AlignVCenter); // a pill, not a column
     }
     name_row->addStretch();
     text_column->addLayout(name_row);
