@@ -12,7 +12,7 @@ build/%/CMakeCache.txt:
 	@cmake --preset $* >/dev/null
 
 build-%: deps build/%/CMakeCache.txt
-	@cmake --build --preset $* -j $(JOBS)
+	@cmake --build --preset $* -j $(JOBS) -- --no-print-directory
 
 build: build-dev
 

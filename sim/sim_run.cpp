@@ -1,5 +1,7 @@
 #include "sim/sim_run.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cstdio>
@@ -18,6 +20,11 @@ QString require_state_dir(const QString& program, int fail_code) {
     const QString dir = state_dir_from_env();
     if (dir.isEmpty()) {
         write_stderr(program.toUtf8() + ": KSIM_DIR is not set; it names the state folder.\n");
+        finish(fail_code);
+    }
+    if (!QFileInfo(dir).isDir()) {
+        write_stderr(program.toUtf8() + ": the state folder " + QFile::encodeName(dir) +
+                     " does not exist.\n");
         finish(fail_code);
     }
     return dir;

@@ -224,8 +224,10 @@ StateLock::StateLock(const QString& dir)
     // killed before it wrote its id), is stale.
     _file->setStaleLockTime(10000);
     // QLockFile's own wait backs off to seconds; dozens of short holders need short retries.
+    // Only a lock held by another is worth waiting for; a folder that is gone is not.
     QDeadlineTimer deadline(60000);
-    while (!(_locked = _file->tryLock(0)) && !deadline.hasExpired())
+    while (!(_locked = _file->tryLock(0)) && _file->error() == QLockFile::LockFailedError &&
+           !deadline.hasExpired())
         QThread::usleep(200 + QRandomGenerator::global()->bounded(1800));
 }
 
