@@ -1,5 +1,5 @@
 // Substitute powershell.exe: runs exactly the installer command Kelvane sends,
-//   wsl.exe --install -d '<name, every ' doubled>'; pause
+//   wsl.exe --install -d '<name, every single quote character doubled>'; pause
 // by reading the quoted name as data (never evaluating it) and starting wsl.exe with it.
 
 #include "sim/sim_run.h"
@@ -43,6 +43,20 @@ constexpr int failure = 1;
     finish(failure);
 }
 
+/// PowerShell opens and closes a single-quoted string at the typographic single quotes too.
+bool is_quote(QChar c) {
+    switch (c.unicode()) {
+    case u'\'':
+    case 0x2018: // left single quotation mark
+    case 0x2019: // right single quotation mark
+    case 0x201A: // single low-9 quotation mark
+    case 0x201B: // single high-reversed-9 quotation mark
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// Reads the command text; the distribution name is the only part that varies.
 class InstallerCommand {
 public:
@@ -62,7 +76,7 @@ public:
         expect_word(QStringLiteral("--install"));
         expect_word(QStringLiteral("-d"));
         skip_space();
-        if (peek() != QLatin1Char('\''))
+        if (!is_quote(peek()))
             unexpected();
         ++_pos;
         QString name;
@@ -71,11 +85,10 @@ public:
                 parser_error(QStringLiteral("The string is missing the terminator: '."),
                              QStringLiteral("TerminatorExpectedAtEndOfString"));
             const QChar c = _text[_pos++];
-            if (c != QLatin1Char('\'')) {
+            if (!is_quote(c)) {
                 name += c;
-            } else if (peek() == QLatin1Char('\'')) {
-                name += c;
-                ++_pos;
+            } else if (is_quote(peek())) {
+                name += _text[_pos++]; // a pair of any two stands for the second
             } else {
                 break;
             }
@@ -109,7 +122,7 @@ private:
         skip_space();
         const qsizetype start = _pos;
         while (_pos < _text.size() && !_text[_pos].isSpace() && _text[_pos] != QLatin1Char(';') &&
-               _text[_pos] != QLatin1Char('\''))
+               !is_quote(_text[_pos]))
             ++_pos;
         return _text.mid(start, _pos - start);
     }
@@ -149,10 +162,7 @@ QString find_wsl() {
 
 int main(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
-    const QString dir = require_state_dir(program, failure);
+    const auto [args, dir] = read_invocation(program, failure, argc, argv);
     const bool is_command =
         args.size() == 2 && args[0].compare(QLatin1String("-Command"), Qt::CaseInsensitive) == 0;
     begin_run(dir, program, args, is_command ? QStringLiteral("command") : QString());

@@ -30,6 +30,14 @@ QString require_state_dir(const QString& program, int fail_code) {
     return dir;
 }
 
+Invocation read_invocation(const QString& program, int fail_code, int argc, char** argv) {
+    Invocation invocation;
+    for (int i = 1; i < argc; ++i)
+        invocation.args.append(QString::fromLocal8Bit(argv[i]));
+    invocation.dir = require_state_dir(program, fail_code);
+    return invocation;
+}
+
 void begin_run(const QString& dir, const QString& program, const QStringList& args,
                const QString& key) {
     std::optional<Fault> fault;

@@ -14,6 +14,15 @@ namespace ksim {
 /// The state folder from KSIM_DIR; without it, says so on stderr and exits with `fail_code`.
 QString require_state_dir(const QString& program, int fail_code);
 
+/// What a program was started with: its arguments as received and its state folder.
+struct Invocation {
+    QStringList args;
+    QString dir;
+};
+
+/// Exits as require_state_dir does when there is no state folder.
+Invocation read_invocation(const QString& program, int fail_code, int argc, char** argv);
+
 /// Logs (program, args...) and applies the fault scripted for `key`: waits, aborts, or writes
 /// the fault's bytes and exits. Returns only when the program should go on normally.
 void begin_run(const QString& dir, const QString& program, const QStringList& args,

@@ -219,10 +219,7 @@ bool is_shared(const UsbDevice& device) {
 
 int main(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
-    const QString dir = require_state_dir(program, failure);
+    const auto [args, dir] = read_invocation(program, failure, argc, argv);
     static const QStringList commands{QStringLiteral("list"), QStringLiteral("bind"),
                                       QStringLiteral("attach"), QStringLiteral("detach"),
                                       QStringLiteral("unbind")};

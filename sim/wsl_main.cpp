@@ -521,10 +521,7 @@ void unregister_failed_import(const QString& dir, const QString& name) {
 
 int main(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
-    const QString dir = require_state_dir(program, failure);
+    const auto [args, dir] = read_invocation(program, failure, argc, argv);
     const Command command = parse(args);
     begin_run(dir, program, args, command.key);
     if (command.invalid)

@@ -1,11 +1,13 @@
 #pragma once
 
-// What the runner tests share: the two real runner profiles, the child helper on PATH and a
-// guard that fails a test when Qt reports a QProcess destroyed while its child still ran.
+// What the runner tests share: the two real runner profiles, the child helper on PATH, a file
+// that looks runnable but is not, and a guard that fails a test when Qt reports a QProcess
+// destroyed while its child still ran.
 
 #include "app/workers/command_runner.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QtGlobal>
 
@@ -39,6 +41,17 @@ inline void put_helpers_on_path() {
     if (!path.startsWith(dir + QDir::listSeparator().toLatin1())) {
         qputenv("PATH", dir + QDir::listSeparator().toLatin1() + path);
     }
+}
+
+/// Writes `bytes` into a file that is executable by its mode bits but no program the system can
+/// run; false when the file could not be written or made executable.
+inline bool write_unrunnable(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    file.close();
+    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 /// Counts, from any thread, Qt's warning about a QProcess destroyed while its child ran.

@@ -232,14 +232,9 @@ void TestProcess::start_failure_names_the_program() {
 #ifdef Q_OS_WIN
     QSKIP("needs a file that is executable by its mode but no program");
 #else
-    // Executable by its mode bits, but not a program the system can run.
     QTemporaryDir dir;
     const QString path = dir.filePath("not-a-program");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\x7f\x01\x02\x03 no program", 16));
-    file.close();
-    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(runnertest::write_unrunnable(path, QByteArray("\x7f\x01\x02\x03 no program", 16)));
 
     const CapturedRun run = platform::run_hidden(path, {}, 30000);
     QCOMPARE(run.status, CapturedRun::Status::failed_to_start);

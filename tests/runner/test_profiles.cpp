@@ -207,12 +207,7 @@ void TestProfiles::start_failure_gives_the_sentence() {
     QSKIP("needs a file that is executable by its mode but no program");
 #else
     QTemporaryDir dir;
-    const QString path = dir.filePath("wsl.exe");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("MZ but not really a program");
-    file.close();
-    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(runnertest::write_unrunnable(dir.filePath("wsl.exe"), "MZ but not really a program"));
 
     const QByteArray saved = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(dir.path()));

@@ -2,6 +2,8 @@
 
 // Runs one substitute program as a real child process and collects what it wrote.
 
+#include "support/sim_env.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -37,15 +39,7 @@ inline Run run(const QString& program, const QStringList& args,
     return result;
 }
 
-/// wsl.exe's bytes on a pipe: UTF-16LE, no byte-order mark.
-inline QByteArray utf16le(const QString& text) {
-    QByteArray bytes;
-    for (const QChar c : text) {
-        bytes.append(static_cast<char>(c.unicode() & 0xFF));
-        bytes.append(static_cast<char>(c.unicode() >> 8));
-    }
-    return bytes;
-}
+using simenv::utf16le;
 
 inline QString from_utf16le(const QByteArray& bytes) {
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),

@@ -13,10 +13,14 @@ namespace {
 const QString powershell = QStringLiteral("powershell.exe");
 const QString wsl = QStringLiteral("wsl.exe");
 
-/// The installer command text as Kelvane writes it.
-QString installer_text(QString name) {
-    return QStringLiteral("wsl.exe --install -d '") +
-           name.replace(QLatin1Char('\''), QStringLiteral("''")) + QStringLiteral("'; pause");
+/// The installer command text as Kelvane writes it: every single quote character, typographic
+/// ones included, doubled.
+QString installer_text(const QString& name) {
+    const QString quotes = QStringLiteral("'\u2018\u2019\u201A\u201B");
+    QString literal;
+    for (const QChar c : name)
+        literal += quotes.contains(c) ? QString(2, c) : QString(c);
+    return QStringLiteral("wsl.exe --install -d '") + literal + QStringLiteral("'; pause");
 }
 
 QStringList names(const QList<simenv::SimDistro>& distros) {
@@ -32,8 +36,8 @@ class TestSimPowershell : public QObject {
     Q_OBJECT
 
 private slots:
-    void hostile_names_are_data_data();
-    void hostile_names_are_data();
+    void hostile_names_are_literal_data();
+    void hostile_names_are_literal();
     void name_outside_the_catalogue();
     void accepted_spellings_data();
     void accepted_spellings();
@@ -41,7 +45,7 @@ private slots:
     void rejected();
 };
 
-void TestSimPowershell::hostile_names_are_data_data() {
+void TestSimPowershell::hostile_names_are_literal_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("single quote") << QStringLiteral("O'Brien");
     QTest::newRow("only quotes") << QStringLiteral("''");
@@ -53,9 +57,11 @@ void TestSimPowershell::hostile_names_are_data_data() {
     QTest::newRow("quote breakout") << QStringLiteral("x'; Stop-Computer; '");
     QTest::newRow("double quotes and dollar") << QStringLiteral("\"$env:PATH\"");
     QTest::newRow("non-ASCII") << QStringLiteral("Ünïcödé-発");
+    QTest::newRow("typographic quotes")
+        << QStringLiteral("O\u2019Brien \u2018x\u2019; \u201ANew-Item pwned\u201B '\u2019");
 }
 
-void TestSimPowershell::hostile_names_are_data() {
+void TestSimPowershell::hostile_names_are_literal() {
     QFETCH(QString, name);
     SimEnvironment env;
     env.set_install_delay_ms(0);

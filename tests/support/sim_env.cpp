@@ -57,6 +57,16 @@ SimUsbDevice from_sim(const ksim::UsbDevice& d) {
 
 } // namespace
 
+QByteArray utf16le(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
 struct SimEnvironment::Private {
     QTemporaryDir dir;
     std::optional<QByteArray> old_ksim_dir;

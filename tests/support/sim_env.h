@@ -41,6 +41,10 @@ struct SimUsbDevice {
     bool connected = true; // false: unplugged; a bound one is then listed under "Persisted:"
 };
 
+/// wsl.exe's bytes on a pipe: UTF-16LE, no byte-order mark. Written apart from the substitute's
+/// own encoder, so that a fault there cannot hide in the expected bytes.
+QByteArray utf16le(const QString& text);
+
 /// While it lives: PATH starts with the substitute programs' folder and their state folder is
 /// a fresh temporary one (empty: no distributions, no devices, the default catalogue).
 class SimEnvironment {

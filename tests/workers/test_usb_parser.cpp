@@ -126,6 +126,10 @@ void TestUsbParser::parse_data() {
                       "1-2  v  A  \t B   C  Attached"_qs)
         << QString()
         << QStringList{u"1-1|Camera 455  Depth|Not shared"_qs, u"1-2|A  \t B   C|Attached"_qs};
+    QTest::newRow("white space beyond ASCII splits as it trims")
+        << res(0, u"Connected:\n"_qs + kHeader +
+                      u"1-1\u00A0 v\u3000\u3000USB\u00A0Mouse\u2003\u00A0Shared\u00A0"_qs)
+        << QString() << QStringList{u"1-1|USB\u00A0Mouse|Shared"_qs};
     QTest::newRow("duplicate bus id: the first row wins")
         << res(0, u"Connected:\n"_qs + kHeader +
                       u"1-1  v  First  Shared\n1-1  v  Second  Attached\n"

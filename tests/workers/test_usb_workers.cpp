@@ -2,7 +2,7 @@
 
 #include "app/workers/usb_worker.h"
 
-#include "support/sim_env.h"
+#include "worker_fixture.h"
 
 #include <QtTest>
 
@@ -10,47 +10,14 @@
 #include <memory>
 
 using namespace kelvane;
-using simenv::Fault;
 using simenv::SimEnvironment;
+using workertest::answer;
+using workertest::delay;
+using workertest::describe;
+using workertest::run_on_thread;
+using workertest::run_to_end;
 
 namespace {
-
-// A run that writes exactly these bytes and exits with this code.
-Fault answer(int exit_code, const QByteArray& out, const QByteArray& err) {
-    Fault fault;
-    fault.exit_code = exit_code;
-    fault.out = out;
-    fault.err = err;
-    return fault;
-}
-
-Fault delay(int ms) {
-    Fault fault;
-    fault.delay_ms = ms;
-    return fault;
-}
-
-// Starts the worker and returns once its thread has ended; see the wsl.exe worker tests.
-bool run_to_end(QThread& worker, int timeout_ms = 60000) {
-    bool ended = false;
-    QObject context;
-    QObject::connect(&worker, &QThread::finished, &context, [&] { ended = true; });
-    worker.start();
-    const bool in_time = QTest::qWaitFor([&] { return ended; }, timeout_ms);
-    worker.wait();
-    return in_time;
-}
-
-CommandResult run_on_thread(const std::function<CommandResult()>& call) {
-    CommandResult result;
-    std::unique_ptr<QThread> thread(QThread::create([&] { result = call(); }));
-    run_to_end(*thread);
-    return result;
-}
-
-QString describe(const CommandResult& r) {
-    return u"(%1, \"%2\", \"%3\")"_qs.arg(r.exit_code).arg(r.out, r.err);
-}
 
 QStringList rows(const QList<UsbDevice>& devices) {
     QStringList out;

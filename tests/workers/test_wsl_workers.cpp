@@ -2,7 +2,7 @@
 
 #include "app/workers/wsl_worker.h"
 
-#include "support/sim_env.h"
+#include "worker_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,40 +13,18 @@
 #include <memory>
 
 using namespace kelvane;
-using simenv::Fault;
 using simenv::SimDistro;
 using simenv::SimEnvironment;
+using simenv::utf16le;
+using workertest::answer;
+using workertest::delay;
+using workertest::describe;
+using workertest::run_on_thread;
+using workertest::run_to_end;
 
 Q_DECLARE_METATYPE(QList<simenv::SimDistro>)
 
 namespace {
-
-// A run that writes exactly these bytes and exits with this code.
-Fault answer(int exit_code, const QByteArray& out, const QByteArray& err) {
-    Fault fault;
-    fault.exit_code = exit_code;
-    fault.out = out;
-    fault.err = err;
-    return fault;
-}
-
-Fault delay(int ms) {
-    Fault fault;
-    fault.delay_ms = ms;
-    return fault;
-}
-
-// Starts the worker and returns once its thread has ended. `finished` is taken through a
-// queued connection, as a page takes it; wait() then makes the spies' records safe to read.
-bool run_to_end(QThread& worker, int timeout_ms = 60000) {
-    bool ended = false;
-    QObject context;
-    QObject::connect(&worker, &QThread::finished, &context, [&] { ended = true; });
-    worker.start();
-    const bool in_time = QTest::qWaitFor([&] { return ended; }, timeout_ms);
-    worker.wait(); // never leave a running thread behind, even after a failed wait
-    return in_time;
-}
 
 struct Done {
     qsizetype count = 0;
@@ -65,26 +43,6 @@ Done run_action(ActionWorker& worker) {
         outcome.message = done.first().at(1).toString();
     }
     return outcome;
-}
-
-CommandResult run_on_thread(const std::function<CommandResult()>& call) {
-    CommandResult result;
-    std::unique_ptr<QThread> thread(QThread::create([&] { result = call(); }));
-    run_to_end(*thread);
-    return result;
-}
-
-QString describe(const CommandResult& r) {
-    return u"(%1, \"%2\", \"%3\")"_qs.arg(r.exit_code).arg(r.out, r.err);
-}
-
-QByteArray utf16le(const QString& text) {
-    QByteArray bytes;
-    for (QChar c : text) {
-        bytes.append(char(c.unicode() & 0xFF));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
 }
 
 QStringList rows(const QList<Distro>& distros) {
@@ -144,8 +102,8 @@ private slots:
     void shell_console();
     void console_not_found_data();
     void console_not_found();
-    void installer_name_is_data_data();
-    void installer_name_is_data();
+    void installer_name_is_literal_data();
+    void installer_name_is_literal();
 
 private:
     QTemporaryDir _tmp;
@@ -487,7 +445,7 @@ void TestWslWorkers::console_not_found() {
     QCOMPARE(done.message, expected);
 }
 
-void TestWslWorkers::installer_name_is_data_data() {
+void TestWslWorkers::installer_name_is_literal_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("plain") << u"Debian"_qs;
     QTest::newRow("quotes") << u"O'Brien''s \"distro\""_qs;
@@ -498,7 +456,7 @@ void TestWslWorkers::installer_name_is_data_data() {
     QTest::newRow("spaces") << u"  two  words "_qs;
 }
 
-void TestWslWorkers::installer_name_is_data() {
+void TestWslWorkers::installer_name_is_literal() {
     QFETCH(QString, name);
 
     SimEnvironment env;
