@@ -2,8 +2,10 @@
 
 // Helpers shared by the kit's widgets; not part of the kit's interface.
 
+#include "kit/icons.h"
 #include "kit/theme.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QFont>
 #include <QRectF>
@@ -42,5 +44,28 @@ int text_width(const QFont& font, const QString& text);
 
 /// Repaints `widget` whenever the theme changes.
 void repaint_on_theme_change(QWidget* widget);
+
+/// One entry of a bar of entries (the side navigation, the segmented switch): checkable, an
+/// icon and a text in the body font, repainted on hover and on theme changes, with the kit's
+/// keyboard focus ring. A click does not check it: the bar decides which entry is current.
+class BarItem : public QAbstractButton {
+public:
+    BarItem(Icon icon, const QString& text, QWidget* parent);
+
+protected:
+    Icon item_icon() const { return _icon; }
+    /// The focus ring over the whole item, while the keyboard put the focus there.
+    void draw_focus_ring_if_shown(QPainter& painter) const;
+
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void nextCheckState() override {}
+
+private:
+    Icon _icon;
+    bool _focus_visible = false;
+};
 
 } // namespace kit::detail

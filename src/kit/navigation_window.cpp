@@ -3,7 +3,6 @@
 #include "kit/detail.h"
 
 #include <QAbstractButton>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -21,22 +20,15 @@ constexpr int icon_column = 40;
 constexpr int icon_size = 16;
 constexpr qreal content_radius = 8;
 
-/// One entry of the side bar: icon column, text, hover/selected fill and the accent pill.
-class NavigationItem : public QAbstractButton {
+/// One entry of the side bar: icon column, text, hover/selected fill and the accent pill;
+/// the arrow keys move along the bar.
+class NavigationItem : public detail::BarItem {
 public:
     NavigationItem(Icon icon, const QString& text, QWidget* parent)
-        : QAbstractButton(parent)
-        , _icon(icon) {
-        setText(text);
-        setCheckable(true);
-        setFocusPolicy(Qt::StrongFocus);
-        setAttribute(Qt::WA_Hover);
+        : BarItem(icon, text, parent) {
         setFixedHeight(item_height);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setFont(theme().font(Theme::Type::body));
-        QAbstractButton::setIcon(kit::icon(icon));
         setToolTip(text);
-        detail::repaint_on_theme_change(this);
     }
 
     QSize sizeHint() const override { return {bar_width - 8, item_height}; }
@@ -61,15 +53,15 @@ protected:
             p.drawRoundedRect(QRectF(0, (height() - 16) / 2.0, 3, 16), 1.5, 1.5);
         }
         const QColor fg = t.color(isDown() ? R::text_secondary : R::text_primary);
-        kit::icon(_icon, fg).paint(&p, QRect((icon_column - icon_size) / 2,
-                                             (height() - icon_size) / 2, icon_size, icon_size));
+        kit::icon(item_icon(), fg)
+            .paint(&p, QRect((icon_column - icon_size) / 2, (height() - icon_size) / 2, icon_size,
+                             icon_size));
         p.setPen(fg);
         p.setFont(font());
         const QRect text_rect(icon_column + 4, 0, width() - icon_column - 8, height() - 1);
         p.drawText(text_rect, Qt::AlignVCenter | Qt::AlignLeft,
                    QFontMetrics(font()).elidedText(text(), Qt::ElideRight, text_rect.width()));
-        if (_focus_visible && hasFocus())
-            detail::draw_focus_ring(p, r, 5);
+        draw_focus_ring_if_shown(p);
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -90,35 +82,14 @@ protected:
             event->accept();
             return;
         default:
-            QAbstractButton::keyPressEvent(event);
+            BarItem::keyPressEvent(event);
         }
     }
-
-    void focusInEvent(QFocusEvent* event) override {
-        _focus_visible = detail::ring_after_focus_in(_focus_visible, event->reason());
-        QAbstractButton::focusInEvent(event);
-    }
-    void focusOutEvent(QFocusEvent* event) override {
-        _focus_visible = detail::ring_after_focus_out(_focus_visible, event->reason());
-        QAbstractButton::focusOutEvent(event);
-    }
-    void enterEvent(QEnterEvent* event) override {
-        QAbstractButton::enterEvent(event);
-        update();
-    }
-    void leaveEvent(QEvent* event) override {
-        QAbstractButton::leaveEvent(event);
-        update();
-    }
-    void nextCheckState() override {} // the window decides which entry is current
 
 private:
     QList<NavigationItem*> siblings() const {
         return parentWidget()->findChildren<NavigationItem*>(QString(), Qt::FindDirectChildrenOnly);
     }
-
-    Icon _icon;
-    bool _focus_visible = false;
 };
 
 /// The content layer: translucent fill, 1 px top and left border, rounded top-left corner.

@@ -3,7 +3,6 @@
 #include "kit/detail.h"
 
 #include <QAbstractButton>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -15,20 +14,12 @@ constexpr int item_height = 32;
 constexpr int icon_size = 16;
 
 /// One segment: subtle until hovered; the current one is raised with an accent pill.
-class SegmentedItem : public QAbstractButton {
+class SegmentedItem : public detail::BarItem {
 public:
     SegmentedItem(const QString& text, Icon icon, QWidget* parent)
-        : QAbstractButton(parent)
-        , _icon(icon) {
-        setText(text);
-        setCheckable(true);
+        : BarItem(icon, text, parent) {
         setAutoExclusive(false);
-        setFocusPolicy(Qt::StrongFocus);
-        setAttribute(Qt::WA_Hover);
-        setFont(theme().font(Theme::Type::body));
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        QAbstractButton::setIcon(kit::icon(icon));
-        detail::repaint_on_theme_change(this);
     }
 
     QSize sizeHint() const override {
@@ -64,35 +55,14 @@ protected:
             fm.elidedText(text(), Qt::ElideRight, qMax(0, width() - 24 - icon_size - 8));
         const int content_w = icon_size + 8 + detail::text_width(font(), label);
         const int x = qMax(12, (width() - content_w) / 2);
-        kit::icon(_icon, fg).paint(&p, QRect(x, (height() - icon_size) / 2, icon_size, icon_size));
+        kit::icon(item_icon(), fg)
+            .paint(&p, QRect(x, (height() - icon_size) / 2, icon_size, icon_size));
         p.setPen(fg);
         p.setFont(font());
         p.drawText(QRect(x + icon_size + 8, 0, width() - x - icon_size - 8, height() - 1),
                    Qt::AlignVCenter | Qt::AlignLeft, label);
-        if (_focus_visible && hasFocus())
-            detail::draw_focus_ring(p, rect(), 5);
+        draw_focus_ring_if_shown(p);
     }
-    void focusInEvent(QFocusEvent* event) override {
-        _focus_visible = detail::ring_after_focus_in(_focus_visible, event->reason());
-        QAbstractButton::focusInEvent(event);
-    }
-    void focusOutEvent(QFocusEvent* event) override {
-        _focus_visible = detail::ring_after_focus_out(_focus_visible, event->reason());
-        QAbstractButton::focusOutEvent(event);
-    }
-    void enterEvent(QEnterEvent* event) override {
-        QAbstractButton::enterEvent(event);
-        update();
-    }
-    void leaveEvent(QEvent* event) override {
-        QAbstractButton::leaveEvent(event);
-        update();
-    }
-    void nextCheckState() override {} // the widget decides which item is current
-
-private:
-    Icon _icon;
-    bool _focus_visible = false;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 target_sources(kelvane_core PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/detail.h
     ${CMAKE_CURRENT_SOURCE_DIR}/theme.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/bar_item.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/icons.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/labels.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/buttons.cpp

@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <exception>
 #include <optional>
 
 namespace kelvane::usb {
@@ -26,15 +25,25 @@ struct Span {
 };
 
 // The pieces of a row between runs of two or more white-space characters, as positions, so a
-// description that itself holds such a run can be taken back with its own spacing.
+// description that itself holds such a run can be taken back with its own spacing. White space
+// is what trimming removes (no-break and ideographic spaces too), not only ASCII's.
 QList<Span> split_columns(const QString& line) {
-    static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
     QList<Span> pieces;
     qsizetype start = 0;
-    for (auto it = gap.globalMatch(line); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        pieces.append({start, m.capturedStart()});
-        start = m.capturedEnd();
+    qsizetype i = 0;
+    while (i < line.size()) {
+        if (!line.at(i).isSpace()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < line.size() && line.at(end).isSpace())
+            ++end;
+        if (end - i >= 2) {
+            pieces.append({start, i});
+            start = end;
+        }
+        i = end;
     }
     pieces.append({start, line.size()});
     return pieces;
@@ -66,28 +75,11 @@ std::optional<UsbDevice> read_row(const QString& line) {
     return device;
 }
 
-template <typename Body, typename Fallback> void guarded(Body&& body, Fallback&& fallback) {
-    try {
-        body();
-    } catch (const std::exception&) {
-        fallback();
-    } catch (...) {
-        fallback();
-    }
-}
-
-void run_action(ActionWorker& worker, const QStringList& args, const QString& success,
-                const QString& failure) {
-    CommandResult result; // stays a failure without text if the run throws
-    guarded([&] { result = _run(args); }, [] {});
-    if (result.exit_code == 0)
-        emit worker.done(true, success);
-    else if (!result.out.isEmpty())
-        emit worker.done(false, result.out);
-    else if (!result.err.isEmpty())
-        emit worker.done(false, result.err);
-    else
-        emit worker.done(false, failure);
+// A failure speaks with usbipd.exe's out text, then its err text.
+void run_usb_action(ActionWorker& worker, const QStringList& args, const QString& success,
+                    const QString& failure) {
+    run_command_action(
+        worker, [&] { return _run(args); }, FailureTexts::out_then_err, success, failure);
 }
 
 } // namespace
@@ -97,11 +89,9 @@ CommandResult _run(const QStringList& args, int timeout, bool may_abandon) {
 }
 
 std::variant<QList<UsbDevice>, QString> parse_usb_list(const CommandResult& result) {
-    if (result.exit_code != 0 && result.out.isEmpty()) {
-        if (result.err.isEmpty())
-            return QStringLiteral("Failed to list USB devices.");
-        return result.err;
-    }
+    if (std::optional<QString> failure =
+            listing_failure(result, QStringLiteral("Failed to list USB devices.")))
+        return *failure;
 
     static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
     QList<UsbDevice> devices;
@@ -141,17 +131,10 @@ ListUsbWorker::ListUsbWorker(QObject* parent)
     : QThread(parent) {}
 
 void ListUsbWorker::run() {
-    std::variant<QList<UsbDevice>, QString> outcome = QStringLiteral("Failed to list USB devices.");
-    guarded(
-        [&] {
-            outcome = parse_usb_list(
-                _run({QStringLiteral("usbipd.exe"), QStringLiteral("list")}, 20, true));
-        },
-        [] {});
-    if (const auto* devices = std::get_if<QList<UsbDevice>>(&outcome))
-        emit result(*devices);
-    else
-        emit error(std::get<QString>(outcome));
+    run_listing(*this, QStringLiteral("Failed to list USB devices."), [] {
+        return parse_usb_list(
+            _run({QStringLiteral("usbipd.exe"), QStringLiteral("list")}, 20, true));
+    });
 }
 
 BindUsbWorker::BindUsbWorker(const QString& busid, bool force, QObject* parent)
@@ -168,8 +151,8 @@ QStringList BindUsbWorker::arguments() const {
 }
 
 void BindUsbWorker::run() {
-    run_action(*this, arguments(), QStringLiteral("Device %1 bound successfully.").arg(busid),
-               QStringLiteral("Failed to bind device %1.").arg(busid));
+    run_usb_action(*this, arguments(), QStringLiteral("Device %1 bound successfully.").arg(busid),
+                   QStringLiteral("Failed to bind device %1.").arg(busid));
 }
 
 AttachUsbWorker::AttachUsbWorker(const QString& busid, const QString& distro, QObject* parent)
@@ -186,9 +169,9 @@ QStringList AttachUsbWorker::arguments() const {
 }
 
 void AttachUsbWorker::run() {
-    run_action(*this, arguments(),
-               QStringLiteral("Device %1 attached to WSL successfully.").arg(busid),
-               QStringLiteral("Failed to attach device %1.").arg(busid));
+    run_usb_action(*this, arguments(),
+                   QStringLiteral("Device %1 attached to WSL successfully.").arg(busid),
+                   QStringLiteral("Failed to attach device %1.").arg(busid));
 }
 
 DetachUsbWorker::DetachUsbWorker(const QString& busid, QObject* parent)
@@ -201,8 +184,9 @@ QStringList DetachUsbWorker::arguments() const {
 }
 
 void DetachUsbWorker::run() {
-    run_action(*this, arguments(), QStringLiteral("Device %1 detached successfully.").arg(busid),
-               QStringLiteral("Failed to detach device %1.").arg(busid));
+    run_usb_action(*this, arguments(),
+                   QStringLiteral("Device %1 detached successfully.").arg(busid),
+                   QStringLiteral("Failed to detach device %1.").arg(busid));
 }
 
 UnbindUsbWorker::UnbindUsbWorker(const QString& busid, QObject* parent)
@@ -215,8 +199,8 @@ QStringList UnbindUsbWorker::arguments() const {
 }
 
 void UnbindUsbWorker::run() {
-    run_action(*this, arguments(), QStringLiteral("Device %1 unbound successfully.").arg(busid),
-               QStringLiteral("Failed to unbind device %1.").arg(busid));
+    run_usb_action(*this, arguments(), QStringLiteral("Device %1 unbound successfully.").arg(busid),
+                   QStringLiteral("Failed to unbind device %1.").arg(busid));
 }
 
 } // namespace kelvane::usb

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <exception>
 #include <optional>
 
 namespace kelvane::wsl {
@@ -82,27 +81,11 @@ QStringList split_plain_lines(const QString& text) {
     return text.split(breaks);
 }
 
-// A thread body must end in its signal even if something below it throws.
-template <typename Body, typename Fallback> void guarded(Body&& body, Fallback&& fallback) {
-    try {
-        body();
-    } catch (const std::exception&) {
-        fallback();
-    } catch (...) {
-        fallback();
-    }
-}
-
-// The five runner workers share one outcome rule: exit 0 wins, then the err text, then the
-// worker's fixed text. The out text is not looked at.
-void run_action(ActionWorker& worker, const QStringList& args, int timeout, const QString& success,
-                const QString& failure) {
-    CommandResult result; // stays a failure without text if the run throws
-    guarded([&] { result = _run(args, timeout); }, [] {});
-    if (result.exit_code == 0)
-        emit worker.done(true, success);
-    else
-        emit worker.done(false, result.err.isEmpty() ? failure : result.err);
+// The five runner workers: a failure speaks with wsl.exe's err text; the out text is not used.
+void run_wsl_action(ActionWorker& worker, const QStringList& args, int timeout,
+                    const QString& success, const QString& failure) {
+    run_command_action(
+        worker, [&] { return _run(args, timeout); }, FailureTexts::err, success, failure);
 }
 
 QString quoted(const QString& name) {
@@ -169,11 +152,9 @@ CommandResult _run(const QStringList& args, int timeout, bool may_abandon) {
 }
 
 std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result) {
-    if (result.exit_code != 0 && result.out.isEmpty()) {
-        if (result.err.isEmpty())
-            return QStringLiteral("Failed to list distributions");
-        return result.err;
-    }
+    if (std::optional<QString> failure =
+            listing_failure(result, QStringLiteral("Failed to list distributions")))
+        return *failure;
 
     // Only printable ASCII, CR and LF survive: NULs between the letters vanish, while a line
     // break inside the phrase still breaks it.
@@ -214,11 +195,9 @@ std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result
 }
 
 std::variant<QList<CatalogueEntry>, QString> parse_catalogue(const CommandResult& result) {
-    if (result.exit_code != 0 && result.out.isEmpty()) {
-        if (result.err.isEmpty())
-            return QStringLiteral("Could not fetch online distribution list.");
-        return result.err;
-    }
+    if (std::optional<QString> failure =
+            listing_failure(result, QStringLiteral("Could not fetch online distribution list.")))
+        return *failure;
 
     QList<CatalogueEntry> entries;
     bool header_seen = false;
@@ -276,37 +255,22 @@ ListInstalledWorker::ListInstalledWorker(QObject* parent)
     : QThread(parent) {}
 
 void ListInstalledWorker::run() {
-    std::variant<QList<Distro>, QString> outcome = QStringLiteral("Failed to list distributions");
-    guarded(
-        [&] {
-            outcome = parse_installed(_run(
-                {QStringLiteral("wsl.exe"), QStringLiteral("--list"), QStringLiteral("--verbose")},
-                30, true));
-        },
-        [] {});
-    if (const auto* distros = std::get_if<QList<Distro>>(&outcome))
-        emit result(*distros);
-    else
-        emit error(std::get<QString>(outcome));
+    run_listing(*this, QStringLiteral("Failed to list distributions"), [] {
+        return parse_installed(
+            _run({QStringLiteral("wsl.exe"), QStringLiteral("--list"), QStringLiteral("--verbose")},
+                 30, true));
+    });
 }
 
 ListAvailableWorker::ListAvailableWorker(QObject* parent)
     : QThread(parent) {}
 
 void ListAvailableWorker::run() {
-    std::variant<QList<CatalogueEntry>, QString> outcome =
-        QStringLiteral("Could not fetch online distribution list.");
-    guarded(
-        [&] {
-            outcome = parse_catalogue(_run(
-                {QStringLiteral("wsl.exe"), QStringLiteral("--list"), QStringLiteral("--online")},
-                60, true));
-        },
-        [] {});
-    if (const auto* entries = std::get_if<QList<CatalogueEntry>>(&outcome))
-        emit result(*entries);
-    else
-        emit error(std::get<QString>(outcome));
+    run_listing(*this, QStringLiteral("Could not fetch online distribution list."), [] {
+        return parse_catalogue(
+            _run({QStringLiteral("wsl.exe"), QStringLiteral("--list"), QStringLiteral("--online")},
+                 60, true));
+    });
 }
 
 SetDefaultWorker::SetDefaultWorker(const QString& name, QObject* parent)
@@ -314,9 +278,9 @@ SetDefaultWorker::SetDefaultWorker(const QString& name, QObject* parent)
     , name(name) {}
 
 void SetDefaultWorker::run() {
-    run_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--set-default"), name}, 30,
-               QStringLiteral("%1 is now the default distribution.").arg(quoted(name)),
-               QStringLiteral("Failed to set %1 as default.").arg(quoted(name)));
+    run_wsl_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--set-default"), name}, 30,
+                   QStringLiteral("%1 is now the default distribution.").arg(quoted(name)),
+                   QStringLiteral("Failed to set %1 as default.").arg(quoted(name)));
 }
 
 TerminateDistroWorker::TerminateDistroWorker(const QString& name, QObject* parent)
@@ -324,9 +288,9 @@ TerminateDistroWorker::TerminateDistroWorker(const QString& name, QObject* paren
     , name(name) {}
 
 void TerminateDistroWorker::run() {
-    run_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--terminate"), name}, 30,
-               QStringLiteral("%1 terminated.").arg(quoted(name)),
-               QStringLiteral("Failed to terminate %1.").arg(quoted(name)));
+    run_wsl_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--terminate"), name}, 30,
+                   QStringLiteral("%1 terminated.").arg(quoted(name)),
+                   QStringLiteral("Failed to terminate %1.").arg(quoted(name)));
 }
 
 UnregisterDistroWorker::UnregisterDistroWorker(const QString& name, QObject* parent)
@@ -334,9 +298,9 @@ UnregisterDistroWorker::UnregisterDistroWorker(const QString& name, QObject* par
     , name(name) {}
 
 void UnregisterDistroWorker::run() {
-    run_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--unregister"), name}, 30,
-               QStringLiteral("%1 unregistered.").arg(quoted(name)),
-               QStringLiteral("Failed to unregister %1.").arg(quoted(name)));
+    run_wsl_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--unregister"), name}, 30,
+                   QStringLiteral("%1 unregistered.").arg(quoted(name)),
+                   QStringLiteral("Failed to unregister %1.").arg(quoted(name)));
 }
 
 ExportDistroWorker::ExportDistroWorker(const QString& name, const QString& export_path,
@@ -346,10 +310,10 @@ ExportDistroWorker::ExportDistroWorker(const QString& name, const QString& expor
     , export_path(export_path) {}
 
 void ExportDistroWorker::run() {
-    run_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--export"), name, export_path},
-               600,
-               QStringLiteral("%1 exported successfully to:\n%2").arg(quoted(name), export_path),
-               QStringLiteral("Failed to export %1.").arg(quoted(name)));
+    run_wsl_action(
+        *this, {QStringLiteral("wsl.exe"), QStringLiteral("--export"), name, export_path}, 600,
+        QStringLiteral("%1 exported successfully to:\n%2").arg(quoted(name), export_path),
+        QStringLiteral("Failed to export %1.").arg(quoted(name)));
 }
 
 ImportDistroWorker::ImportDistroWorker(const QString& name, const QString& install_dir,
@@ -361,16 +325,15 @@ ImportDistroWorker::ImportDistroWorker(const QString& name, const QString& insta
 
 void ImportDistroWorker::run() {
     const QString failure = QStringLiteral("Failed to import %1.").arg(quoted(name));
-    std::optional<QString> folder_failure;
-    guarded([&] { folder_failure = prepare_install_dir(install_dir); },
-            [&] { folder_failure = failure; });
+    std::optional<QString> folder_failure = failure; // kept if the folder step throws
+    guarded([&] { folder_failure = prepare_install_dir(install_dir); });
     if (folder_failure) {
         emit done(false, *folder_failure);
         return;
     }
-    run_action(*this,
-               {QStringLiteral("wsl.exe"), QStringLiteral("--import"), name, install_dir, tar_path},
-               600, QStringLiteral("%1 imported successfully.").arg(quoted(name)), failure);
+    run_wsl_action(
+        *this, {QStringLiteral("wsl.exe"), QStringLiteral("--import"), name, install_dir, tar_path},
+        600, QStringLiteral("%1 imported successfully.").arg(quoted(name)), failure);
 }
 
 LaunchDistroTerminalWorker::LaunchDistroTerminalWorker(const QString& name, QObject* parent)
@@ -380,13 +343,11 @@ LaunchDistroTerminalWorker::LaunchDistroTerminalWorker(const QString& name, QObj
 void LaunchDistroTerminalWorker::run() {
     const QString program = QStringLiteral("wsl.exe");
     platform::ConsoleLaunch launch{platform::ConsoleLaunch::Status::failed, {}};
-    guarded(
-        [&] {
-            launch = platform::launch_console(
-                program, {QStringLiteral("-d"), name, QStringLiteral("--"), QStringLiteral("bash"),
-                          QStringLiteral("-c"), QStringLiteral("cd ~ && exec bash -l")});
-        },
-        [] {});
+    guarded([&] {
+        launch = platform::launch_console(
+            program, {QStringLiteral("-d"), name, QStringLiteral("--"), QStringLiteral("bash"),
+                      QStringLiteral("-c"), QStringLiteral("cd ~ && exec bash -l")});
+    });
     report_console(*this, launch, QStringLiteral("Opened terminal for %1.").arg(quoted(name)),
                    QStringLiteral("wsl.exe not found."), program);
 }
@@ -398,12 +359,10 @@ LaunchInstallTerminalWorker::LaunchInstallTerminalWorker(const QString& name, QO
 void LaunchInstallTerminalWorker::run() {
     const QString program = QStringLiteral("powershell.exe");
     platform::ConsoleLaunch launch{platform::ConsoleLaunch::Status::failed, {}};
-    guarded(
-        [&] {
-            launch = platform::launch_console(
-                program, {QStringLiteral("-Command"), installer_command(name)});
-        },
-        [] {});
+    guarded([&] {
+        launch = platform::launch_console(program,
+                                          {QStringLiteral("-Command"), installer_command(name)});
+    });
     report_console(*this, launch,
                    QStringLiteral("Launched installer for %1 in a new terminal.").arg(quoted(name)),
                    QStringLiteral("PowerShell not found."), program);
