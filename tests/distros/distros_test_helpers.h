@@ -19,8 +19,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace distrostest {
+
+using simenv::utf16le;
 
 inline bool all_finished(const QObject* root) {
     const auto threads = root->findChildren<QThread*>();
@@ -47,6 +50,19 @@ inline void join_workers(const QObject* root) {
     for (QThread* thread : root->findChildren<QThread*>())
         thread->wait();
 }
+
+/// A widget of type W built against its own substitute state, seeded first since the pages list
+/// while they are built; every worker below it has ended before it goes.
+template <typename W> struct SimFixture {
+    explicit SimFixture(const QList<simenv::SimDistro>& distros) {
+        env.set_distros(distros);
+        widget = std::make_unique<W>();
+    }
+    ~SimFixture() { join_workers(widget.get()); }
+
+    simenv::SimEnvironment env;
+    std::unique_ptr<W> widget;
+};
 
 /// The page's cards, top to bottom (cards scheduled for deletion are gone first).
 inline QList<kelvane::DistroCard*> cards(QWidget* page) {
@@ -127,10 +143,6 @@ inline QList<QStringList> wsl_calls(const simenv::SimEnvironment& env) {
         calls << call;
     }
     return calls;
-}
-
-inline QByteArray utf16le(const QString& text) {
-    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
 }
 
 /// A distribution of the substitute wsl.exe.

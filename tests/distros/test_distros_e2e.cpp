@@ -16,8 +16,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <memory>
-
 using namespace distrostest;
 using kelvane::DistroCard;
 using kelvane::DistrosPage;
@@ -25,19 +23,14 @@ using kelvane::MainWindow;
 
 namespace {
 
-/// The main window against its own substitute state; every worker has ended before it goes.
-struct Fixture {
-    explicit Fixture(const QList<simenv::SimDistro>& distros) {
-        env.set_distros(distros);
-        window = std::make_unique<MainWindow>();
+/// The whole window, shown, and its distributions page.
+struct Fixture : SimFixture<MainWindow> {
+    explicit Fixture(const QList<simenv::SimDistro>& distros)
+        : SimFixture(distros) {
         window->show();
-        page = window->distros_page;
     }
-    ~Fixture() { join_workers(window.get()); }
-
-    simenv::SimEnvironment env;
-    std::unique_ptr<MainWindow> window;
-    DistrosPage* page = nullptr;
+    MainWindow* const window = widget.get();
+    DistrosPage* const page = window->distros_page;
 };
 
 /// Titles and contents of the notifications raised on a widget, in the order raised.

@@ -13,8 +13,6 @@
 #include <QSpacerItem>
 #include <QTemporaryDir>
 
-#include <memory>
-
 using namespace distrostest;
 using kelvane::Distro;
 using kelvane::DistroCard;
@@ -22,18 +20,14 @@ using kelvane::DistrosPage;
 
 namespace {
 
-/// A page shown against its own substitute state; its workers have ended before it goes.
-struct Fixture {
-    explicit Fixture(const QList<simenv::SimDistro>& distros) {
-        env.set_distros(distros);
-        page = std::make_unique<DistrosPage>();
+/// The page alone, shown.
+struct Fixture : SimFixture<DistrosPage> {
+    explicit Fixture(const QList<simenv::SimDistro>& distros)
+        : SimFixture(distros) {
         page->resize(1000, 700);
         page->show();
     }
-    ~Fixture() { join_workers(page.get()); }
-
-    simenv::SimEnvironment env;
-    std::unique_ptr<DistrosPage> page;
+    DistrosPage* const page = widget.get();
 };
 
 QLabel* logo_label(QWidget* card) {
@@ -148,21 +142,21 @@ private slots:
     void listings_rebuild_cards() {
         Fixture f({sim_distro("Ubuntu-22.04", "Running", true), sim_distro("Debian"),
                    sim_distro("kali-linux")});
-        QVERIFY(wait_idle(f.page.get()));
-        QCOMPARE(card_names(f.page.get()), QStringList({"Ubuntu-22.04", "Debian", "kali-linux"}));
-        QVERIFY(card(f.page.get(), "Ubuntu-22.04")->distro.is_default);
+        QVERIFY(wait_idle(f.page));
+        QCOMPARE(card_names(f.page), QStringList({"Ubuntu-22.04", "Debian", "kali-linux"}));
+        QVERIFY(card(f.page, "Ubuntu-22.04")->distro.is_default);
         QVERIFY(f.page->findChild<kit::IndeterminateProgressBar*>()->isHidden());
 
         f.env.set_distros({sim_distro("Alpine"), sim_distro("Debian", "Running")});
         f.page->refresh();
         f.page->refresh();
-        QVERIFY(wait_idle(f.page.get()));
-        QCOMPARE(card_names(f.page.get()), QStringList({"Alpine", "Debian"}));
+        QVERIFY(wait_idle(f.page));
+        QCOMPARE(card_names(f.page), QStringList({"Alpine", "Debian"}));
 
         f.env.set_distros({});
         f.page->refresh();
-        QVERIFY(wait_idle(f.page.get()));
-        QVERIFY(cards(f.page.get()).isEmpty());
+        QVERIFY(wait_idle(f.page));
+        QVERIFY(cards(f.page).isEmpty());
         const auto labels = f.page->findChildren<kit::BodyLabel*>();
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels[0]->text(),
@@ -171,8 +165,8 @@ private slots:
 
         f.env.set_distros({sim_distro("Debian")});
         f.page->refresh();
-        QVERIFY(wait_idle(f.page.get()));
-        QCOMPARE(card_names(f.page.get()), QStringList({"Debian"}));
+        QVERIFY(wait_idle(f.page));
+        QCOMPARE(card_names(f.page), QStringList({"Debian"}));
         QVERIFY(f.page->findChildren<kit::BodyLabel*>().isEmpty());
     }
 
@@ -186,9 +180,8 @@ private slots:
         QFETCH(bool, hide);
         QFETCH(QString, message);
         Fixture f({sim_distro("Debian"), sim_distro("Ubuntu")});
-        QVERIFY(wait_idle(f.page.get()));
-        const QList<QPointer<DistroCard>> before = {cards(f.page.get()).at(0),
-                                                    cards(f.page.get()).at(1)};
+        QVERIFY(wait_idle(f.page));
+        const QList<QPointer<DistroCard>> before = {cards(f.page).at(0), cards(f.page).at(1)};
         if (hide) {
             f.env.hide_program("wsl.exe");
         } else {
@@ -199,14 +192,14 @@ private slots:
             f.env.set_fault("wsl.exe", "list-verbose", fault);
         }
         f.page->refresh();
-        QVERIFY(wait_idle(f.page.get()));
+        QVERIFY(wait_idle(f.page));
 
-        kit::Notification* error = notification(f.page.get(), "Error", message);
+        kit::Notification* error = notification(f.page, "Error", message);
         QVERIFY(error);
         QCOMPARE(error->kind(), kit::NotificationKind::error);
         QCOMPARE(error->duration_ms(), 5000);
         QVERIFY(before[0] && before[1]);
-        QCOMPARE(cards(f.page.get()), QList<DistroCard*>({before[0], before[1]}));
+        QCOMPARE(cards(f.page), QList<DistroCard*>({before[0], before[1]}));
         QVERIFY(f.page->findChild<kit::IndeterminateProgressBar*>()->isHidden());
     }
 
@@ -227,8 +220,8 @@ private slots:
         QFETCH(Qt::MouseButton, mouse);
         QFETCH(bool, console);
         Fixture f({sim_distro("Debian")});
-        QVERIFY(wait_idle(f.page.get()));
-        DistroCard* debian = card(f.page.get(), "Debian");
+        QVERIFY(wait_idle(f.page));
+        DistroCard* debian = card(f.page, "Debian");
         QVERIFY(debian);
         QWidget* widget = debian;
         if (target == "status")
@@ -244,17 +237,17 @@ private slots:
         QVERIFY(debian->childAt(at) == nullptr || widget != debian);
 
         QTest::mouseClick(widget, mouse, Qt::NoModifier, at);
-        QCOMPARE(workers_for<kelvane::wsl::LaunchDistroTerminalWorker>(f.page.get(), "Debian"),
+        QCOMPARE(workers_for<kelvane::wsl::LaunchDistroTerminalWorker>(f.page, "Debian"),
                  console ? 1 : 0);
-        QVERIFY(wait_idle(f.page.get()));
-        QCOMPARE(notification(f.page.get(), "Success", "Opened terminal for 'Debian'.") != nullptr,
+        QVERIFY(wait_idle(f.page));
+        QCOMPARE(notification(f.page, "Success", "Opened terminal for 'Debian'.") != nullptr,
                  console);
     }
 
     // The button takes the press: a confirmation, no console; cancelling starts nothing.
     void remove_asks_and_opens_no_console() {
         Fixture f({sim_distro("Debian")});
-        QVERIFY(wait_idle(f.page.get()));
+        QVERIFY(wait_idle(f.page));
         QString title, content;
         bool asked = false;
         when_modal<kit::ConfirmDialog>([&](kit::ConfirmDialog* dialog) {
@@ -263,23 +256,23 @@ private slots:
             content = dialog->content();
             dialog->cancel_button()->click();
         });
-        QTest::mouseClick(button(card(f.page.get(), "Debian"), "Remove"), Qt::LeftButton);
+        QTest::mouseClick(button(card(f.page, "Debian"), "Remove"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(asked, 10000);
         QCOMPARE(title, QStringLiteral("Remove Distribution"));
         QCOMPARE(content, QStringLiteral("Are you sure you want to unregister 'Debian'?\nThis "
                                          "will permanently delete all data in this "
                                          "distribution."));
-        QVERIFY(wait_idle(f.page.get()));
-        QCOMPARE(workers_for<kelvane::wsl::LaunchDistroTerminalWorker>(f.page.get(), "Debian"), 0);
-        QCOMPARE(workers_for<kelvane::wsl::UnregisterDistroWorker>(f.page.get(), "Debian"), 0);
+        QVERIFY(wait_idle(f.page));
+        QCOMPARE(workers_for<kelvane::wsl::LaunchDistroTerminalWorker>(f.page, "Debian"), 0);
+        QCOMPARE(workers_for<kelvane::wsl::UnregisterDistroWorker>(f.page, "Debian"), 0);
         QVERIFY(f.page->window()->findChildren<kit::Notification*>().isEmpty());
     }
 
     // Polling may rebuild the cards while the confirmation is open; the answer still counts.
     void listing_during_confirmation() {
         Fixture f({sim_distro("Debian")});
-        QVERIFY(wait_idle(f.page.get()));
-        QPointer<DistroCard> old = card(f.page.get(), "Debian");
+        QVERIFY(wait_idle(f.page));
+        QPointer<DistroCard> old = card(f.page, "Debian");
         bool answered = false;
         when_modal<kit::ConfirmDialog>([&](kit::ConfirmDialog* dialog) {
             f.page->refresh();
@@ -295,10 +288,9 @@ private slots:
         });
         QTest::mouseClick(button(old, "Remove"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(notification(f.page.get(), "Success", "'Debian' unregistered."),
-                                 10000);
-        QVERIFY(wait_idle(f.page.get()));
-        QVERIFY(cards(f.page.get()).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(notification(f.page, "Success", "'Debian' unregistered."), 10000);
+        QVERIFY(wait_idle(f.page));
+        QVERIFY(cards(f.page).isEmpty());
     }
 
     // A failed action is reported and still followed by a listing, so the cards show the truth.
@@ -316,7 +308,7 @@ private slots:
         QFETCH(QByteArray, err);
         QFETCH(QString, message);
         Fixture f({sim_distro("Debian", "Running")});
-        QVERIFY(wait_idle(f.page.get()));
+        QVERIFY(wait_idle(f.page));
         const auto listings = [&f] {
             return wsl_calls(f.env).count(QStringList({"--list", "--verbose"}));
         };
@@ -331,16 +323,16 @@ private slots:
             f.page->set_default("Debian");
         else
             f.page->terminate_distro("Debian");
-        QTRY_VERIFY_WITH_TIMEOUT(notification(f.page.get(), "Error", message), 10000);
-        QCOMPARE(notification(f.page.get(), "Error", message)->duration_ms(), 5000);
-        QVERIFY(wait_idle(f.page.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(notification(f.page, "Error", message), 10000);
+        QCOMPARE(notification(f.page, "Error", message)->duration_ms(), 5000);
+        QVERIFY(wait_idle(f.page));
         QCOMPARE(listings(), before + 1);
     }
 
     // Only completed listings count; a failed one changes nothing, a grown one ends polling.
     void polling_counts_completed_listings() {
         Fixture f({sim_distro("Debian")});
-        QVERIFY(wait_idle(f.page.get()));
+        QVERIFY(wait_idle(f.page));
         QCOMPARE(f.page->last_distro_count(), 1);
         QVERIFY(!f.page->poll_timer()->isActive());
 
@@ -351,7 +343,7 @@ private slots:
         QCOMPARE(f.page->poll_count(), 0);
 
         f.page->refresh();
-        QVERIFY(wait_idle(f.page.get()));
+        QVERIFY(wait_idle(f.page));
         QCOMPARE(f.page->poll_count(), 1);
 
         simenv::Fault fault;
@@ -360,15 +352,15 @@ private slots:
         fault.err = utf16le("Catastrophic failure");
         f.env.set_fault("wsl.exe", "list-verbose", fault);
         f.page->refresh();
-        QVERIFY(wait_idle(f.page.get()));
-        QVERIFY(notification(f.page.get(), "Error", "Catastrophic failure"));
+        QVERIFY(wait_idle(f.page));
+        QVERIFY(notification(f.page, "Error", "Catastrophic failure"));
         QCOMPARE(f.page->poll_count(), 1);
         QVERIFY(f.page->poll_timer()->isActive());
 
         f.env.clear_faults();
         f.env.set_distros({sim_distro("Debian"), sim_distro("Ubuntu")});
         f.page->refresh();
-        QVERIFY(wait_idle(f.page.get()));
+        QVERIFY(wait_idle(f.page));
         QVERIFY(!f.page->poll_timer()->isActive());
         QCOMPARE(f.page->poll_timer()->interval(), 2000);
         QCOMPARE(f.page->poll_max(), 15);

@@ -9,11 +9,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace install_test {
 
@@ -69,8 +72,17 @@ inline kit::Notification* notification(const QString& title) {
 }
 
 /// What the substitute wsl.exe writes on its error stream: UTF-16LE.
-inline QByteArray utf16le(const QString& text) {
-    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+using simenv::utf16le;
+
+/// A fresh folder that stands for the home folder for the rest of the test run, so that the
+/// default import folder below it stays out of the real one.
+inline std::unique_ptr<QTemporaryDir> temporary_home() {
+    auto home = std::make_unique<QTemporaryDir>();
+    if (home->isValid()) {
+        qputenv("HOME", QFile::encodeName(home->path()));
+        qputenv("USERPROFILE", QFile::encodeName(QDir::toNativeSeparators(home->path())));
+    }
+    return home;
 }
 
 /// The last call of `program` whose first argument is `first_arg`, or an empty list.

@@ -65,12 +65,14 @@ void DistrosPage::_build_header() {
     _main_layout->addLayout(header);
 
     _progress = new kit::IndeterminateProgressBar(_content);
+    _progress->setObjectName(QStringLiteral("progress"));
     _progress->hide();
     _main_layout->addWidget(_progress);
 }
 
 void DistrosPage::_build_cards_area() {
     _cards_widget = new QWidget(_content);
+    _cards_widget->setObjectName(QStringLiteral("cards_widget"));
     _cards_layout = new QVBoxLayout(_cards_widget);
     _cards_layout->setContentsMargins(0, 0, 0, 0);
     _cards_layout->setSpacing(10);
@@ -88,6 +90,12 @@ void DistrosPage::_clear_cards() {
 void DistrosPage::_start(QThread* worker) {
     _workers.append(worker);
     worker->start();
+}
+
+void DistrosPage::_start_action(ActionWorker* worker,
+                                void (DistrosPage::*on_done)(bool, const QString&)) {
+    connect(worker, &ActionWorker::done, this, on_done);
+    _start(worker);
 }
 
 void DistrosPage::refresh() {
@@ -120,15 +128,11 @@ void DistrosPage::_on_error(const QString& message) {
 }
 
 void DistrosPage::set_default(const QString& name) {
-    auto* worker = new wsl::SetDefaultWorker(name, this);
-    connect(worker, &ActionWorker::done, this, &DistrosPage::_on_action_done);
-    _start(worker);
+    _start_action(new wsl::SetDefaultWorker(name, this), &DistrosPage::_on_action_done);
 }
 
 void DistrosPage::terminate_distro(const QString& name) {
-    auto* worker = new wsl::TerminateDistroWorker(name, this);
-    connect(worker, &ActionWorker::done, this, &DistrosPage::_on_action_done);
-    _start(worker);
+    _start_action(new wsl::TerminateDistroWorker(name, this), &DistrosPage::_on_action_done);
 }
 
 void DistrosPage::export_distro(const QString& name) {
@@ -143,9 +147,7 @@ void DistrosPage::export_distro(const QString& name) {
         this, kit::NotificationKind::info, QStringLiteral("Exporting…"),
         QStringLiteral("Exporting '%1', please wait. This may take a while.").arg(name),
         exporting_duration_ms);
-    auto* worker = new wsl::ExportDistroWorker(name, path, this);
-    connect(worker, &ActionWorker::done, this, &DistrosPage::_on_action_done);
-    _start(worker);
+    _start_action(new wsl::ExportDistroWorker(name, path, this), &DistrosPage::_on_action_done);
 }
 
 void DistrosPage::remove_distro(const QString& name) {
@@ -157,15 +159,11 @@ void DistrosPage::remove_distro(const QString& name) {
                               this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    auto* worker = new wsl::UnregisterDistroWorker(name, this);
-    connect(worker, &ActionWorker::done, this, &DistrosPage::_on_action_done);
-    _start(worker);
+    _start_action(new wsl::UnregisterDistroWorker(name, this), &DistrosPage::_on_action_done);
 }
 
 void DistrosPage::launch_terminal(const QString& name) {
-    auto* worker = new wsl::LaunchDistroTerminalWorker(name, this);
-    connect(worker, &ActionWorker::done, this, &DistrosPage::_on_launch_done);
-    _start(worker);
+    _start_action(new wsl::LaunchDistroTerminalWorker(name, this), &DistrosPage::_on_launch_done);
 }
 
 void DistrosPage::_on_action_done(bool success, const QString& message) {

@@ -19,6 +19,8 @@ class IndeterminateProgressBar;
 
 namespace kelvane {
 
+class ActionWorker;
+
 /// The installed distributions as cards, with their actions, and the status polling that
 /// follows an opened console until the new state shows.
 class DistrosPage : public kit::ScrollPage {
@@ -47,6 +49,7 @@ private:
     void _build_cards_area();
     void _clear_cards();
     void _start(QThread* worker);
+    void _start_action(ActionWorker* worker, void (DistrosPage::*on_done)(bool, const QString&));
 
     void _on_distros_loaded(const QList<Distro>& distros);
     void _on_error(const QString& message);

@@ -24,9 +24,21 @@ namespace {
 
 const QString no_selection_text = QStringLiteral("No distribution selected.");
 
-// The start folder of both choosers and the base of the default import folder.
+// The folder field's placeholder and the base of the default import folder.
 QString wsl_base_folder() {
     return QDir(platform::home_folder()).filePath(QStringLiteral("WSL"));
+}
+
+// The foot of a panel: its status text at the left, its action at the right, disabled until
+// the panel's rule enables it.
+QHBoxLayout* action_row(QLabel* status, QPushButton* action) {
+    action->setEnabled(false);
+    action->setFixedWidth(140);
+    auto* row = new QHBoxLayout;
+    row->addWidget(status);
+    row->addStretch();
+    row->addWidget(action);
+    return row;
 }
 
 } // namespace
@@ -165,19 +177,13 @@ kit::SimpleCardWidget* InstallPage::_build_catalogue_panel() {
     _list_layout->setAlignment(Qt::AlignTop);
     layout->addWidget(_list_widget);
 
-    auto* install_row = new QHBoxLayout;
     _selected_label = new kit::BodyLabel(no_selection_text, panel);
     _selected_label->setObjectName(QStringLiteral("selected_label"));
-    install_row->addWidget(_selected_label);
-    install_row->addStretch();
     _install_btn =
         new kit::PrimaryPushButton(kit::Icon::download, QStringLiteral("Install"), panel);
     _install_btn->setObjectName(QStringLiteral("install_btn"));
-    _install_btn->setEnabled(false);
-    _install_btn->setFixedWidth(140);
     connect(_install_btn, &QAbstractButton::clicked, this, [this] { _install_selected(); });
-    install_row->addWidget(_install_btn);
-    layout->addLayout(install_row);
+    layout->addLayout(action_row(_selected_label, _install_btn));
 
     return panel;
 }
@@ -206,58 +212,53 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
         form->addLayout(column);
     };
 
-    _import_name_edit = new kit::LineEdit(panel);
-    _import_name_edit->setObjectName(QStringLiteral("import_name_edit"));
-    _import_name_edit->setPlaceholderText(QStringLiteral("e.g. MyUbuntu"));
-    _import_name_edit->setMinimumWidth(200);
+    const auto field = [panel](const char* name, const QString& placeholder, int min_width) {
+        auto* edit = new kit::LineEdit(panel);
+        edit->setObjectName(QLatin1String(name));
+        edit->setPlaceholderText(placeholder);
+        edit->setMinimumWidth(min_width);
+        return edit;
+    };
+    // A field with the tool button that opens its chooser beside it.
+    const auto with_browse = [this, panel](QLineEdit* edit, const QString& tooltip,
+                                           void (InstallPage::*browse)()) {
+        auto* button = new kit::ToolButton(kit::Icon::folder, panel);
+        button->setToolTip(tooltip);
+        connect(button, &QAbstractButton::clicked, this, [this, browse] { (this->*browse)(); });
+        auto* row = new QHBoxLayout;
+        row->setSpacing(6);
+        row->addWidget(edit);
+        row->addWidget(button);
+        return row;
+    };
+
+    _import_name_edit = field("import_name_edit", QStringLiteral("e.g. MyUbuntu"), 200);
     auto* name_row = new QHBoxLayout;
     name_row->addWidget(_import_name_edit);
     add_column(QStringLiteral("Distribution name"), name_row);
 
-    _import_dir_edit = new kit::LineEdit(panel);
-    _import_dir_edit->setObjectName(QStringLiteral("import_dir_edit"));
-    _import_dir_edit->setPlaceholderText(QDir::toNativeSeparators(wsl_base_folder()));
-    _import_dir_edit->setMinimumWidth(220);
-    auto* browse_dir = new kit::ToolButton(kit::Icon::folder, panel);
-    browse_dir->setToolTip(QStringLiteral("Browse for install folder"));
-    connect(browse_dir, &QAbstractButton::clicked, this, [this] { _browse_install_dir(); });
-    auto* dir_row = new QHBoxLayout;
-    dir_row->setSpacing(6);
-    dir_row->addWidget(_import_dir_edit);
-    dir_row->addWidget(browse_dir);
-    add_column(QStringLiteral("Install location (folder)"), dir_row);
+    _import_dir_edit = field("import_dir_edit", QDir::toNativeSeparators(wsl_base_folder()), 220);
+    add_column(QStringLiteral("Install location (folder)"),
+               with_browse(_import_dir_edit, QStringLiteral("Browse for install folder"),
+                           &InstallPage::_browse_install_dir));
 
-    _import_tar_edit = new kit::LineEdit(panel);
-    _import_tar_edit->setObjectName(QStringLiteral("import_tar_edit"));
+    _import_tar_edit = field("import_tar_edit", QStringLiteral("Select a .tar file\u2026"), 220);
     _import_tar_edit->setReadOnly(true);
-    _import_tar_edit->setPlaceholderText(QStringLiteral("Select a .tar file\u2026"));
-    _import_tar_edit->setMinimumWidth(220);
-    auto* browse_tar = new kit::ToolButton(kit::Icon::folder, panel);
-    browse_tar->setToolTip(QStringLiteral("Browse for .tar archive"));
-    connect(browse_tar, &QAbstractButton::clicked, this, [this] { _browse_tar(); });
-    auto* tar_row = new QHBoxLayout;
-    tar_row->setSpacing(6);
-    tar_row->addWidget(_import_tar_edit);
-    tar_row->addWidget(browse_tar);
-    add_column(QStringLiteral("TAR archive"), tar_row);
+    add_column(QStringLiteral("TAR archive"),
+               with_browse(_import_tar_edit, QStringLiteral("Browse for .tar archive"),
+                           &InstallPage::_browse_tar));
 
     connect(_import_name_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
     connect(_import_dir_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
     layout->addLayout(form);
 
-    auto* import_row = new QHBoxLayout;
     _import_status_label = new kit::BodyLabel(QString(), panel);
     _import_status_label->setObjectName(QStringLiteral("import_status_label"));
-    import_row->addWidget(_import_status_label);
-    import_row->addStretch();
     _import_btn =
         new kit::PrimaryPushButton(kit::Icon::add_folder, QStringLiteral("Import"), panel);
     _import_btn->setObjectName(QStringLiteral("import_btn"));
-    _import_btn->setEnabled(false);
-    _import_btn->setFixedWidth(140);
     connect(_import_btn, &QAbstractButton::clicked, this, [this] { _run_import(); });
-    import_row->addWidget(_import_btn);
-    layout->addLayout(import_row);
+    layout->addLayout(action_row(_import_status_label, _import_btn));
 
     return panel;
 }
@@ -281,8 +282,7 @@ void InstallPage::_load_available() {
     connect(worker, &wsl::ListAvailableWorker::result, this, &InstallPage::_on_available_loaded);
     connect(worker, &wsl::ListAvailableWorker::error, this, &InstallPage::_on_error);
     connect(worker, &QThread::finished, this, [this] { _progress->hide(); });
-    _workers.append(worker);
-    worker->start();
+    _start(worker);
 }
 
 void InstallPage::_on_available_loaded(const QList<CatalogueEntry>& entries) {
@@ -346,8 +346,7 @@ void InstallPage::_install_selected() {
     _install_btn->setEnabled(false);
     auto* worker = new wsl::LaunchInstallTerminalWorker(name, this);
     connect(worker, &ActionWorker::done, this, &InstallPage::_on_install_done);
-    _workers.append(worker);
-    worker->start();
+    _start(worker);
 }
 
 void InstallPage::_on_install_done(bool success, const QString& message) {
@@ -401,6 +400,10 @@ void InstallPage::_run_import() {
     _import_status_label->setText(QStringLiteral("Importing, please wait\u2026"));
     auto* worker = new wsl::ImportDistroWorker(name, folder, tar_path, this);
     connect(worker, &ActionWorker::done, this, &InstallPage::_on_import_done);
+    _start(worker);
+}
+
+void InstallPage::_start(QThread* worker) {
     _workers.append(worker);
     worker->start();
 }

@@ -76,6 +76,7 @@ private:
     void _update_import_btn();
     void _run_import();
     void _on_import_done(bool success, const QString& message);
+    void _start(QThread* worker);
 
     QList<QThread*> _workers;
     QList<CatalogueEntry> _all_distros;

@@ -116,26 +116,25 @@ void UsbPage::_build_ui() {
     _layout->addWidget(_table);
 
     auto* actions = new QHBoxLayout();
-    _bind_btn = new kit::PrimaryPushButton(kit::Icon::link, tr("Bind"), _content);
-    _bind_btn->setObjectName(QStringLiteral("bind_btn"));
-    _bind_btn->setToolTip(tr("Bind selected device (share it with WSL)"));
-    connect(_bind_btn, &QAbstractButton::clicked, this, &UsbPage::_bind_selected);
-    _attach_btn = new kit::PushButton(kit::Icon::share, tr("Attach to WSL"), _content);
-    _attach_btn->setObjectName(QStringLiteral("attach_btn"));
-    _attach_btn->setToolTip(tr("Attach the bound device to the selected WSL distribution"));
-    connect(_attach_btn, &QAbstractButton::clicked, this, &UsbPage::_attach_selected);
-    _detach_btn = new kit::PushButton(kit::Icon::remove, tr("Detach"), _content);
-    _detach_btn->setObjectName(QStringLiteral("detach_btn"));
-    _detach_btn->setToolTip(tr("Detach device from WSL"));
-    connect(_detach_btn, &QAbstractButton::clicked, this, &UsbPage::_detach_selected);
-    _unbind_btn = new kit::PushButton(kit::Icon::unpin, tr("Unbind"), _content);
-    _unbind_btn->setObjectName(QStringLiteral("unbind_btn"));
-    _unbind_btn->setToolTip(tr("Unbind selected device (stop sharing with WSL)"));
-    connect(_unbind_btn, &QAbstractButton::clicked, this, &UsbPage::_unbind_selected);
-    actions->addWidget(_bind_btn);
-    actions->addWidget(_attach_btn);
-    actions->addWidget(_detach_btn);
-    actions->addWidget(_unbind_btn);
+    const auto action = [this, actions](auto* button, const char* name, const QString& tooltip,
+                                        void (UsbPage::*on_click)()) {
+        button->setObjectName(QLatin1String(name));
+        button->setToolTip(tooltip);
+        connect(button, &QAbstractButton::clicked, this, on_click);
+        actions->addWidget(button);
+        return button;
+    };
+    _bind_btn =
+        action(new kit::PrimaryPushButton(kit::Icon::link, tr("Bind"), _content), "bind_btn",
+               tr("Bind selected device (share it with WSL)"), &UsbPage::_bind_selected);
+    _attach_btn = action(
+        new kit::PushButton(kit::Icon::share, tr("Attach to WSL"), _content), "attach_btn",
+        tr("Attach the bound device to the selected WSL distribution"), &UsbPage::_attach_selected);
+    _detach_btn = action(new kit::PushButton(kit::Icon::remove, tr("Detach"), _content),
+                         "detach_btn", tr("Detach device from WSL"), &UsbPage::_detach_selected);
+    _unbind_btn =
+        action(new kit::PushButton(kit::Icon::unpin, tr("Unbind"), _content), "unbind_btn",
+               tr("Unbind selected device (stop sharing with WSL)"), &UsbPage::_unbind_selected);
     actions->addStretch();
     _layout->addLayout(actions);
 
@@ -218,43 +217,40 @@ QString UsbPage::_selected_distro() const {
 }
 
 void UsbPage::_bind_selected() {
-    const std::optional<UsbDevice> device = _selected_device();
-    if (!device)
-        return;
-    auto* worker = new usb::BindUsbWorker(device->busid, _force_check->isChecked(), this);
-    connect(worker, &ActionWorker::done, this,
-            [this](bool success, const QString& msg) { _on_action_done(success, msg); });
-    _start(worker);
+    _act_on_selected([this](const QString& busid) {
+        return new usb::BindUsbWorker(busid, _force_check->isChecked(), this);
+    });
 }
 
 void UsbPage::_attach_selected() {
-    const std::optional<UsbDevice> device = _selected_device();
-    if (!device)
-        return;
-    auto* worker = new usb::AttachUsbWorker(device->busid, _selected_distro(), this);
-    connect(worker, &ActionWorker::done, this,
-            [this](bool success, const QString& msg) { _on_action_done(success, msg); });
-    _start(worker);
+    _act_on_selected([this](const QString& busid) {
+        return new usb::AttachUsbWorker(busid, _selected_distro(), this);
+    });
 }
 
 void UsbPage::_detach_selected() {
-    const std::optional<UsbDevice> device = _selected_device();
-    if (!device)
-        return;
-    auto* worker = new usb::DetachUsbWorker(device->busid, this);
     // usbipd-win needs a moment before the detached device is listed as shared again.
-    connect(worker, &ActionWorker::done, this,
-            [this](bool success, const QString& msg) { _on_action_done(success, msg, 3000); });
-    _start(worker);
+    _act_on_selected([this](const QString& busid) { return new usb::DetachUsbWorker(busid, this); },
+                     3000);
 }
 
 void UsbPage::_unbind_selected() {
+    _act_on_selected(
+        [this](const QString& busid) { return new usb::UnbindUsbWorker(busid, this); });
+}
+
+// The worker is made only once a device is found, so that what it reads (the force option, the
+// target) is read after the device.
+void UsbPage::_act_on_selected(const std::function<ActionWorker*(const QString&)>& make_worker,
+                               int refresh_delay_ms) {
     const std::optional<UsbDevice> device = _selected_device();
     if (!device)
         return;
-    auto* worker = new usb::UnbindUsbWorker(device->busid, this);
+    ActionWorker* worker = make_worker(device->busid);
     connect(worker, &ActionWorker::done, this,
-            [this](bool success, const QString& msg) { _on_action_done(success, msg); });
+            [this, refresh_delay_ms](bool success, const QString& msg) {
+                _on_action_done(success, msg, refresh_delay_ms);
+            });
     _start(worker);
 }
 

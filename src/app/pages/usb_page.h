@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QThread;
@@ -22,6 +23,8 @@ class TableWidget;
 } // namespace kit
 
 namespace kelvane {
+
+class ActionWorker;
 
 /// The USB sharing page: the host's USB devices as usbipd-win lists them, and bind, attach,
 /// detach and unbind of the selected one. Every action is followed by a new listing.
@@ -49,6 +52,8 @@ private:
     void _attach_selected();
     void _detach_selected();
     void _unbind_selected();
+    void _act_on_selected(const std::function<ActionWorker*(const QString& busid)>& make_worker,
+                          int refresh_delay_ms = 0);
     void _on_action_done(bool success, const QString& msg, int refresh_delay_ms = 0);
 
     QList<QThread*> _workers;

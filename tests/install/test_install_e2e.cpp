@@ -51,10 +51,8 @@ private:
 };
 
 void TestInstallEndToEnd::initTestCase() {
-    home = std::make_unique<QTemporaryDir>();
+    home = temporary_home();
     QVERIFY(home->isValid());
-    qputenv("HOME", QFile::encodeName(home->path()));
-    qputenv("USERPROFILE", QFile::encodeName(QDir::toNativeSeparators(home->path())));
 }
 
 void TestInstallEndToEnd::init() {
@@ -143,4 +141,4 @@ void TestInstallEndToEnd::import_exported_archive() {
 }
 
 QTEST_MAIN(TestInstallEndToEnd)
-#include "tst_install_e2e.moc"
+#include "test_install_e2e.moc"

@@ -129,11 +129,8 @@ private:
 };
 
 void TestInstallPage::initTestCase() {
-    // The default import folder lives below the home folder: keep it out of the real one.
-    home = std::make_unique<QTemporaryDir>();
+    home = temporary_home();
     QVERIFY(home->isValid());
-    qputenv("HOME", QFile::encodeName(home->path()));
-    qputenv("USERPROFILE", QFile::encodeName(QDir::toNativeSeparators(home->path())));
     QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(platform::home_folder())),
              QDir::cleanPath(home->path()));
 }
@@ -609,4 +606,4 @@ void TestInstallPage::import_report() {
 }
 
 QTEST_MAIN(TestInstallPage)
-#include "tst_install_page.moc"
+#include "test_install_page.moc"
