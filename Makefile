@@ -3,7 +3,7 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps build snapshots bench format clean
+.PHONY: run test deps build snapshots bench format format-check clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -37,6 +37,9 @@ bench: build-dev
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf build

@@ -5,9 +5,25 @@
 namespace kit {
 
 enum class Icon {
-    home, connect, download, sync, share, add_folder, folder, link, remove, unpin,
+    home,
+    connect,
+    download,
+    sync,
+    share,
+    add_folder,
+    folder,
+    link,
+    remove,
+    unpin,
     // used by the kit itself
-    search, dismiss, info, success, warning, error, chevron_down, checkmark,
+    search,
+    dismiss,
+    info,
+    success,
+    warning,
+    error,
+    chevron_down,
+    checkmark,
 };
 
 /// The Fluent System Icon, tinted for the current theme (or with `color` when valid).

@@ -32,8 +32,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Notification(QWidget* page, NotificationKind kind, const QString& title,
-                 const QString& content, int duration_ms);
+    Notification(QWidget* page, NotificationKind kind, const QString& title, const QString& content,
+                 int duration_ms);
     NotificationKind _kind;
     int _duration_ms;
     QLabel* _title;

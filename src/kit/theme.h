@@ -12,12 +12,36 @@ class Theme : public QObject {
 public:
     enum class Mode { light, dark };
     enum class Role {
-        window_background, layer_fill, card_background, card_background_secondary, card_stroke,
-        divider, text_primary, text_secondary, text_tertiary, text_disabled, control_fill,
-        control_fill_hover, control_fill_pressed, control_fill_disabled, input_active,
-        subtle_hover, subtle_pressed, control_stroke, control_stroke_secondary, strong_stroke,
-        accent, accent_hover, accent_pressed, accent_disabled, accent_text, text_on_accent,
-        text_on_accent_disabled, focus_outer, focus_inner, smoke,
+        window_background,
+        layer_fill,
+        card_background,
+        card_background_secondary,
+        card_stroke,
+        divider,
+        text_primary,
+        text_secondary,
+        text_tertiary,
+        text_disabled,
+        control_fill,
+        control_fill_hover,
+        control_fill_pressed,
+        control_fill_disabled,
+        input_active,
+        subtle_hover,
+        subtle_pressed,
+        control_stroke,
+        control_stroke_secondary,
+        strong_stroke,
+        accent,
+        accent_hover,
+        accent_pressed,
+        accent_disabled,
+        accent_text,
+        text_on_accent,
+        text_on_accent_disabled,
+        focus_outer,
+        focus_inner,
+        smoke,
     };
     enum class Type { caption, body, body_strong, body_large, subtitle, title };
 
@@ -40,6 +64,8 @@ private:
     Mode _mode = Mode::light;
 };
 
-inline Theme& theme() { return Theme::instance(); }
+inline Theme& theme() {
+    return Theme::instance();
+}
 
 } // namespace kit

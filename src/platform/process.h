@@ -32,8 +32,7 @@ struct CapturedRun {
 /// When `abandon` is given and becomes true while the child runs, the child is killed.
 /// Blocks the calling thread; only ever called from a worker thread.
 CapturedRun run_hidden(const QString& program, const QStringList& args, int timeout_ms,
-                       const QStringList& drop_env = {},
-                       const std::atomic_bool* abandon = nullptr);
+                       const QStringList& drop_env = {}, const std::atomic_bool* abandon = nullptr);
 
 /// Outcome of starting a program in a console window of its own.
 struct ConsoleLaunch {

@@ -39,8 +39,8 @@ struct RunnerProfile {
 
 /// Runs args[0] with args[1..] hidden on the calling (worker) thread and maps the outcome.
 /// Listings pass `may_abandon`: their child is killed when the application quits.
-CommandResult run_with_profile(const RunnerProfile& profile, const QStringList& args,
-                               int timeout_s, bool may_abandon = false);
+CommandResult run_with_profile(const RunnerProfile& profile, const QStringList& args, int timeout_s,
+                               bool may_abandon = false);
 
 /// Called once when the application quits: running listings give up their children.
 void abandon_listings();
