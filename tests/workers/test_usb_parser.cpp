@@ -1,19 +1,16 @@
 // The usbipd.exe listing parser on command results alone, and the action argument vectors.
 
 #include "app/workers/usb_worker.h"
+#include "parser_fixture.h"
 
 #include <QtTest>
-
-Q_DECLARE_METATYPE(kelvane::CommandResult)
 
 using kelvane::CommandResult;
 using kelvane::UsbDevice;
 
 namespace {
 
-CommandResult res(int exit_code, const QString& out, const QString& err = {}) {
-    return CommandResult{exit_code, out, err};
-}
+using parsertest::res;
 
 QStringList rows(const QList<UsbDevice>& devices) {
     QStringList out;
@@ -145,14 +142,7 @@ void TestUsbParser::parse() {
     QFETCH(QString, error);
     QFETCH(QStringList, expected);
 
-    const auto parsed = kelvane::usb::parse_usb_list(input);
-    if (!error.isEmpty()) {
-        QVERIFY(std::holds_alternative<QString>(parsed));
-        QCOMPARE(std::get<QString>(parsed), error);
-        return;
-    }
-    QVERIFY(std::holds_alternative<QList<UsbDevice>>(parsed));
-    QCOMPARE(rows(std::get<QList<UsbDevice>>(parsed)), expected);
+    parsertest::compare_outcome(kelvane::usb::parse_usb_list(input), error, expected, rows);
 }
 
 void TestUsbParser::arguments_data() {

@@ -2,11 +2,11 @@
 
 #include "app/utils/logo_resolver.h"
 #include "app/workers/wsl_worker.h"
+#include "parser_fixture.h"
+#include "support/sim_env.h"
 
 #include <QDir>
 #include <QtTest>
-
-Q_DECLARE_METATYPE(kelvane::CommandResult)
 
 using kelvane::CatalogueEntry;
 using kelvane::CommandResult;
@@ -14,9 +14,8 @@ using kelvane::Distro;
 
 namespace {
 
-CommandResult res(int exit_code, const QString& out, const QString& err = {}) {
-    return CommandResult{exit_code, out, err};
-}
+using parsertest::res;
+using simenv::utf16le;
 
 // "*name|state|version" per record, so a failing row shows what came out.
 QStringList rows(const QList<Distro>& distros) {
@@ -31,16 +30,6 @@ QStringList rows(const QList<CatalogueEntry>& entries) {
     for (const CatalogueEntry& e : entries)
         out << e.name + u'|' + e.friendly_name;
     return out;
-}
-
-// wsl.exe writes UTF-16LE; the runner then decodes and trims.
-QByteArray utf16le(const QString& text) {
-    QByteArray bytes;
-    for (QChar c : text) {
-        bytes.append(char(c.unicode() & 0xFF));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
 }
 
 QString decoded(kelvane::Decoding decoding, const QByteArray& bytes) {
@@ -169,15 +158,11 @@ void TestWslParsers::installed() {
     QFETCH(QStringList, expected);
 
     const auto parsed = kelvane::wsl::parse_installed(input);
-    if (!error.isEmpty()) {
-        QVERIFY(std::holds_alternative<QString>(parsed));
-        QCOMPARE(std::get<QString>(parsed), error);
+    const QList<Distro>* distros = parsertest::compare_outcome(
+        parsed, error, expected, [](const QList<Distro>& list) { return rows(list); });
+    if (!distros)
         return;
-    }
-    QVERIFY(std::holds_alternative<QList<Distro>>(parsed));
-    const QList<Distro>& distros = std::get<QList<Distro>>(parsed);
-    QCOMPARE(rows(distros), expected);
-    for (const Distro& d : distros)
+    for (const Distro& d : *distros)
         QCOMPARE(d.logo_path, kelvane::resolve_logo_path(d.name));
 }
 
@@ -294,14 +279,8 @@ void TestWslParsers::catalogue() {
     QFETCH(QString, error);
     QFETCH(QStringList, expected);
 
-    const auto parsed = kelvane::wsl::parse_catalogue(input);
-    if (!error.isEmpty()) {
-        QVERIFY(std::holds_alternative<QString>(parsed));
-        QCOMPARE(std::get<QString>(parsed), error);
-        return;
-    }
-    QVERIFY(std::holds_alternative<QList<CatalogueEntry>>(parsed));
-    QCOMPARE(rows(std::get<QList<CatalogueEntry>>(parsed)), expected);
+    parsertest::compare_outcome(kelvane::wsl::parse_catalogue(input), error, expected,
+                                [](const QList<CatalogueEntry>& list) { return rows(list); });
 }
 
 void TestWslParsers::catalogue_from_wsl_bytes() {
