@@ -10,6 +10,9 @@ deps:
 
 build/%/CMakeCache.txt:
 	@cmake --preset $* >/dev/null
+# Configured once: without this, make would take the cache for an intermediate file, delete it
+# after every run and configure afresh (forgetting every cache setting) the next time.
+.PRECIOUS: build/%/CMakeCache.txt
 
 build-%: deps build/%/CMakeCache.txt
 	@cmake --build --preset $* -j $(JOBS) -- --no-print-directory

@@ -1,5 +1,6 @@
 #include "sim/sim_run.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -11,6 +12,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #else
+#include <fcntl.h>
 #include <io.h>
 #endif
 
@@ -30,10 +32,16 @@ QString require_state_dir(const QString& program, int fail_code) {
     return dir;
 }
 
-Invocation read_invocation(const QString& program, int fail_code, int argc, char** argv) {
+Invocation read_invocation(const QString& program, int fail_code) {
+#ifdef Q_OS_WIN
+    // The C run-time opens both streams in text mode, which would turn every \n written into
+    // \r\n, also inside UTF-16LE text: the programs write exact bytes.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     Invocation invocation;
-    for (int i = 1; i < argc; ++i)
-        invocation.args.append(QString::fromLocal8Bit(argv[i]));
+    // From the wide command line on Windows, not from argv in the ANSI code page.
+    invocation.args = QCoreApplication::arguments().mid(1);
     invocation.dir = require_state_dir(program, fail_code);
     return invocation;
 }

@@ -2,12 +2,12 @@
 // (UTF-16LE with CRLF on a pipe, everything on standard output, exit code 255 on failure).
 
 #include "sim/sim_run.h"
+#include "sim/sim_tar.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -96,14 +96,6 @@ void save_or_exit(const QString& dir, const State& state) {
 
 QString pad(const QString& text, qsizetype width) {
     return text.leftJustified(width, QLatin1Char(' '));
-}
-
-bool run_tar(const QStringList& args) {
-    QProcess tar;
-    tar.start(QStringLiteral("tar"), args);
-    if (!tar.waitForFinished(-1))
-        return false;
-    return tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0;
 }
 
 /// The parsed command: its fault key and its operands.
@@ -325,9 +317,7 @@ Command parse(const QStringList& args) {
         fail({QStringLiteral("The system cannot find the path specified. "),
               QStringLiteral("Error code: Wsl/Service/ERROR_PATH_NOT_FOUND")});
     }
-    if (target.isDir() ||
-        !run_tar({QStringLiteral("--format=ustar"), QStringLiteral("-cf"),
-                  target.absoluteFilePath(), QStringLiteral("-C"), files, QStringLiteral(".")})) {
+    if (target.isDir() || !write_tar(target.absoluteFilePath(), files)) {
         if (!target.isDir())
             QFile::remove(target.absoluteFilePath());
         fail({QStringLiteral("Access is denied. "),
@@ -386,8 +376,7 @@ void unregister_failed_import(const QString& dir, const QString& name) {
         QDir(files).removeRecursively();
         QDir().mkpath(files);
     }
-    if (!run_tar({QStringLiteral("-xf"), QFileInfo(archive).absoluteFilePath(),
-                  QStringLiteral("-C"), files})) {
+    if (!extract_tar(QFileInfo(archive).absoluteFilePath(), files)) {
         unregister_failed_import(dir, name);
         fail({QStringLiteral("The imported file is not a valid tar archive. "),
               QStringLiteral("Error code: Wsl/Service/RegisterDistro/WSL_E_IMPORT_FAILED")});
@@ -521,7 +510,7 @@ void unregister_failed_import(const QString& dir, const QString& name) {
 
 int main(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
-    const auto [args, dir] = read_invocation(program, failure, argc, argv);
+    const auto [args, dir] = read_invocation(program, failure);
     const Command command = parse(args);
     begin_run(dir, program, args, command.key);
     if (command.invalid)
