@@ -29,12 +29,10 @@ void TestIconMasks::committed_masks_match_a_fresh_rendering() {
     QFETCH(kit::Icon, which);
     const QString name = QString::fromLatin1(kit::masks::names(which).mask);
     QString error;
-    const QImage fresh =
-        maskrender::render_strip(QStringLiteral(KELVANE_ICONS_DIR), which, &error);
+    const QImage fresh = maskrender::render_strip(QStringLiteral(KELVANE_ICONS_DIR), which, &error);
     QVERIFY2(!fresh.isNull(), qPrintable(error));
-    const QImage committed =
-        QImage(QDir(QStringLiteral(KELVANE_MASKS_DIR)).filePath(name + ".png"))
-            .convertToFormat(QImage::Format_Grayscale8);
+    const QImage committed = QImage(QDir(QStringLiteral(KELVANE_MASKS_DIR)).filePath(name + ".png"))
+                                 .convertToFormat(QImage::Format_Grayscale8);
     QVERIFY2(!committed.isNull(), qPrintable("no committed mask " + name + ".png"));
     QCOMPARE(committed.size(), fresh.size());
     for (int y = 0; y < fresh.height(); ++y) {
