@@ -47,6 +47,7 @@ struct State {
     bool online = true;
     bool elevated = true;
     int install_delay_ms = 3000;
+    int export_duration_ms = 0; // > 0: --export writes its archive in pieces over this time
 };
 
 struct Fault {

@@ -71,6 +71,8 @@ public:
     void
     set_elevated(bool elevated); // not elevated: usbipd bind/unbind refuse as the real one does
     void set_install_delay_ms(int ms); // how long --install takes to register
+    /// > 0: --export writes its archive in pieces over this time, so the file grows meanwhile.
+    void set_export_duration_ms(int ms);
 
     /// program: "wsl.exe", "usbipd.exe" or "powershell.exe"; command keys:
     /// wsl.exe: list-verbose, list-online, set-default, terminate, unregister, export, import,

@@ -14,7 +14,7 @@
 namespace kelvane::wsl {
 
 /// The command runner in its WSL profile (UTF-16LE first; 30 s unless told otherwise).
-CommandResult _run(const QStringList& args, int timeout = 30, bool may_abandon = false);
+CommandResult _run(const QStringList& args, int timeout = 30, OnQuit on_quit = OnQuit::finish);
 
 /// Parse of `wsl.exe --list --verbose`: the records, or the error text.
 std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result);
