@@ -52,8 +52,7 @@ std::optional<std::pair<int, QString>> parse_progress(const QString& text) {
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    return std::pair{match.captured(1).toInt() * 60 + match.captured(2).toInt(),
-                     match.captured(3)};
+    return std::pair{match.captured(1).toInt() * 60 + match.captured(2).toInt(), match.captured(3)};
 }
 
 } // namespace

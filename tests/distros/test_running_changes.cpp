@@ -30,12 +30,18 @@ void TestRunningChanges::elapsed_and_size_data() {
     QTest::addColumn<qint64>("value");
     QTest::addColumn<QString>("elapsed");
     QTest::addColumn<QString>("size");
-    QTest::newRow("zero") << qint64(0) << "0:00" << "0 bytes";
-    QTest::newRow("below a second, a kilobyte") << qint64(999) << "0:00" << "999 bytes";
-    QTest::newRow("one unit up") << qint64(1024) << "0:01" << "1.0 KB";
-    QTest::newRow("minutes") << qint64(754'000) << "12:34" << "736.3 KB";
-    QTest::newRow("hours") << qint64(3'723'000) << "1:02:03" << "3.6 MB";
-    QTest::newRow("large") << (qint64(5) << 40) << "1527099:28:58" << "5.0 TB";
+    QTest::newRow("zero") << qint64(0) << "0:00"
+                          << "0 bytes";
+    QTest::newRow("below a second, a kilobyte") << qint64(999) << "0:00"
+                                                << "999 bytes";
+    QTest::newRow("one unit up") << qint64(1024) << "0:01"
+                                 << "1.0 KB";
+    QTest::newRow("minutes") << qint64(754'000) << "12:34"
+                             << "736.3 KB";
+    QTest::newRow("hours") << qint64(3'723'000) << "1:02:03"
+                           << "3.6 MB";
+    QTest::newRow("large") << (qint64(5) << 40) << "1527099:28:58"
+                           << "5.0 TB";
 }
 
 void TestRunningChanges::elapsed_and_size() {

@@ -59,33 +59,45 @@ void TestTimeouts::handed_to_runner_data() {
                         bool is_listing) {
         QTest::newRow(tag) << make << args << timeout_ms << is_listing;
     };
-    row("installed listing", [](const QString&) { return new wsl::ListInstalledWorker; },
+    row(
+        "installed listing", [](const QString&) { return new wsl::ListInstalledWorker; },
         {"wsl.exe", "--list", "--verbose"}, 30000, true);
-    row("catalogue listing", [](const QString&) { return new wsl::ListAvailableWorker; },
+    row(
+        "catalogue listing", [](const QString&) { return new wsl::ListAvailableWorker; },
         {"wsl.exe", "--list", "--online"}, 60000, true);
-    row("set default", [](const QString&) { return new wsl::SetDefaultWorker("Ubuntu"); },
+    row(
+        "set default", [](const QString&) { return new wsl::SetDefaultWorker("Ubuntu"); },
         {"wsl.exe", "--set-default", "Ubuntu"}, 30000, false);
-    row("stop", [](const QString&) { return new wsl::TerminateDistroWorker("Ubuntu"); },
+    row(
+        "stop", [](const QString&) { return new wsl::TerminateDistroWorker("Ubuntu"); },
         {"wsl.exe", "--terminate", "Ubuntu"}, 30000, false);
-    row("remove", [](const QString&) { return new wsl::UnregisterDistroWorker("Ubuntu"); },
+    row(
+        "remove", [](const QString&) { return new wsl::UnregisterDistroWorker("Ubuntu"); },
         {"wsl.exe", "--unregister", "Ubuntu"}, 30000, false);
-    row("export",
+    row(
+        "export",
         [](const QString& dir) { return new wsl::ExportDistroWorker("Ubuntu", dir + "/u.tar"); },
         {"wsl.exe", "--export", "Ubuntu", "@/u.tar"}, -1, false);
-    row("import",
+    row(
+        "import",
         [](const QString& dir) {
             return new wsl::ImportDistroWorker("Mine", dir + "/Mine", dir + "/u.tar");
         },
         {"wsl.exe", "--import", "Mine", "@/Mine", "@/u.tar"}, -1, false);
-    row("usb listing", [](const QString&) { return new usb::ListUsbWorker; },
+    row(
+        "usb listing", [](const QString&) { return new usb::ListUsbWorker; },
         {"usbipd.exe", "list"}, 20000, true);
-    row("bind", [](const QString&) { return new usb::BindUsbWorker("1-4"); },
+    row(
+        "bind", [](const QString&) { return new usb::BindUsbWorker("1-4"); },
         {"usbipd.exe", "bind", "--busid", "1-4"}, 20000, false);
-    row("attach", [](const QString&) { return new usb::AttachUsbWorker("1-4"); },
+    row(
+        "attach", [](const QString&) { return new usb::AttachUsbWorker("1-4"); },
         {"usbipd.exe", "attach", "--wsl", "--busid", "1-4"}, 20000, false);
-    row("detach", [](const QString&) { return new usb::DetachUsbWorker("1-4"); },
+    row(
+        "detach", [](const QString&) { return new usb::DetachUsbWorker("1-4"); },
         {"usbipd.exe", "detach", "--busid", "1-4"}, 20000, false);
-    row("unbind", [](const QString&) { return new usb::UnbindUsbWorker("1-4"); },
+    row(
+        "unbind", [](const QString&) { return new usb::UnbindUsbWorker("1-4"); },
         {"usbipd.exe", "unbind", "--busid", "1-4"}, 20000, false);
 }
 

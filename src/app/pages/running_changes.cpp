@@ -113,10 +113,7 @@ QString elapsed_text(qint64 ms) {
     const qint64 minutes = seconds / 60 % 60;
     const QString ss = QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
     if (hours > 0)
-        return QStringLiteral("%1:%2:%3")
-            .arg(hours)
-            .arg(minutes, 2, 10, QLatin1Char('0'))
-            .arg(ss);
+        return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(ss);
     return QStringLiteral("%1:%2").arg(minutes).arg(ss);
 }
 
