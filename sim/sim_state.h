@@ -22,6 +22,7 @@ struct Distro {
     QString state = QStringLiteral("Stopped");
     int version = 2;
     bool is_default = false;
+    QString location = {}; // the folder that holds its ext4.vhdx; empty: the default place
 };
 
 struct UsbDevice {
@@ -47,6 +48,7 @@ struct State {
     bool online = true;
     bool elevated = true;
     int install_delay_ms = 3000;
+    bool knows_manage = true; // false: an older wsl.exe that answers --manage with its usage
 };
 
 struct Fault {
