@@ -199,7 +199,9 @@ CommandResult run_with_profile(const RunnerProfile& profile, const QStringList& 
         return {-1, QString(), profile.not_found_text};
     }
     const qint64 timeout_ms = qint64(timeout_s) * 1000;
-    const int bounded_ms = int(qMin<qint64>(timeout_ms, std::numeric_limits<int>::max()));
+    // A negative time-out never passes.
+    const int bounded_ms =
+        timeout_s < 0 ? -1 : int(qMin<qint64>(timeout_ms, std::numeric_limits<int>::max()));
     const platform::CapturedRun run =
         platform::run_hidden(args.first(), args.mid(1), bounded_ms, profile.drop_env,
                              may_abandon ? &listings_abandoned : nullptr);
