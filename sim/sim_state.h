@@ -49,7 +49,7 @@ struct State {
     bool elevated = true;
     int install_delay_ms = 3000;
     int export_duration_ms = 0; // > 0: --export writes its archive in pieces over this time
-    bool knows_manage = true; // false: an older wsl.exe that answers --manage with its usage
+    bool knows_manage = true;   // false: an older wsl.exe that answers --manage with its usage
 };
 
 struct Fault {
