@@ -113,10 +113,10 @@ std::optional<QList<Member>> read_members(const QString& archive) {
 
 } // namespace
 
-bool write_tar(const QString& archive, const QString& root) {
+std::optional<QByteArray> tar_archive(const QString& root) {
     const QDir base(root);
     if (!base.exists())
-        return false;
+        return std::nullopt;
     QList<Member> members{{QStringLiteral("./"), '5', {}}};
     QStringList paths;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -132,22 +132,27 @@ bool write_tar(const QString& archive, const QString& root) {
         }
         QFile file(info.filePath());
         if (!file.open(QIODevice::ReadOnly))
-            return false;
+            return std::nullopt;
         members.append({QStringLiteral("./") + path, '0', file.readAll()});
     }
     QByteArray out;
     for (const Member& member : members) {
         const std::optional<QByteArray> header = header_for(member);
         if (!header)
-            return false;
+            return std::nullopt;
         out += *header;
         out += member.data;
         out += QByteArray((block - member.data.size() % block) % block, '\0');
     }
     out += QByteArray(2 * block, '\0');
+    return out;
+}
+
+bool write_tar(const QString& archive, const QString& root) {
+    const std::optional<QByteArray> bytes = tar_archive(root);
     QFile file(archive);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(out) == out.size() &&
-           file.flush();
+    return bytes && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(*bytes) == bytes->size() && file.flush();
 }
 
 bool extract_tar(const QString& archive, const QString& root) {

@@ -4,13 +4,19 @@
 // written and read here, so that the substitute needs no tar program (Wine has none) and writes
 // the same bytes on every system.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace ksim {
 
-/// Writes every folder and file below `root` into a new ustar archive at `archive`, as
-/// "./relative/path" entries in name order; false when anything could not be read or written.
+/// The ustar archive of every folder and file below `root`, as "./relative/path" entries in
+/// name order; nothing when anything could not be read or named.
+std::optional<QByteArray> tar_archive(const QString& root);
+
+/// Writes tar_archive(root) to a new file `archive`; false when anything failed.
 bool write_tar(const QString& archive, const QString& root);
 
 /// Extracts the folders and regular files of the ustar archive at `archive` below `root`;
