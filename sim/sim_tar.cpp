@@ -88,7 +88,7 @@ std::optional<QList<Member>> read_members(const QString& archive) {
         const QByteArray header = bytes.mid(at, block);
         if (header.count('\0') == block)
             return members;
-        if (field(header, 257, 6) != "ustar")
+        if (header.mid(257, 5) != "ustar") // POSIX "ustar\0" and GNU "ustar " alike
             return std::nullopt;
         const std::optional<qint64> checksum = octal(header, 148, 8);
         unsigned sum = 0;
