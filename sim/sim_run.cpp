@@ -14,6 +14,7 @@
 #else
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #endif
 
 namespace ksim {
@@ -58,6 +59,11 @@ void apply_fault(const std::optional<Fault>& fault) {
         // A scripted crash is expected: leave no core file behind.
         const rlimit no_core{0, 0};
         setrlimit(RLIMIT_CORE, &no_core);
+#else
+        // As a program of the Microsoft C run-time ends in abort(): a fail-fast exception
+        // status, which QProcess reports as a crash (MinGW's abort() would exit with code 3).
+        constexpr UINT fail_fast_status = 0xC0000409; // STATUS_STACK_BUFFER_OVERRUN
+        TerminateProcess(GetCurrentProcess(), fail_fast_status);
 #endif
         std::abort();
     }
