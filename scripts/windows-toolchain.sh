@@ -40,8 +40,13 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev) # e.g. 6.4.2+dfsg-10
 qt_upstream=${qt_version%%+*}
 qt_upstream=${qt_upstream%%-*}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
+# PCRE2's JIT is off: QRegularExpression keeps its JIT stack in a thread_local with a destructor,
+# and MinGW-w64 runs that destructor on freed thread storage when a thread ends (under Wine the
+# thread dies there and QThread never reports finished). Kelvane's patterns are tiny; the
+# interpreter is as fast for them.
 options=(-DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-    -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_system_zlib=OFF -DFEATURE_tabletevent=OFF)
+    -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_system_zlib=OFF -DFEATURE_tabletevent=OFF
+    -DCMAKE_C_FLAGS=-DPCRE2_DISABLE_JIT)
 key=$( { echo "$qt_version"; printf '%s\n' "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
 cache=${KELVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvane}
 prefix=$cache/qt-$qt_upstream-mingw-$key
