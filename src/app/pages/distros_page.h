@@ -34,6 +34,12 @@ public:
     void remove_distro(const QString& name);
     void launch_terminal(const QString& name);
 
+    void shutdown_wsl();
+    void open_in_explorer(const QString& name);
+    void move_distro(const QString& name);
+    void duplicate_distro(const QString& name);
+    void convert_distro(const QString& name);
+
     // Read-only views of the polling fields.
     const QTimer* poll_timer() const { return _poll_timer; }
     int poll_count() const { return _poll_count; }
@@ -55,11 +61,17 @@ private:
     void _on_error(const QString& message);
     void _on_action_done(bool success, const QString& message);
     void _on_launch_done(bool success, const QString& message);
+    void _on_explorer_done(bool success, const QString& message);
+    /// A change that may run for minutes (move, duplicate, conversion), told as it starts.
+    void _start_long_change(ActionWorker* worker, const QString& name, const QString& title,
+                            const QString& content);
+    const Distro* _distro(const QString& name) const;
 
     PollState _poll_state() const;
     void _apply_poll_state(const PollState& state, bool restart);
 
     QList<QThread*> _workers;
+    QList<Distro> _distros; // of the last completed listing
 
     QTimer* _poll_timer = nullptr;
     int _poll_count = 0;
@@ -88,6 +100,7 @@ protected:
 
 private:
     void _build_ui();
+    void _show_more_menu(QWidget* anchor);
 };
 
 } // namespace kelvane
