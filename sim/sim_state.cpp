@@ -149,6 +149,7 @@ QJsonObject state_to_json(const State& state) {
                        {QStringLiteral("online"), state.online},
                        {QStringLiteral("elevated"), state.elevated},
                        {QStringLiteral("install_delay_ms"), state.install_delay_ms},
+                       {QStringLiteral("export_duration_ms"), state.export_duration_ms},
                        {QStringLiteral("knows_manage"), state.knows_manage}};
 }
 
@@ -189,6 +190,7 @@ State state_from_json(const QJsonObject& object) {
     state.online = object.value(QStringLiteral("online")).toBool(true);
     state.elevated = object.value(QStringLiteral("elevated")).toBool(true);
     state.install_delay_ms = object.value(QStringLiteral("install_delay_ms")).toInt(3000);
+    state.export_duration_ms = object.value(QStringLiteral("export_duration_ms")).toInt(0);
     state.knows_manage = object.value(QStringLiteral("knows_manage")).toBool(true);
     return state;
 }

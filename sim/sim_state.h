@@ -48,7 +48,8 @@ struct State {
     bool online = true;
     bool elevated = true;
     int install_delay_ms = 3000;
-    bool knows_manage = true; // false: an older wsl.exe that answers --manage with its usage
+    int export_duration_ms = 0; // > 0: --export writes its archive in pieces over this time
+    bool knows_manage = true;   // false: an older wsl.exe that answers --manage with its usage
 };
 
 struct Fault {

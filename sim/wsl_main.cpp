@@ -349,8 +349,39 @@ Command parse(const QStringList& args) {
     succeed();
 }
 
+// Writes the archive into `target` in pieces spread over `duration_ms`, as a slow disk would:
+// the file exists at once and grows until it is whole.
+bool write_paced(const QString& target, const QByteArray& archive, int duration_ms) {
+    constexpr int pieces = 20;
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const qsizetype piece = (archive.size() + pieces - 1) / pieces;
+    for (qsizetype at = 0; at < archive.size(); at += piece) {
+        if (file.write(archive.mid(at, piece)) < 0 || !file.flush())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(duration_ms / pieces));
+    }
+    return true;
+}
+
+bool make_archive(const QString& files, const QString& target, int duration_ms) {
+    if (duration_ms <= 0) {
+        return run_tar({QStringLiteral("--format=ustar"), QStringLiteral("-cf"), target,
+                        QStringLiteral("-C"), files, QStringLiteral(".")});
+    }
+    QProcess tar;
+    tar.start(QStringLiteral("tar"),
+              {QStringLiteral("--format=ustar"), QStringLiteral("-cf"), QStringLiteral("-"),
+               QStringLiteral("-C"), files, QStringLiteral(".")});
+    if (!tar.waitForFinished(-1) || tar.exitStatus() != QProcess::NormalExit || tar.exitCode() != 0)
+        return false;
+    return write_paced(target, tar.readAllStandardOutput(), duration_ms);
+}
+
 [[noreturn]] void export_distro(const QString& dir, const Command& command) {
     QString files;
+    int duration_ms = 0;
     {
         const StateLock lock(dir);
         const State state = load_state_or_exit(dir, failure);
@@ -360,6 +391,7 @@ Command parse(const QStringList& args) {
         files = distro_files_dir(dir, state.distros[index].name);
         if (!QFileInfo(files).isDir())
             seed_distro_files(dir, state.distros[index].name);
+        duration_ms = state.export_duration_ms;
     }
     const QString archive = command.operands[1];
     const QFileInfo target(archive);
@@ -367,9 +399,7 @@ Command parse(const QStringList& args) {
         fail({QStringLiteral("The system cannot find the path specified. "),
               QStringLiteral("Error code: Wsl/Service/ERROR_PATH_NOT_FOUND")});
     }
-    if (target.isDir() ||
-        !run_tar({QStringLiteral("--format=ustar"), QStringLiteral("-cf"),
-                  target.absoluteFilePath(), QStringLiteral("-C"), files, QStringLiteral(".")})) {
+    if (target.isDir() || !make_archive(files, target.absoluteFilePath(), duration_ms)) {
         if (!target.isDir())
             QFile::remove(target.absoluteFilePath());
         fail({QStringLiteral("Access is denied. "),

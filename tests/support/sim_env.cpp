@@ -202,6 +202,10 @@ void SimEnvironment::set_elevated(bool elevated) {
     d->modify([&](ksim::State& state) { state.elevated = elevated; });
 }
 
+void SimEnvironment::set_export_duration_ms(int ms) {
+    d->modify([&](ksim::State& state) { state.export_duration_ms = ms; });
+}
+
 void SimEnvironment::set_install_delay_ms(int ms) {
     d->modify([&](ksim::State& state) { state.install_delay_ms = ms; });
 }

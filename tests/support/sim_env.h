@@ -72,6 +72,8 @@ public:
     void
     set_elevated(bool elevated); // not elevated: usbipd bind/unbind refuse as the real one does
     void set_install_delay_ms(int ms); // how long --install takes to register
+    /// > 0: --export writes its archive in pieces over this time, so the file grows meanwhile.
+    void set_export_duration_ms(int ms);
     /// An older wsl.exe: --manage is unknown to it, so it prints its usage text and fails.
     void set_old_wsl(bool old);
 

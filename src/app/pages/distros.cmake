@@ -3,4 +3,5 @@ target_sources(kelvane_core PRIVATE
 )
 target_sources(kelvane_core PRIVATE
     duplicate_dialog.h duplicate_dialog.cpp
+    running_changes.h running_changes.cpp
 )

@@ -16,6 +16,11 @@ namespace kelvane::wsl {
 
 namespace {
 
+// Listings and short actions are bounded; export and import run until wsl.exe ends.
+constexpr int listing_timeout_s = 30;
+constexpr int catalogue_timeout_s = 60;
+constexpr int action_timeout_s = 30;
+
 const RunnerProfile& wsl_profile() {
     // With WSL_UTF8=1 wsl.exe answers in UTF-8; an even-length ASCII answer then passes the
     // UTF-16LE decoding as nonsense, so the child must never see the variable.
@@ -217,8 +222,8 @@ void report_console(ActionWorker& worker, const platform::ConsoleLaunch& launch,
 
 } // namespace
 
-CommandResult _run(const QStringList& args, int timeout, bool may_abandon) {
-    return run_with_profile(wsl_profile(), args, timeout, may_abandon);
+CommandResult _run(const QStringList& args, int timeout, OnQuit on_quit) {
+    return run_with_profile(wsl_profile(), args, timeout, on_quit);
 }
 
 std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result) {
@@ -378,7 +383,7 @@ void ListInstalledWorker::run() {
     run_listing(*this, QStringLiteral("Failed to list distributions"), [] {
         auto parsed = parse_installed(
             _run({QStringLiteral("wsl.exe"), QStringLiteral("--list"), QStringLiteral("--verbose")},
-                 30, true));
+                 listing_timeout_s, OnQuit::abandon));
         // The disks' sizes come from the registry and the file system, so here, off the main
         // thread, with the listing they belong to.
         if (auto* distros = std::get_if<QList<Distro>>(&parsed))
@@ -394,7 +399,7 @@ void ListAvailableWorker::run() {
     run_listing(*this, QStringLiteral("Could not fetch online distribution list."), [] {
         return parse_catalogue(
             _run({QStringLiteral("wsl.exe"), QStringLiteral("--list"), QStringLiteral("--online")},
-                 60, true));
+                 catalogue_timeout_s, OnQuit::abandon));
     });
 }
 
@@ -403,7 +408,8 @@ SetDefaultWorker::SetDefaultWorker(const QString& name, QObject* parent)
     , name(name) {}
 
 void SetDefaultWorker::run() {
-    run_wsl_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--set-default"), name}, 30,
+    run_wsl_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--set-default"), name},
+                   action_timeout_s,
                    QStringLiteral("%1 is now the default distribution.").arg(quoted(name)),
                    QStringLiteral("Failed to set %1 as default.").arg(quoted(name)));
 }
@@ -413,8 +419,8 @@ TerminateDistroWorker::TerminateDistroWorker(const QString& name, QObject* paren
     , name(name) {}
 
 void TerminateDistroWorker::run() {
-    run_wsl_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--terminate"), name}, 30,
-                   QStringLiteral("%1 terminated.").arg(quoted(name)),
+    run_wsl_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--terminate"), name},
+                   action_timeout_s, QStringLiteral("%1 terminated.").arg(quoted(name)),
                    QStringLiteral("Failed to terminate %1.").arg(quoted(name)));
 }
 
@@ -423,8 +429,8 @@ UnregisterDistroWorker::UnregisterDistroWorker(const QString& name, QObject* par
     , name(name) {}
 
 void UnregisterDistroWorker::run() {
-    run_wsl_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--unregister"), name}, 30,
-                   QStringLiteral("%1 unregistered.").arg(quoted(name)),
+    run_wsl_action(*this, {QStringLiteral("wsl.exe"), QStringLiteral("--unregister"), name},
+                   action_timeout_s, QStringLiteral("%1 unregistered.").arg(quoted(name)),
                    QStringLiteral("Failed to unregister %1.").arg(quoted(name)));
 }
 
@@ -436,7 +442,8 @@ ExportDistroWorker::ExportDistroWorker(const QString& name, const QString& expor
 
 void ExportDistroWorker::run() {
     run_wsl_action(
-        *this, {QStringLiteral("wsl.exe"), QStringLiteral("--export"), name, export_path}, 600,
+        *this, {QStringLiteral("wsl.exe"), QStringLiteral("--export"), name, export_path},
+        no_timeout,
         QStringLiteral("%1 exported successfully to:\n%2").arg(quoted(name), export_path),
         QStringLiteral("Failed to export %1.").arg(quoted(name)));
 }
@@ -458,7 +465,7 @@ void ImportDistroWorker::run() {
     }
     run_wsl_action(
         *this, {QStringLiteral("wsl.exe"), QStringLiteral("--import"), name, install_dir, tar_path},
-        600, QStringLiteral("%1 imported successfully.").arg(quoted(name)), failure);
+        no_timeout, QStringLiteral("%1 imported successfully.").arg(quoted(name)), failure);
 }
 
 LaunchDistroTerminalWorker::LaunchDistroTerminalWorker(const QString& name, QObject* parent)

@@ -15,11 +15,8 @@
 
 namespace kelvane::wsl {
 
-/// A time-out for `_run` that never passes: for changes that take as long as they take.
-inline constexpr int no_timeout = -1;
-
 /// The command runner in its WSL profile (UTF-16LE first; 30 s unless told otherwise).
-CommandResult _run(const QStringList& args, int timeout = 30, bool may_abandon = false);
+CommandResult _run(const QStringList& args, int timeout = 30, OnQuit on_quit = OnQuit::finish);
 
 /// Parse of `wsl.exe --list --verbose`: the records, or the error text.
 std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result);
