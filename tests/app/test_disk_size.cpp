@@ -1,7 +1,6 @@
-// The disk size of a distribution: how it reads, which record gets which size, and (on Windows,
-// also under Wine) where it comes from: the per-user WSL registry and the disk files.
+// The disk size of a distribution: which record gets which size, and (on Windows, also under
+// Wine) where it comes from: the per-user WSL registry and the disk files.
 
-#include "app/utils/disk_size.h"
 #include "app/workers/wsl_worker.h"
 #include "platform/wsl_disks.h"
 
@@ -17,29 +16,6 @@ using kelvane::Distro;
 class TestDiskSize : public QObject {
     Q_OBJECT
 private slots:
-    void format_data() {
-        QTest::addColumn<qint64>("bytes");
-        QTest::addColumn<QString>("text");
-        constexpr qint64 k = 1024;
-        QTest::newRow("nothing") << qint64(0) << "0 B";
-        QTest::newRow("below a kilobyte") << qint64(1023) << "1023 B";
-        QTest::newRow("one kilobyte") << k << "1.0 KB";
-        QTest::newRow("a half") << k + k / 2 << "1.5 KB";
-        QTest::newRow("99.94 KB keeps a decimal") << qint64(99.94 * k) << "99.9 KB";
-        QTest::newRow("99.96 KB rounds to a whole 100") << qint64(99.96 * k) << "100 KB";
-        QTest::newRow("no decimal from 100 on") << qint64(123.6 * k) << "124 KB";
-        QTest::newRow("1023.96 KB reads as the next unit") << k * k - 40 << "1.0 MB";
-        QTest::newRow("the usual disk") << qint64(12.4 * k * k * k) << "12.4 GB";
-        QTest::newRow("just below 12.45 GB") << qint64(12.449 * k * k * k) << "12.4 GB";
-        QTest::newRow("a terabyte") << k * k * k * k << "1.0 TB";
-        QTest::newRow("negative: nothing to show") << qint64(-1) << "";
-    }
-    void format() {
-        QFETCH(qint64, bytes);
-        QFETCH(QString, text);
-        QCOMPARE(kelvane::format_disk_size(bytes), text);
-    }
-
     void attach_by_name_in_any_case() {
         QList<Distro> distros{{"Ubuntu-22.04", "Running", "2", true, {}},
                               {"Legacy", "Stopped", "1", false, {}},
@@ -87,12 +63,11 @@ private slots:
             distro("{2}", {{"DistributionName", "Custom"},
                            {"BasePath", native("Custom")},
                            {"VhdFileName", "disk.vhdx"}});
-            distro("{3}", {{"DistributionName", "Legacy"},
-                           {"BasePath", native("Legacy")},
-                           {"Version", 1}});
-            distro("{4}", {{"DistributionName", "Old1"},
-                           {"BasePath", native("Old1")},
-                           {"Version", 1}});
+            distro(
+                "{3}",
+                {{"DistributionName", "Legacy"}, {"BasePath", native("Legacy")}, {"Version", 1}});
+            distro("{4}",
+                   {{"DistributionName", "Old1"}, {"BasePath", native("Old1")}, {"Version", 1}});
             distro("{5}", {{"DistributionName", "Gone"}, {"BasePath", native("Gone")}});
             distro("{6}", {{"BasePath", native("Ubuntu")}}); // no name: not a distribution
             lxss.sync();

@@ -1,7 +1,6 @@
 #include "app/pages/distros_page.h"
 
 #include "app/pages/duplicate_dialog.h"
-#include "app/utils/disk_size.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
 #include "kit/buttons.h"
@@ -43,7 +42,7 @@ QString other_version(const QString& version) {
 }
 
 QString with_disk_size(const QString& status, const Distro& distro) {
-    return distro.disk_bytes ? status + QStringLiteral("   ") + format_disk_size(*distro.disk_bytes)
+    return distro.disk_bytes ? status + QStringLiteral("   ") + size_text(*distro.disk_bytes)
                              : status;
 }
 
@@ -273,7 +272,7 @@ void DistrosPage::move_distro(const QString& name) {
     using StopFirst = wsl::MoveDistroWorker::StopFirst;
     _start_long_change(
         new wsl::MoveDistroWorker(name, target, running ? StopFirst::yes : StopFirst::no, this),
-        name, QStringLiteral("Moving…"),
+        ChangeKind::move, name, QStringLiteral("Moving…"),
         QStringLiteral("Moving '%1', please wait. This may take a while.").arg(name));
 }
 
@@ -285,8 +284,8 @@ void DistrosPage::duplicate_distro(const QString& name) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     _start_long_change(
-        new wsl::DuplicateDistroWorker(name, dialog.new_name(), dialog.install_dir(), this), name,
-        QStringLiteral("Duplicating…"),
+        new wsl::DuplicateDistroWorker(name, dialog.new_name(), dialog.install_dir(), this),
+        ChangeKind::duplicate, name, QStringLiteral("Duplicating…"),
         QStringLiteral("Duplicating '%1', please wait. This may take a while.").arg(name));
 }
 
@@ -304,17 +303,17 @@ void DistrosPage::convert_distro(const QString& name) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     _start_long_change(
-        new wsl::ConvertDistroWorker(name, version, this), name, QStringLiteral("Converting…"),
+        new wsl::ConvertDistroWorker(name, version, this), ChangeKind::convert, name,
+        QStringLiteral("Converting…"),
         QStringLiteral("Converting '%1' to WSL %2, please wait. This may take a while.")
             .arg(name, version));
 }
 
-void DistrosPage::_start_long_change(ActionWorker* worker, const QString& name,
+void DistrosPage::_start_long_change(ActionWorker* worker, ChangeKind kind, const QString& name,
                                      const QString& title, const QString& content) {
-    Q_UNUSED(name);
     kit::Notification::show(this, kit::NotificationKind::info, title, content,
                             exporting_duration_ms);
-    _start_action(worker, &DistrosPage::_on_action_done);
+    _start_change(worker, kind, name);
 }
 
 const Distro* DistrosPage::_distro(const QString& name) const {
@@ -489,19 +488,25 @@ void DistroCard::_show_more_menu(QWidget* anchor) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("more_menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add = [menu, page = parent_page, name = distro.name](
-                         const QString& text, void (DistrosPage::*op)(const QString&)) {
-        connect(menu->addAction(text), &QAction::triggered, page, [page, name, op] {
+    const QList<RunningChange> changes = parent_page->changes_of(distro.name);
+    const auto add = [&, menu, page = parent_page, name = distro.name](
+                         const QString& text, void (DistrosPage::*op)(const QString&),
+                         std::optional<CardAction> action) {
+        QAction* item = menu->addAction(text);
+        item->setEnabled(!action ||
+                         std::none_of(changes.begin(), changes.end(),
+                                      [&](const auto& c) { return blocks(c.kind, *action); }));
+        connect(item, &QAction::triggered, page, [page, name, op] {
             QMetaObject::invokeMethod(
                 page, [page, name, op] { (page->*op)(name); }, Qt::QueuedConnection);
         });
     };
-    add(QStringLiteral("Open in File Explorer"), &DistrosPage::open_in_explorer);
+    add(QStringLiteral("Open in File Explorer"), &DistrosPage::open_in_explorer, std::nullopt);
     menu->addSeparator();
-    add(QStringLiteral("Move…"), &DistrosPage::move_distro);
-    add(QStringLiteral("Duplicate…"), &DistrosPage::duplicate_distro);
+    add(QStringLiteral("Move…"), &DistrosPage::move_distro, CardAction::move);
+    add(QStringLiteral("Duplicate…"), &DistrosPage::duplicate_distro, CardAction::duplicate);
     add(QStringLiteral("Convert to WSL %1").arg(other_version(distro.version)),
-        &DistrosPage::convert_distro);
+        &DistrosPage::convert_distro, CardAction::convert);
     menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
 }
 

@@ -40,7 +40,7 @@ public:
     /// The export without its save dialog: the info notification, then the worker.
     void export_distro_to(const QString& name, const QString& path);
 
-    /// The changes this page runs (set default, stop, export, remove).
+    /// The changes this page runs (set default, stop, export, remove, move, copy, conversion).
     const RunningChanges* running_changes() const { return _changes; }
     /// Another page's changes that touch distributions (the imports): their cards show them too.
     void watch_changes(const RunningChanges* other);
@@ -79,8 +79,8 @@ private:
     void _on_launch_done(bool success, const QString& message);
     void _on_explorer_done(bool success, const QString& message);
     /// A change that may run for minutes (move, duplicate, conversion), told as it starts.
-    void _start_long_change(ActionWorker* worker, const QString& name, const QString& title,
-                            const QString& content);
+    void _start_long_change(ActionWorker* worker, ChangeKind kind, const QString& name,
+                            const QString& title, const QString& content);
     const Distro* _distro(const QString& name) const;
 
     PollState _poll_state() const;

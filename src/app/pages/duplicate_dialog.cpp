@@ -27,8 +27,7 @@ QString free_copy_name(const QString& name, const QStringList& installed) {
 
 } // namespace
 
-DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& installed,
-                                 QWidget* parent)
+DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& installed, QWidget* parent)
     : kit::ConfirmDialog(QStringLiteral("Duplicate Distribution"),
                          QStringLiteral("Make a copy of '%1' under a new name.\nThe copy takes as "
                                         "much disk space as the original.")
