@@ -171,13 +171,13 @@ private slots:
         QVERIFY(button(card(f.page, "Debian"), "Export")->isEnabled());
         QMenu* menu = open_more_menu(f.page, "Ubuntu");
         QVERIFY(menu);
-        QCOMPARE(item_texts(menu), QStringList({"Open in File Explorer", "Move… (disabled)",
-                                                "Duplicate… (disabled)",
-                                                "Convert to WSL 1 (disabled)"}));
+        QCOMPARE(item_texts(menu),
+                 QStringList({"Open in File Explorer", "Move… (disabled)", "Duplicate… (disabled)",
+                              "Convert to WSL 1 (disabled)"}));
         menu->close();
 
-        QTRY_VERIFY_WITH_TIMEOUT(
-            notification(f.page, "Success", "'Ubuntu' moved to:\n" + folder), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(notification(f.page, "Success", "'Ubuntu' moved to:\n" + folder),
+                                 20000);
         const QList<QStringList> calls = wsl_calls(f.env);
         const qsizetype stop = calls.indexOf(QStringList{"--terminate", "Ubuntu"});
         const qsizetype move = calls.indexOf(QStringList{"--manage", "Ubuntu", "--move", folder});
