@@ -40,6 +40,9 @@ Invocation read_invocation(const QString& program, int fail_code) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
+    // The real programs' bytes only: Qt's own warnings (QLockFile's under heavy contention)
+    // must not reach the standard error that the runner reads.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Invocation invocation;
     // From the wide command line on Windows, not from argv in the ANSI code page.
     invocation.args = QCoreApplication::arguments().mid(1);

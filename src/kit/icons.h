@@ -20,6 +20,8 @@ namespace kit {
     X(link, link, regular)                                                                         \
     X(remove, subtract_circle, regular)                                                            \
     X(unpin, pin_off, regular)                                                                     \
+    X(more, more_horizontal, regular)                                                              \
+    X(power, power, regular)                                                                       \
     /* used by the kit itself */                                                                   \
     X(search, search, regular)                                                                     \
     X(dismiss, dismiss, regular)                                                                   \
