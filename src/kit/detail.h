@@ -42,6 +42,10 @@ void draw_elevation_border(QPainter& painter, const QRectF& rect, qreal radius, 
 /// Width of `text` in `font`, rounded up, so that eliding to it never cuts the text.
 int text_width(const QFont& font, const QString& text);
 
+/// The nearest widget before `widget` in the tab chain (else after it) that can take the
+/// keyboard focus now and belongs to the same page: its nearest scroll area, else its window.
+QWidget* focus_neighbour(QWidget* widget);
+
 /// Repaints `widget` whenever the theme changes.
 void repaint_on_theme_change(QWidget* widget);
 

@@ -9,7 +9,10 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -48,6 +51,8 @@ private slots:
     void navigation_entries();
     void import_refreshes_distros();
     void installer_launch_starts_polling();
+    void every_page_fits_data();
+    void every_page_fits();
 };
 
 void TestMainWindow::centring_data() {
@@ -186,6 +191,45 @@ void TestMainWindow::installer_launch_starts_polling() {
     QVERIFY(!polling());
     emit window.install_page->install_launched();
     QTRY_VERIFY(polling());
+}
+
+void TestMainWindow::every_page_fits_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("minimum window") << QSize(900, 650) << true;
+    QTest::newRow("initial window") << QSize(1100, 720) << false;
+}
+
+// Below the breakpoint the pane shows icons only, and no page needs a horizontal scroll bar.
+void TestMainWindow::every_page_fits() {
+    QFETCH(QSize, size);
+    QFETCH(bool, compact);
+    SimWindow sim;
+    MainWindow& window = sim.window;
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), size);
+    QCOMPARE(window.is_compact(), compact);
+    for (const char* key : {"DistrosPage", "UsbPage", "InstallPage"}) {
+        window.set_current_item(QLatin1String(key));
+        auto* page = qobject_cast<QScrollArea*>(window.current_page());
+        QVERIFY(page);
+        // The widest state of the install page: its import form.
+        if (auto* install = qobject_cast<kelvane::InstallPage*>(page)) {
+            for (QWidget* panel : {install->findChild<QWidget*>("catalogue_panel"),
+                                   install->findChild<QWidget*>("import_panel")}) {
+                panel->parentWidget()->layout()->activate();
+                panel->show();
+                QTest::qWait(0);
+                QVERIFY2(!page->horizontalScrollBar()->isVisible(), key);
+                panel->hide();
+            }
+        }
+        QTest::qWait(0);
+        QVERIFY2(!page->horizontalScrollBar()->isVisible(), key);
+        QVERIFY(page->widget()->width() <= page->viewport()->width());
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -57,7 +57,7 @@ DistrosPage::DistrosPage(QWidget* parent)
 void DistrosPage::_build_header() {
     auto* header = new QHBoxLayout;
     header->addWidget(new kit::TitleLabel(QStringLiteral("Installed Distributions"), _content));
-    header->addStretch();
+    kit::Notification::add_band(this, header); // the stretch; banners show there
     auto* refresh_button = new kit::ToolButton(kit::Icon::sync, _content);
     refresh_button->setToolTip(QStringLiteral("Refresh"));
     connect(refresh_button, &QAbstractButton::clicked, this, &DistrosPage::refresh);
@@ -156,7 +156,9 @@ void DistrosPage::remove_distro(const QString& name) {
                                              "This will permanently delete all data in this "
                                              "distribution.")
                                   .arg(name),
-                              this);
+                              this,
+                              // Removal cannot be undone: Enter alone must not confirm it.
+                              {QStringLiteral("Remove"), kit::DefaultAnswer::cancel});
     if (dialog.exec() != QDialog::Accepted)
         return;
     _start_action(new wsl::UnregisterDistroWorker(name, this), &DistrosPage::_on_action_done);
