@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kelvane {
 
@@ -36,6 +39,12 @@ bool is_running(const QString& state) {
 DistrosPage::DistrosPage(QWidget* parent)
     : kit::ScrollPage(parent) {
     setObjectName(QStringLiteral("DistrosPage"));
+
+    _changes = new RunningChanges(this);
+    _change_timer = new QTimer(this);
+    _change_timer->setInterval(change_tick_ms);
+    connect(_change_timer, &QTimer::timeout, this, &DistrosPage::_show_changes);
+    connect(_changes, &RunningChanges::changed, this, &DistrosPage::_show_changes);
 
     _poll_timer = new QTimer(this);
     _poll_timer->setInterval(default_poll_interval_ms);
@@ -98,6 +107,40 @@ void DistrosPage::_start_action(ActionWorker* worker,
     _start(worker);
 }
 
+void DistrosPage::_start_change(ActionWorker* worker, ChangeKind kind, const QString& name,
+                                const QString& path) {
+    _changes->track(worker, {kind, name, path, {}});
+    _start_action(worker, &DistrosPage::_on_action_done);
+}
+
+void DistrosPage::watch_changes(const RunningChanges* other) {
+    _watched.append(other);
+    connect(other, &RunningChanges::changed, this, &DistrosPage::_show_changes);
+}
+
+QList<RunningChange> DistrosPage::changes_of(const QString& name) const {
+    QList<RunningChange> changes = _changes->of(name);
+    for (const RunningChanges* other : _watched)
+        changes += other->of(name);
+    return changes;
+}
+
+// Cards are rebuilt by every listing; the running changes live here and are shown again on
+// whatever cards exist now.
+void DistrosPage::_show_changes() {
+    bool any = !_changes->is_empty();
+    for (const RunningChanges* other : _watched)
+        any = any || !other->is_empty();
+    if (!any)
+        _change_timer->stop();
+    else if (!_change_timer->isActive())
+        _change_timer->start();
+    for (int i = 0; i < _cards_layout->count(); ++i) {
+        if (auto* card = qobject_cast<DistroCard*>(_cards_layout->itemAt(i)->widget()))
+            card->show_changes(changes_of(card->distro.name));
+    }
+}
+
 void DistrosPage::refresh() {
     _progress->show();
     auto* worker = new wsl::ListInstalledWorker(this);
@@ -118,6 +161,7 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
     } else {
         for (const Distro& distro : distros)
             _cards_layout->addWidget(new DistroCard(distro, this));
+        _show_changes();
     }
     _apply_poll_state(poll_step(_poll_state(), distros), false);
 }
@@ -128,11 +172,11 @@ void DistrosPage::_on_error(const QString& message) {
 }
 
 void DistrosPage::set_default(const QString& name) {
-    _start_action(new wsl::SetDefaultWorker(name, this), &DistrosPage::_on_action_done);
+    _start_change(new wsl::SetDefaultWorker(name, this), ChangeKind::set_default, name);
 }
 
 void DistrosPage::terminate_distro(const QString& name) {
-    _start_action(new wsl::TerminateDistroWorker(name, this), &DistrosPage::_on_action_done);
+    _start_change(new wsl::TerminateDistroWorker(name, this), ChangeKind::stop, name);
 }
 
 void DistrosPage::export_distro(const QString& name) {
@@ -143,11 +187,16 @@ void DistrosPage::export_distro(const QString& name) {
                                      QStringLiteral("TAR Archive (*.tar);;All Files (*)"));
     if (path.isEmpty())
         return;
+    export_distro_to(name, path);
+}
+
+void DistrosPage::export_distro_to(const QString& name, const QString& path) {
     kit::Notification::show(
         this, kit::NotificationKind::info, QStringLiteral("Exporting…"),
         QStringLiteral("Exporting '%1', please wait. This may take a while.").arg(name),
         exporting_duration_ms);
-    _start_action(new wsl::ExportDistroWorker(name, path, this), &DistrosPage::_on_action_done);
+    _start_change(new wsl::ExportDistroWorker(name, path, this), ChangeKind::export_distro, name,
+                  path);
 }
 
 void DistrosPage::remove_distro(const QString& name) {
@@ -161,7 +210,7 @@ void DistrosPage::remove_distro(const QString& name) {
                               {QStringLiteral("Remove"), kit::DefaultAnswer::cancel});
     if (dialog.exec() != QDialog::Accepted)
         return;
-    _start_action(new wsl::UnregisterDistroWorker(name, this), &DistrosPage::_on_action_done);
+    _start_change(new wsl::UnregisterDistroWorker(name, this), ChangeKind::remove, name);
 }
 
 void DistrosPage::launch_terminal(const QString& name) {
@@ -255,6 +304,10 @@ void DistroCard::_build_ui() {
     status->setStyleSheet(running ? QStringLiteral("color: #107C10;")
                                   : QStringLiteral("color: #797775;"));
     text_column->addWidget(status);
+    _change_label = new kit::CaptionLabel(QString(), this);
+    _change_label->setObjectName(QStringLiteral("changeStatus"));
+    _change_label->hide();
+    text_column->addWidget(_change_label);
     root->addLayout(text_column);
     root->addStretch();
 
@@ -282,6 +335,7 @@ void DistroCard::_build_ui() {
         connect(set_default, &QAbstractButton::clicked, this,
                 [this] { parent_page->set_default(distro.name); });
         grid->addWidget(set_default, 0, 0);
+        _actions.insert(CardAction::set_default, set_default);
     }
     auto* export_button =
         fixed_width(new kit::PushButton(kit::Icon::share, QStringLiteral("Export"), this));
@@ -289,17 +343,38 @@ void DistroCard::_build_ui() {
     connect(export_button, &QAbstractButton::clicked, this,
             [later] { later(&DistrosPage::export_distro); });
     grid->addWidget(export_button, 0, 1);
+    _actions.insert(CardAction::export_distro, export_button);
     if (running) {
         auto* stop = fixed_width(new kit::PushButton(QStringLiteral("Stop"), this));
         connect(stop, &QAbstractButton::clicked, this,
                 [this] { parent_page->terminate_distro(distro.name); });
         grid->addWidget(stop, 1, 0);
+        _actions.insert(CardAction::stop, stop);
     }
     auto* remove = fixed_width(new kit::PushButton(QStringLiteral("Remove"), this));
     connect(remove, &QAbstractButton::clicked, this,
             [later] { later(&DistrosPage::remove_distro); });
     grid->addWidget(remove, 1, 1);
+    _actions.insert(CardAction::remove, remove);
     root->addLayout(grid);
+}
+
+void DistroCard::show_changes(const QList<RunningChange>& changes) {
+    QStringList lines;
+    for (const RunningChange& change : changes) {
+        // A stat of the growing archive; Kelvane only looks at it.
+        const QFileInfo archive(change.path);
+        lines << change_status_text(
+            change, !change.path.isEmpty() && archive.exists() ? archive.size() : qint64(-1));
+    }
+    _change_label->setText(lines.join(QStringLiteral("   ")));
+    _change_label->setVisible(!lines.isEmpty());
+    for (auto it = _actions.cbegin(); it != _actions.cend(); ++it) {
+        const bool blocked = std::any_of(changes.begin(), changes.end(), [&](const auto& change) {
+            return blocks(change.kind, it.key());
+        });
+        it.value()->setEnabled(!blocked);
+    }
 }
 
 void DistroCard::mousePressEvent(QMouseEvent* event) {

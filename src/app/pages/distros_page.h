@@ -2,13 +2,17 @@
 
 #include "app/models/distro.h"
 #include "app/pages/distros_polling.h"
+#include "app/pages/running_changes.h"
 #include "kit/card.h"
 #include "kit/scroll_page.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
+class QLabel;
 class QMouseEvent;
+class QPushButton;
 class QThread;
 class QTimer;
 class QVBoxLayout;
@@ -33,6 +37,15 @@ public:
     void export_distro(const QString& name);
     void remove_distro(const QString& name);
     void launch_terminal(const QString& name);
+    /// The export without its save dialog: the info notification, then the worker.
+    void export_distro_to(const QString& name, const QString& path);
+
+    /// The changes this page runs (set default, stop, export, remove).
+    const RunningChanges* running_changes() const { return _changes; }
+    /// Another page's changes that touch distributions (the imports): their cards show them too.
+    void watch_changes(const RunningChanges* other);
+    /// Every running change on `name`, this page's and the watched ones.
+    QList<RunningChange> changes_of(const QString& name) const;
 
     // Read-only views of the polling fields.
     const QTimer* poll_timer() const { return _poll_timer; }
@@ -50,6 +63,9 @@ private:
     void _clear_cards();
     void _start(QThread* worker);
     void _start_action(ActionWorker* worker, void (DistrosPage::*on_done)(bool, const QString&));
+    void _start_change(ActionWorker* worker, ChangeKind kind, const QString& name,
+                       const QString& path = {});
+    void _show_changes();
 
     void _on_distros_loaded(const QList<Distro>& distros);
     void _on_error(const QString& message);
@@ -60,6 +76,10 @@ private:
     void _apply_poll_state(const PollState& state, bool restart);
 
     QList<QThread*> _workers;
+
+    RunningChanges* _changes = nullptr;
+    QList<const RunningChanges*> _watched;
+    QTimer* _change_timer = nullptr; // ticks while a change runs: elapsed time, archive size
 
     QTimer* _poll_timer = nullptr;
     int _poll_count = 0;
@@ -83,11 +103,18 @@ public:
     const Distro distro;
     DistrosPage* const parent_page;
 
+    /// Shows the changes running on this distribution (none: the card as built) and disables
+    /// the actions they block.
+    void show_changes(const QList<RunningChange>& changes);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void _build_ui();
+
+    QLabel* _change_label = nullptr;
+    QMap<CardAction, QPushButton*> _actions;
 };
 
 } // namespace kelvane
