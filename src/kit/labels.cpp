@@ -2,6 +2,8 @@
 
 #include "kit/detail.h"
 
+#include <QPainter>
+
 namespace kit {
 
 namespace {
@@ -41,6 +43,29 @@ BodyLabel::BodyLabel(const QString& text, QWidget* parent)
 CaptionLabel::CaptionLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent) {
     style_label(this, Theme::Type::caption, Theme::Role::text_secondary);
+}
+
+namespace {
+constexpr int empty_icon_size = 48;
+constexpr int empty_icon_gap = 12;
+} // namespace
+
+EmptyStateLabel::EmptyStateLabel(Icon icon, const QString& text, QWidget* parent)
+    : BodyLabel(text, parent)
+    , _icon(icon) {
+    setAlignment(Qt::AlignCenter);
+    setWordWrap(true);
+    // The icon's room above the text, so the label's size hint includes it.
+    setContentsMargins(0, 24 + empty_icon_size + empty_icon_gap, 0, 24);
+}
+
+void EmptyStateLabel::paintEvent(QPaintEvent* event) {
+    {
+        QPainter p(this);
+        const QRect r((width() - empty_icon_size) / 2, 24, empty_icon_size, empty_icon_size);
+        kit::icon(_icon, theme().color(Theme::Role::text_tertiary)).paint(&p, r);
+    }
+    BodyLabel::paintEvent(event);
 }
 
 } // namespace kit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/icons.h"
+
 #include <QLabel>
 
 namespace kit {
@@ -24,6 +26,19 @@ class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
     explicit CaptionLabel(const QString& text = {}, QWidget* parent = nullptr);
+};
+
+/// A body label for an empty list: its text, centred, under a large muted icon.
+class EmptyStateLabel : public BodyLabel {
+    Q_OBJECT
+public:
+    EmptyStateLabel(Icon icon, const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Icon _icon;
 };
 
 } // namespace kit

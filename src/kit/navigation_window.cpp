@@ -232,12 +232,20 @@ NavigationWindow::NavigationWindow(QWidget* parent)
     _scrim->hide();
     _scrim->installEventFilter(this);
     // Light dismiss: the open pane closes once the focus goes elsewhere.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    _focus_watch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (_over_content && now && !_bar->isAncestorOf(now))
             set_pane_over_content(false);
     });
     _place_pane();
     detail::repaint_on_theme_change(this);
+}
+
+// The children go after this destructor; the focus changes and events of their going must not
+// reach this part of the window any more.
+NavigationWindow::~NavigationWindow() {
+    disconnect(_focus_watch);
+    _bar_slot->removeEventFilter(this);
+    _scrim->removeEventFilter(this);
 }
 
 bool NavigationWindow::is_compact() const {

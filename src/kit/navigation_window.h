@@ -23,6 +23,7 @@ public:
     static constexpr int compact_below = 1008;
 
     explicit NavigationWindow(QWidget* parent = nullptr);
+    ~NavigationWindow() override;
     /// Adds the page and an entry for it at the top of the bar, below the earlier ones.
     void add_sub_interface(QWidget* page, Icon icon, const QString& text);
     /// Makes the entry current and shows its page.
@@ -63,6 +64,7 @@ private:
     bool _narrow = false;
     bool _docked_compact = false; // a wide window whose pane the user made compact
     bool _over_content = false;
+    QMetaObject::Connection _focus_watch;
     QList<QAbstractButton*> _items; // top to bottom; object name = route key
     QString _current;
 };

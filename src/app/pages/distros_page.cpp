@@ -6,6 +6,7 @@
 #include "kit/dialog.h"
 #include "kit/labels.h"
 #include "kit/notification.h"
+#include "kit/theme.h"
 #include "platform/system.h"
 
 #include <QDir>
@@ -29,6 +30,11 @@ namespace {
 constexpr int error_duration_ms = 5000;
 constexpr int success_duration_ms = 3000;
 constexpr int exporting_duration_ms = 4000;
+
+// A theme colour as the design writes its colours: #RRGGBB in capitals.
+QString css_hex(kit::Theme::Role role) {
+    return kit::theme().color(role).name(QColor::HexRgb).toUpper();
+}
 
 bool is_running(const QString& state) {
     return state.toLower() == QLatin1String("running");
@@ -292,8 +298,12 @@ void DistroCard::_build_ui() {
     if (distro.is_default) {
         auto* badge = new kit::CaptionLabel(QStringLiteral("  ★ Default  "), this);
         badge->setObjectName(QStringLiteral("defaultBadge"));
-        badge->setStyleSheet(QStringLiteral(
-            "background-color: #0078D4; color: white; border-radius: 8px; padding: 2px 6px;"));
+        // The dark theme's accent (with dark text on it) in place of the light theme's blue.
+        badge->setStyleSheet(
+            QStringLiteral("background-color: %1; color: %2; border-radius: 8px; padding: 2px 6px;")
+                .arg(css_hex(kit::Theme::Role::default_badge),
+                     kit::theme().is_dark() ? css_hex(kit::Theme::Role::default_badge_text)
+                                            : QStringLiteral("white")));
         name_row->addWidget(badge, 0, Qt::AlignVCenter); // a pill, not a column
     }
     name_row->addStretch();
@@ -301,8 +311,10 @@ void DistroCard::_build_ui() {
     const bool running = is_running(distro.state);
     auto* status = new kit::CaptionLabel(
         QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), this);
-    status->setStyleSheet(running ? QStringLiteral("color: #107C10;")
-                                  : QStringLiteral("color: #797775;"));
+    // #107C10 and #797775 in the light theme; legible shades of them on the dark cards.
+    status->setStyleSheet(QStringLiteral("color: %1;")
+                              .arg(css_hex(running ? kit::Theme::Role::status_running
+                                                   : kit::Theme::Role::status_stopped)));
     text_column->addWidget(status);
     _change_label = new kit::CaptionLabel(QString(), this);
     _change_label->setObjectName(QStringLiteral("changeStatus"));

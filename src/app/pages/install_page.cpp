@@ -10,6 +10,7 @@
 #include "kit/labels.h"
 #include "kit/notification.h"
 #include "kit/segmented.h"
+#include "kit/theme.h"
 #include "platform/system.h"
 
 #include <QDir>
@@ -72,7 +73,12 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     text_column->setSpacing(4);
     text_column->addWidget(new kit::SubtitleLabel(distro_name, this));
     auto* friendly = new kit::CaptionLabel(friendly_name, this);
-    friendly->setStyleSheet(QStringLiteral("color: gray;"));
+    // Gray in the light theme; a lighter grey that stays legible on the dark theme's cards.
+    friendly->setStyleSheet(
+        kit::theme().is_dark()
+            ? QStringLiteral("color: %1;")
+                  .arg(kit::theme().color(kit::Theme::Role::caption_muted).name())
+            : QStringLiteral("color: gray;"));
     text_column->addWidget(friendly);
     root->addLayout(text_column);
     root->addStretch();
