@@ -40,6 +40,10 @@ void TestRunningChanges::elapsed_and_size_data() {
                              << "736.3 KB";
     QTest::newRow("hours") << qint64(3'723'000) << "1:02:03"
                            << "3.6 MB";
+    QTest::newRow("a size that rounds up to the next unit") << qint64(1024 * 1024 - 40) << "17:28"
+                                                            << "1.0 MB";
+    QTest::newRow("a virtual disk") << qint64(12.4 * 1024 * 1024 * 1024) << "3698:26:38"
+                                    << "12.4 GB";
     QTest::newRow("large") << (qint64(5) << 40) << "1527099:28:58"
                            << "5.0 TB";
 }

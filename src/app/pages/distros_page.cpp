@@ -1,5 +1,6 @@
 #include "app/pages/distros_page.h"
 
+#include "app/pages/duplicate_dialog.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
 #include "kit/buttons.h"
@@ -15,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSpacerItem>
@@ -38,6 +40,16 @@ QString css_hex(kit::Theme::Role role) {
 
 bool is_running(const QString& state) {
     return state.toLower() == QLatin1String("running");
+}
+
+// The version a conversion goes to: the one the distribution is not.
+QString other_version(const QString& version) {
+    return version == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+QString with_disk_size(const QString& status, const Distro& distro) {
+    return distro.disk_bytes ? status + QStringLiteral("   ") + size_text(*distro.disk_bytes)
+                             : status;
 }
 
 } // namespace
@@ -73,6 +85,15 @@ void DistrosPage::_build_header() {
     auto* header = new QHBoxLayout;
     header->addWidget(new kit::TitleLabel(QStringLiteral("Installed Distributions"), _content));
     kit::Notification::add_band(this, header); // the stretch; banners show there
+    auto* shutdown =
+        new kit::PushButton(kit::Icon::power, QStringLiteral("Shut down WSL"), _content);
+    shutdown->setObjectName(QStringLiteral("shutdown_btn"));
+    shutdown->setToolTip(QStringLiteral("Stop every running distribution and WSL itself"));
+    connect(shutdown, &QAbstractButton::clicked, this, [this] {
+        // The confirmation runs a nested event loop; not from inside the click.
+        QMetaObject::invokeMethod(this, &DistrosPage::shutdown_wsl, Qt::QueuedConnection);
+    });
+    header->addWidget(shutdown);
     auto* refresh_button = new kit::ToolButton(kit::Icon::sync, _content);
     refresh_button->setToolTip(QStringLiteral("Refresh"));
     connect(refresh_button, &QAbstractButton::clicked, this, &DistrosPage::refresh);
@@ -157,6 +178,7 @@ void DistrosPage::refresh() {
 }
 
 void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
+    _distros = distros;
     _clear_cards();
     if (distros.isEmpty()) {
         auto* empty = new kit::BodyLabel(
@@ -221,6 +243,102 @@ void DistrosPage::remove_distro(const QString& name) {
 
 void DistrosPage::launch_terminal(const QString& name) {
     _start_action(new wsl::LaunchDistroTerminalWorker(name, this), &DistrosPage::_on_launch_done);
+}
+
+void DistrosPage::shutdown_wsl() {
+    kit::ConfirmDialog dialog(QStringLiteral("Shut Down WSL"),
+                              QStringLiteral("Shut down WSL now?\nEvery running distribution "
+                                             "stops, and the programs running in it are closed."),
+                              this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    _start_action(new wsl::ShutdownWslWorker(this), &DistrosPage::_on_action_done);
+}
+
+void DistrosPage::open_in_explorer(const QString& name) {
+    _start_action(new wsl::OpenInExplorerWorker(name, this), &DistrosPage::_on_explorer_done);
+}
+
+void DistrosPage::move_distro(const QString& name) {
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Move '%1'").arg(name), platform::home_folder());
+    if (folder.isEmpty())
+        return;
+    const QString target = QDir::toNativeSeparators(folder);
+    const Distro* distro = _distro(name);
+    const bool running = distro != nullptr && is_running(distro->state);
+    if (running) {
+        kit::ConfirmDialog dialog(
+            QStringLiteral("Move Distribution"),
+            QStringLiteral("'%1' is running. It must stop before it moves to:\n%2\nStop it and "
+                           "move it now?")
+                .arg(name, target),
+            this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    using StopFirst = wsl::MoveDistroWorker::StopFirst;
+    _start_long_change(
+        new wsl::MoveDistroWorker(name, target, running ? StopFirst::yes : StopFirst::no, this),
+        ChangeKind::move, name, QStringLiteral("Moving…"),
+        QStringLiteral("Moving '%1', please wait. This may take a while.").arg(name));
+}
+
+void DistrosPage::duplicate_distro(const QString& name) {
+    QStringList installed;
+    for (const Distro& d : std::as_const(_distros))
+        installed << d.name;
+    DuplicateDialog dialog(name, installed, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    _start_long_change(
+        new wsl::DuplicateDistroWorker(name, dialog.new_name(), dialog.install_dir(), this),
+        ChangeKind::duplicate, name, QStringLiteral("Duplicating…"),
+        QStringLiteral("Duplicating '%1', please wait. This may take a while.").arg(name));
+}
+
+void DistrosPage::convert_distro(const QString& name) {
+    const Distro* distro = _distro(name);
+    if (distro == nullptr)
+        return;
+    const QString version = other_version(distro->version);
+    kit::ConfirmDialog dialog(
+        QStringLiteral("Convert Distribution"),
+        QStringLiteral("Convert '%1' to WSL %2?\nConversion can take a long time, up to many "
+                       "minutes for a large distribution. It is stopped while it converts.")
+            .arg(name, version),
+        this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    _start_long_change(
+        new wsl::ConvertDistroWorker(name, version, this), ChangeKind::convert, name,
+        QStringLiteral("Converting…"),
+        QStringLiteral("Converting '%1' to WSL %2, please wait. This may take a while.")
+            .arg(name, version));
+}
+
+void DistrosPage::_start_long_change(ActionWorker* worker, ChangeKind kind, const QString& name,
+                                     const QString& title, const QString& content) {
+    kit::Notification::show(this, kit::NotificationKind::info, title, content,
+                            exporting_duration_ms);
+    _start_change(worker, kind, name);
+}
+
+const Distro* DistrosPage::_distro(const QString& name) const {
+    for (const Distro& d : _distros) {
+        if (d.name == name)
+            return &d;
+    }
+    return nullptr;
+}
+
+void DistrosPage::_on_explorer_done(bool success, const QString& message) {
+    if (success)
+        kit::Notification::show(this, kit::NotificationKind::success, QStringLiteral("Success"),
+                                message, success_duration_ms);
+    else
+        kit::Notification::show(this, kit::NotificationKind::error, QStringLiteral("Error"),
+                                message, error_duration_ms);
 }
 
 void DistrosPage::_on_action_done(bool success, const QString& message) {
@@ -310,7 +428,8 @@ void DistroCard::_build_ui() {
     text_column->addLayout(name_row);
     const bool running = is_running(distro.state);
     auto* status = new kit::CaptionLabel(
-        QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), this);
+        with_disk_size(QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), distro),
+        this);
     // #107C10 and #797775 in the light theme; legible shades of them on the dark cards.
     status->setStyleSheet(QStringLiteral("color: %1;")
                               .arg(css_hex(running ? kit::Theme::Role::status_running
@@ -369,6 +488,40 @@ void DistroCard::_build_ui() {
     grid->addWidget(remove, 1, 1);
     _actions.insert(CardAction::remove, remove);
     root->addLayout(grid);
+
+    auto* more = new kit::ToolButton(kit::Icon::more, this);
+    more->setObjectName(QStringLiteral("more_btn"));
+    more->setToolTip(QStringLiteral("More actions"));
+    connect(more, &QAbstractButton::clicked, this, [this, more] { _show_more_menu(more); });
+    root->addWidget(more, 0, Qt::AlignVCenter);
+}
+
+void DistroCard::_show_more_menu(QWidget* anchor) {
+    // Shown without a nested event loop: a listing that completes while it is open deletes
+    // this card, and the menu with it; its actions reach the page one event later by name.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("more_menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QList<RunningChange> changes = parent_page->changes_of(distro.name);
+    const auto add = [&, menu, page = parent_page, name = distro.name](
+                         const QString& text, void (DistrosPage::*op)(const QString&),
+                         std::optional<CardAction> action) {
+        QAction* item = menu->addAction(text);
+        item->setEnabled(!action ||
+                         std::none_of(changes.begin(), changes.end(),
+                                      [&](const auto& c) { return blocks(c.kind, *action); }));
+        connect(item, &QAction::triggered, page, [page, name, op] {
+            QMetaObject::invokeMethod(
+                page, [page, name, op] { (page->*op)(name); }, Qt::QueuedConnection);
+        });
+    };
+    add(QStringLiteral("Open in File Explorer"), &DistrosPage::open_in_explorer, std::nullopt);
+    menu->addSeparator();
+    add(QStringLiteral("Move…"), &DistrosPage::move_distro, CardAction::move);
+    add(QStringLiteral("Duplicate…"), &DistrosPage::duplicate_distro, CardAction::duplicate);
+    add(QStringLiteral("Convert to WSL %1").arg(other_version(distro.version)),
+        &DistrosPage::convert_distro, CardAction::convert);
+    menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
 }
 
 void DistroCard::show_changes(const QList<RunningChange>& changes) {

@@ -40,12 +40,18 @@ public:
     /// The export without its save dialog: the info notification, then the worker.
     void export_distro_to(const QString& name, const QString& path);
 
-    /// The changes this page runs (set default, stop, export, remove).
+    /// The changes this page runs (set default, stop, export, remove, move, copy, conversion).
     const RunningChanges* running_changes() const { return _changes; }
     /// Another page's changes that touch distributions (the imports): their cards show them too.
     void watch_changes(const RunningChanges* other);
     /// Every running change on `name`, this page's and the watched ones.
     QList<RunningChange> changes_of(const QString& name) const;
+
+    void shutdown_wsl();
+    void open_in_explorer(const QString& name);
+    void move_distro(const QString& name);
+    void duplicate_distro(const QString& name);
+    void convert_distro(const QString& name);
 
     // Read-only views of the polling fields.
     const QTimer* poll_timer() const { return _poll_timer; }
@@ -71,11 +77,17 @@ private:
     void _on_error(const QString& message);
     void _on_action_done(bool success, const QString& message);
     void _on_launch_done(bool success, const QString& message);
+    void _on_explorer_done(bool success, const QString& message);
+    /// A change that may run for minutes (move, duplicate, conversion), told as it starts.
+    void _start_long_change(ActionWorker* worker, ChangeKind kind, const QString& name,
+                            const QString& title, const QString& content);
+    const Distro* _distro(const QString& name) const;
 
     PollState _poll_state() const;
     void _apply_poll_state(const PollState& state, bool restart);
 
     QList<QThread*> _workers;
+    QList<Distro> _distros; // of the last completed listing
 
     RunningChanges* _changes = nullptr;
     QList<const RunningChanges*> _watched;
@@ -112,6 +124,7 @@ protected:
 
 private:
     void _build_ui();
+    void _show_more_menu(QWidget* anchor);
 
     QLabel* _change_label = nullptr;
     QMap<CardAction, QPushButton*> _actions;

@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <cmath>
+
 namespace kelvane {
 
 namespace {
@@ -45,6 +47,14 @@ QString consequence(const RunningChange& change) {
         return QStringLiteral("WSL may or may not make %1 the default.").arg(name);
     case ChangeKind::stop:
         return QStringLiteral("%1 may or may not stop.").arg(name);
+    case ChangeKind::move:
+        return QStringLiteral("%1 may be left half-moved.").arg(name);
+    case ChangeKind::duplicate:
+        return QStringLiteral("A half-made copy of %1 and its temporary archive may be left "
+                              "behind.")
+            .arg(name);
+    case ChangeKind::convert:
+        return QStringLiteral("%1 may be left half-converted.").arg(name);
     }
     return {};
 }
@@ -54,9 +64,12 @@ QString consequence(const RunningChange& change) {
 bool blocks(ChangeKind running, CardAction action) {
     switch (running) {
     case ChangeKind::export_distro:
-        return action == CardAction::export_distro || action == CardAction::remove;
+    case ChangeKind::duplicate:
+    case ChangeKind::move: // the disk is in use
+        return action != CardAction::set_default && action != CardAction::stop;
     case ChangeKind::import_distro:
     case ChangeKind::remove:
+    case ChangeKind::convert:
         return true;
     case ChangeKind::set_default:
     case ChangeKind::stop:
@@ -78,6 +91,12 @@ QString describe(const RunningChange& change) {
         return QStringLiteral("the change of the default to %1").arg(name);
     case ChangeKind::stop:
         return QStringLiteral("the stop of %1").arg(name);
+    case ChangeKind::move:
+        return QStringLiteral("the move of %1").arg(name);
+    case ChangeKind::duplicate:
+        return QStringLiteral("the copy of %1").arg(name);
+    case ChangeKind::convert:
+        return QStringLiteral("the conversion of %1").arg(name);
     }
     return {};
 }
@@ -99,6 +118,15 @@ QString change_status_text(const RunningChange& change, qint64 size_bytes) {
         break;
     case ChangeKind::stop:
         doing = QStringLiteral("Stopping…");
+        break;
+    case ChangeKind::move:
+        doing = QStringLiteral("Moving…");
+        break;
+    case ChangeKind::duplicate:
+        doing = QStringLiteral("Duplicating…");
+        break;
+    case ChangeKind::convert:
+        doing = QStringLiteral("Converting…");
         break;
     }
     QString text = doing + u' ' + elapsed_text(change.elapsed_ms());
@@ -123,7 +151,8 @@ QString size_text(qint64 bytes) {
     static const char* const units[] = {"KB", "MB", "GB", "TB"};
     double value = double(bytes) / 1024;
     int unit = 0;
-    while (value >= 1024 && unit < 3) {
+    // Compared as shown, so that 1023.96 KB reads "1.0 MB" and not "1024.0 KB".
+    while (std::round(value * 10) / 10 >= 1024 && unit < 3) {
         value /= 1024;
         ++unit;
     }

@@ -18,7 +18,16 @@ namespace kelvane {
 inline constexpr int change_tick_ms = 1000;
 
 /// What a change does. Each kind has its own wording and blocks its own card actions.
-enum class ChangeKind { export_distro, import_distro, remove, set_default, stop };
+enum class ChangeKind {
+    export_distro,
+    import_distro,
+    remove,
+    set_default,
+    stop,
+    move,
+    duplicate,
+    convert,
+};
 
 /// One change that runs now: its kind, the distribution it works on and when it started.
 struct RunningChange {
@@ -31,11 +40,12 @@ struct RunningChange {
 };
 
 /// The actions of a card that a running change can block.
-enum class CardAction { set_default, export_distro, stop, remove };
+enum class CardAction { set_default, export_distro, stop, remove, move, duplicate, convert };
 
-/// Whether `running` blocks `action` on the same distribution: nothing may remove or export a
-/// distribution that is being exported, imported or removed, nor make one that is being
-/// imported or removed the default. Short changes block nothing.
+/// Whether `running` blocks `action` on the same distribution: nothing may remove, export,
+/// move, copy or convert a distribution that is being exported, copied, imported, removed,
+/// moved or converted, nor make one the default whose registration is changing (import,
+/// removal, conversion). Short changes block nothing.
 bool blocks(ChangeKind running, CardAction action);
 
 /// "the export of 'Ubuntu'": the change as the object of a sentence.

@@ -2,6 +2,7 @@
 
 #include "app/utils/logo_resolver.h"
 #include "platform/process.h"
+#include "platform/wsl_disks.h"
 
 #include <QDir>
 #include <QFile>
@@ -364,6 +365,13 @@ QString newer_wsl_message() {
     return QStringLiteral("This needs a newer WSL. Run 'wsl --update' and try again.");
 }
 
+void attach_disk_sizes(QList<Distro>& distros, const QHash<QString, qint64>& sizes) {
+    for (Distro& d : distros) {
+        const auto found = sizes.constFind(d.name.toLower());
+        d.disk_bytes = found == sizes.cend() ? std::nullopt : std::optional<qint64>(*found);
+    }
+}
+
 QString explorer_location(const QString& name) {
     return QStringLiteral("\\\\wsl.localhost\\") + name;
 }
@@ -373,9 +381,14 @@ ListInstalledWorker::ListInstalledWorker(QObject* parent)
 
 void ListInstalledWorker::run() {
     run_listing(*this, QStringLiteral("Failed to list distributions"), [] {
-        return parse_installed(
+        auto parsed = parse_installed(
             _run({QStringLiteral("wsl.exe"), QStringLiteral("--list"), QStringLiteral("--verbose")},
                  listing_timeout_s, OnQuit::abandon));
+        // The disks' sizes come from the registry and the file system, so here, off the main
+        // thread, with the listing they belong to.
+        if (auto* distros = std::get_if<QList<Distro>>(&parsed))
+            attach_disk_sizes(*distros, platform::wsl_disk_sizes());
+        return parsed;
     });
 }
 

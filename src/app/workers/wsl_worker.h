@@ -7,6 +7,7 @@
 #include "app/workers/command_runner.h"
 #include "app/workers/worker.h"
 
+#include <QHash>
 #include <QThread>
 
 #include <optional>
@@ -36,6 +37,10 @@ bool is_unknown_option(const CommandResult& result, const QString& option);
 
 /// The message when wsl.exe is too old for an operation.
 QString newer_wsl_message();
+
+/// Gives each distribution the size of its virtual disk from `sizes` (by lower-case name);
+/// the others keep none.
+void attach_disk_sizes(QList<Distro>& distros, const QHash<QString, qint64>& sizes);
 
 /// The share under which File Explorer shows a distribution's files.
 QString explorer_location(const QString& name);
