@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <array>
+
 namespace kit {
 
 namespace {
@@ -103,6 +105,41 @@ QStringList families(bool display) {
         list << sans;
     list << QStringLiteral("Noto Sans");
     return list;
+}
+
+QFont build_font(Theme::Type type) {
+    const bool display = type == Theme::Type::subtitle || type == Theme::Type::title;
+    QFont f;
+    f.setFamilies(families(display));
+    f.setStyleHint(QFont::SansSerif);
+    int px = 14;
+    bool strong = false;
+    switch (type) {
+    case Theme::Type::caption:
+        px = 12;
+        break;
+    case Theme::Type::body:
+        px = 14;
+        break;
+    case Theme::Type::body_strong:
+        px = 14;
+        strong = true;
+        break;
+    case Theme::Type::body_large:
+        px = 18;
+        break;
+    case Theme::Type::subtitle:
+        px = 20;
+        strong = true;
+        break;
+    case Theme::Type::title:
+        px = 28;
+        strong = true;
+        break;
+    }
+    f.setPixelSize(px);
+    f.setWeight(strong ? QFont::DemiBold : QFont::Normal);
+    return f;
 }
 
 QPalette build_palette(const Theme& t) {
@@ -271,38 +308,17 @@ QColor Theme::color(Role role) const {
 }
 
 QFont Theme::font(Type type) const {
-    const bool display = type == Type::subtitle || type == Type::title;
-    QFont f;
-    f.setFamilies(families(display));
-    f.setStyleHint(QFont::SansSerif);
-    int px = 14;
-    bool strong = false;
-    switch (type) {
-    case Type::caption:
-        px = 12;
-        break;
-    case Type::body:
-        px = 14;
-        break;
-    case Type::body_strong:
-        px = 14;
-        strong = true;
-        break;
-    case Type::body_large:
-        px = 18;
-        break;
-    case Type::subtitle:
-        px = 20;
-        strong = true;
-        break;
-    case Type::title:
-        px = 28;
-        strong = true;
-        break;
-    }
-    f.setPixelSize(px);
-    f.setWeight(strong ? QFont::DemiBold : QFont::Normal);
-    return f;
+    // Built once per type: a font names faces that are often missing, and every new QFont with
+    // them makes the font database look for fallbacks again.
+    // Kept for the life of the process, as the theme is: widgets may outlive main().
+    static const auto* fonts = [] {
+        auto* built = new std::array<QFont, 6>;
+        for (const Type each : {Type::caption, Type::body, Type::body_strong, Type::body_large,
+                                Type::subtitle, Type::title})
+            (*built)[std::size_t(each)] = build_font(each);
+        return built;
+    }();
+    return (*fonts)[std::size_t(type)];
 }
 
 namespace detail {

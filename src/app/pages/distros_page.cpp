@@ -1,11 +1,13 @@
 #include "app/pages/distros_page.h"
 
+#include "app/utils/logo_cache.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
 #include "kit/buttons.h"
 #include "kit/dialog.h"
 #include "kit/labels.h"
 #include "kit/notification.h"
+#include "kit/rebuild.h"
 #include "platform/system.h"
 
 #include <QDir>
@@ -14,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -79,12 +80,13 @@ void DistrosPage::_build_cards_area() {
     _main_layout->addWidget(_cards_widget);
 }
 
+// The shown cards go with their container (deleted later); the new cards are made in an empty
+// twin that shows once they are all there (kit/rebuild.h says why).
 void DistrosPage::_clear_cards() {
-    while (QLayoutItem* item = _cards_layout->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+    QWidget* fresh = kit::fresh_column(_cards_widget);
+    kit::release_column(_cards_widget, fresh);
+    _cards_widget = fresh;
+    _cards_layout = static_cast<QVBoxLayout*>(fresh->layout());
 }
 
 void DistrosPage::_start(QThread* worker) {
@@ -117,8 +119,9 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
         _cards_layout->addWidget(empty);
     } else {
         for (const Distro& distro : distros)
-            _cards_layout->addWidget(new DistroCard(distro, this));
+            _cards_layout->addWidget(new DistroCard(distro, this, _cards_widget));
     }
+    _cards_widget->show();
     _apply_poll_state(poll_step(_poll_state(), distros), false);
 }
 
@@ -227,11 +230,9 @@ void DistroCard::_build_ui() {
     logo->setFixedSize(64, 64);
     logo->setScaledContents(true);
     logo->setAlignment(Qt::AlignCenter);
-    if (!distro.logo_path.isEmpty()) {
-        const QPixmap pixmap(distro.logo_path);
-        if (!pixmap.isNull())
-            logo->setPixmap(pixmap);
-    }
+    if (const QPixmap pixmap = logo_pixmap(distro.logo_path, 64, logo->devicePixelRatioF());
+        !pixmap.isNull())
+        logo->setPixmap(pixmap);
     root->addWidget(logo);
 
     auto* text_column = new QVBoxLayout;
