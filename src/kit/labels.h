@@ -26,4 +26,8 @@ public:
     explicit CaptionLabel(const QString& text = {}, QWidget* parent = nullptr);
 };
 
+/// Gives a kit label a text colour of its own (the disabled look stays the theme's), kept over
+/// theme changes. Cheaper than a style sheet, which gives the label a style of its own.
+void set_text_color(QLabel* label, const QColor& color);
+
 } // namespace kit

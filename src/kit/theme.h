@@ -44,6 +44,8 @@ public:
         smoke,
     };
     enum class Type { caption, body, body_strong, body_large, subtitle, title };
+    /// The controls that take a style sheet of their own.
+    enum class Sheet { line_edit, combo_box, table, scroll_bar };
 
     static Theme& instance();
 
@@ -55,6 +57,8 @@ public:
 
     QColor color(Role role) const;
     QFont font(Type type) const;
+    /// The style sheet for one kind of control in the current mode.
+    QString style_sheet(Sheet kind) const;
 
 signals:
     void changed();

@@ -251,8 +251,8 @@ void DistroCard::_build_ui() {
     const bool running = is_running(distro.state);
     auto* status = new kit::CaptionLabel(
         QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), this);
-    status->setStyleSheet(running ? QStringLiteral("color: #107C10;")
-                                  : QStringLiteral("color: #797775;"));
+    // The palette, not a style sheet: a style sheet gives every card a style of its own.
+    kit::set_text_color(status, running ? QColor(0x107C10) : QColor(0x797775));
     text_column->addWidget(status);
     root->addLayout(text_column);
     root->addStretch();

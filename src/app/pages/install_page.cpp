@@ -72,7 +72,9 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     text_column->setSpacing(4);
     text_column->addWidget(new kit::SubtitleLabel(distro_name, this));
     auto* friendly = new kit::CaptionLabel(friendly_name, this);
-    friendly->setStyleSheet(QStringLiteral("color: gray;"));
+    // The style sheet colour gray, through the palette: a style sheet gives every item a style of
+    // its own.
+    kit::set_text_color(friendly, QColor(0x808080));
     text_column->addWidget(friendly);
     root->addLayout(text_column);
     root->addStretch();
