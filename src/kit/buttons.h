@@ -29,8 +29,15 @@ protected:
     bool _primary = false;
 
 private:
+    /// The text as it fits `width`, elided once per text and width rather than on every paint.
+    const QString& _fitted_text(int width) const;
+
     std::optional<Icon> _icon;
     bool _focus_visible = false;
+    mutable QString _fitted_source;
+    mutable QFont _fitted_font;
+    mutable QString _fitted;
+    mutable int _fitted_width = -1;
 };
 
 /// Accent-filled button for the main action of a view.

@@ -14,6 +14,8 @@
 #include <QtMath>
 
 #include <array>
+#include <unordered_map>
+#include <utility>
 
 namespace kit {
 
@@ -414,7 +416,24 @@ void draw_elevation_border(QPainter& painter, const QRectF& rect, qreal radius, 
 }
 
 int text_width(const QFont& font, const QString& text) {
-    return qCeil(QFontMetricsF(font).horizontalAdvance(text));
+    // Sizes and paints ask again and again for the same few texts (button captions); laying a
+    // text out costs far more than finding it.
+    using Key = std::pair<QString, QString>;
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept {
+            return qHashMulti(0, k.first, k.second);
+        }
+    };
+    constexpr std::size_t max_entries = 4096;            // a bound, not a working set: start afresh
+    static std::unordered_map<Key, int, KeyHash> widths; // main thread only
+    Key key{font.key(), text};
+    if (const auto found = widths.find(key); found != widths.end())
+        return found->second;
+    if (widths.size() >= max_entries)
+        widths.clear();
+    const int width = qCeil(QFontMetricsF(font).horizontalAdvance(text));
+    widths.emplace(std::move(key), width);
+    return width;
 }
 
 void repaint_on_theme_change(QWidget* widget) {

@@ -46,11 +46,11 @@ QPixmap logo_pixmap(const QString& path, int side, qreal dpr) {
         logo.readable = false;
         return {};
     }
-    QPixmap scaled = QPixmap::fromImage(
-        decoded.size() == QSize(device_side, device_side)
-            ? decoded
-            : decoded.scaled(device_side, device_side, Qt::IgnoreAspectRatio,
-                             Qt::SmoothTransformation));
+    QPixmap scaled =
+        QPixmap::fromImage(decoded.size() == QSize(device_side, device_side)
+                               ? decoded
+                               : decoded.scaled(device_side, device_side, Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation));
     scaled.setDevicePixelRatio(dpr);
     logo.scaled.insert(key, scaled);
     return scaled;
