@@ -38,15 +38,9 @@ Invocation read_invocation(const QString& program, int fail_code, int argc, char
     return invocation;
 }
 
-void begin_run(const QString& dir, const QString& program, const QStringList& args,
-               const QString& key) {
-    std::optional<Fault> fault;
-    {
-        const StateLock lock(dir);
-        append_call(dir, QStringList{program} + args);
-        if (!key.isEmpty())
-            fault = take_fault(dir, program, key);
-    }
+namespace {
+
+void apply_fault(const std::optional<Fault>& fault) {
     if (!fault)
         return;
     if (fault->delay_ms > 0)
@@ -66,6 +60,29 @@ void begin_run(const QString& dir, const QString& program, const QStringList& ar
     if (fault->err)
         write_stderr(*fault->err);
     finish(fault->exit_code.value_or(0));
+}
+
+} // namespace
+
+void begin_run(const QString& dir, const QString& program, const QStringList& args,
+               const QString& key) {
+    std::optional<Fault> fault;
+    {
+        const StateLock lock(dir);
+        append_call(dir, QStringList{program} + args);
+        if (!key.isEmpty())
+            fault = take_fault(dir, program, key);
+    }
+    apply_fault(fault);
+}
+
+void begin_stage(const QString& dir, const QString& program, const QString& stage) {
+    std::optional<Fault> fault;
+    {
+        const StateLock lock(dir);
+        fault = take_fault(dir, program, stage);
+    }
+    apply_fault(fault);
 }
 
 void write_stdout(const QByteArray& bytes) {

@@ -28,6 +28,9 @@ Invocation read_invocation(const QString& program, int fail_code, int argc, char
 void begin_run(const QString& dir, const QString& program, const QStringList& args,
                const QString& key);
 
+/// Applies the fault scripted for `stage`, a point inside a run that begin_run already logged.
+void begin_stage(const QString& dir, const QString& program, const QString& stage);
+
 void write_stdout(const QByteArray& bytes);
 void write_stderr(const QByteArray& bytes);
 [[noreturn]] void finish(int exit_code);

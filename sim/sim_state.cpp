@@ -124,7 +124,8 @@ QJsonObject state_to_json(const State& state) {
         distros.append(QJsonObject{{QStringLiteral("name"), d.name},
                                    {QStringLiteral("state"), d.state},
                                    {QStringLiteral("version"), d.version},
-                                   {QStringLiteral("default"), d.is_default}});
+                                   {QStringLiteral("default"), d.is_default},
+                                   {QStringLiteral("location"), d.location}});
     }
     QJsonArray devices;
     for (const UsbDevice& d : state.usb_devices) {
@@ -147,7 +148,9 @@ QJsonObject state_to_json(const State& state) {
                        {QStringLiteral("catalogue"), catalogue},
                        {QStringLiteral("online"), state.online},
                        {QStringLiteral("elevated"), state.elevated},
-                       {QStringLiteral("install_delay_ms"), state.install_delay_ms}};
+                       {QStringLiteral("install_delay_ms"), state.install_delay_ms},
+                       {QStringLiteral("export_duration_ms"), state.export_duration_ms},
+                       {QStringLiteral("knows_manage"), state.knows_manage}};
 }
 
 State state_from_json(const QJsonObject& object) {
@@ -159,6 +162,7 @@ State state_from_json(const QJsonObject& object) {
         d.state = o.value(QStringLiteral("state")).toString(d.state);
         d.version = o.value(QStringLiteral("version")).toInt(d.version);
         d.is_default = o.value(QStringLiteral("default")).toBool();
+        d.location = o.value(QStringLiteral("location")).toString();
         state.distros.append(d);
     }
     for (const QJsonValue& v : object.value(QStringLiteral("usb_devices")).toArray()) {
@@ -186,6 +190,8 @@ State state_from_json(const QJsonObject& object) {
     state.online = object.value(QStringLiteral("online")).toBool(true);
     state.elevated = object.value(QStringLiteral("elevated")).toBool(true);
     state.install_delay_ms = object.value(QStringLiteral("install_delay_ms")).toInt(3000);
+    state.export_duration_ms = object.value(QStringLiteral("export_duration_ms")).toInt(0);
+    state.knows_manage = object.value(QStringLiteral("knows_manage")).toBool(true);
     return state;
 }
 

@@ -22,6 +22,7 @@ struct Distro {
     QString state = QStringLiteral("Stopped");
     int version = 2;
     bool is_default = false;
+    QString location = {}; // the folder that holds its ext4.vhdx; empty: the default place
 };
 
 struct UsbDevice {
@@ -47,6 +48,8 @@ struct State {
     bool online = true;
     bool elevated = true;
     int install_delay_ms = 3000;
+    int export_duration_ms = 0; // > 0: --export writes its archive in pieces over this time
+    bool knows_manage = true;   // false: an older wsl.exe that answers --manage with its usage
 };
 
 struct Fault {

@@ -106,6 +106,26 @@ bool run_tar(const QStringList& args) {
     return tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0;
 }
 
+const QString disk_file = QStringLiteral("ext4.vhdx");
+
+QString disk_path(const Distro& distro) {
+    return distro.location.isEmpty() ? QString() : QDir(distro.location).filePath(disk_file);
+}
+
+/// A WSL 2 distribution's virtual disk: a small file standing in for it.
+bool write_disk(const QString& folder, const QString& name) {
+    QFile disk(QDir(folder).filePath(disk_file));
+    return disk.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           disk.write(QByteArray("Kelvane simulated ext4 disk of ") + name.toUtf8() + '\n') >= 0;
+}
+
+/// Unregistering deletes the distribution's disk with its files.
+void remove_distro_files(const QString& dir, const Distro& distro) {
+    QDir(distro_files_dir(dir, distro.name)).removeRecursively();
+    if (!distro.location.isEmpty())
+        QFile::remove(disk_path(distro));
+}
+
 /// The parsed command: its fault key and its operands.
 struct Command {
     QString key;
@@ -155,6 +175,28 @@ Command parse(const QStringList& args) {
         return exactly(QStringLiteral("export"), 2);
     if (first == QLatin1String("--shutdown"))
         return exactly(QStringLiteral("shutdown"), 0);
+    if (first == QLatin1String("--manage")) {
+        // Only --move of the --manage options is known here.
+        if (args.size() < 3)
+            return bad(first);
+        if (args[2] != QLatin1String("--move"))
+            return bad(args[2]);
+        if (args.size() < 4)
+            return bad(args[2]);
+        if (args.size() > 4)
+            return bad(args[4]);
+        return {QStringLiteral("move"), {args[1], args[3]}};
+    }
+    if (first == QLatin1String("--set-version")) {
+        Command command = exactly(QStringLiteral("set-version"), 2);
+        if (command.invalid)
+            return command;
+        bool ok = false;
+        command.version = command.operands[1].toInt(&ok);
+        if (!ok || (command.version != 1 && command.version != 2))
+            return bad(command.operands[1]);
+        return command;
+    }
     if (first == QLatin1String("--version"))
         return exactly(QStringLiteral("version"), 0);
     if (first == QLatin1String("--import")) {
@@ -301,14 +343,45 @@ Command parse(const QStringList& args) {
         const Distro removed = state.distros.takeAt(index);
         if (removed.is_default && !state.distros.isEmpty())
             state.distros[0].is_default = true;
-        QDir(distro_files_dir(dir, removed.name)).removeRecursively();
+        remove_distro_files(dir, removed);
     }
     save_or_exit(dir, state);
     succeed();
 }
 
+// Writes the archive into `target` in pieces spread over `duration_ms`, as a slow disk would:
+// the file exists at once and grows until it is whole.
+bool write_paced(const QString& target, const QByteArray& archive, int duration_ms) {
+    constexpr int pieces = 20;
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const qsizetype piece = (archive.size() + pieces - 1) / pieces;
+    for (qsizetype at = 0; at < archive.size(); at += piece) {
+        if (file.write(archive.mid(at, piece)) < 0 || !file.flush())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(duration_ms / pieces));
+    }
+    return true;
+}
+
+bool make_archive(const QString& files, const QString& target, int duration_ms) {
+    if (duration_ms <= 0) {
+        return run_tar({QStringLiteral("--format=ustar"), QStringLiteral("-cf"), target,
+                        QStringLiteral("-C"), files, QStringLiteral(".")});
+    }
+    QProcess tar;
+    tar.start(QStringLiteral("tar"),
+              {QStringLiteral("--format=ustar"), QStringLiteral("-cf"), QStringLiteral("-"),
+               QStringLiteral("-C"), files, QStringLiteral(".")});
+    if (!tar.waitForFinished(-1) || tar.exitStatus() != QProcess::NormalExit || tar.exitCode() != 0)
+        return false;
+    return write_paced(target, tar.readAllStandardOutput(), duration_ms);
+}
+
 [[noreturn]] void export_distro(const QString& dir, const Command& command) {
     QString files;
+    int duration_ms = 0;
     {
         const StateLock lock(dir);
         const State state = load_state_or_exit(dir, failure);
@@ -318,6 +391,7 @@ Command parse(const QStringList& args) {
         files = distro_files_dir(dir, state.distros[index].name);
         if (!QFileInfo(files).isDir())
             seed_distro_files(dir, state.distros[index].name);
+        duration_ms = state.export_duration_ms;
     }
     const QString archive = command.operands[1];
     const QFileInfo target(archive);
@@ -325,9 +399,7 @@ Command parse(const QStringList& args) {
         fail({QStringLiteral("The system cannot find the path specified. "),
               QStringLiteral("Error code: Wsl/Service/ERROR_PATH_NOT_FOUND")});
     }
-    if (target.isDir() ||
-        !run_tar({QStringLiteral("--format=ustar"), QStringLiteral("-cf"),
-                  target.absoluteFilePath(), QStringLiteral("-C"), files, QStringLiteral(".")})) {
+    if (target.isDir() || !make_archive(files, target.absoluteFilePath(), duration_ms)) {
         if (!target.isDir())
             QFile::remove(target.absoluteFilePath());
         fail({QStringLiteral("Access is denied. "),
@@ -346,10 +418,11 @@ void unregister_failed_import(const QString& dir, const QString& name) {
     State state = load_state_or_exit(dir, failure);
     const qsizetype index = find_distro(state, name);
     if (index >= 0) {
-        const bool was_default = state.distros.takeAt(index).is_default;
-        if (was_default && !state.distros.isEmpty())
+        const Distro removed = state.distros.takeAt(index);
+        if (removed.is_default && !state.distros.isEmpty())
             state.distros[0].is_default = true;
         save_state(dir, state);
+        remove_distro_files(dir, removed);
     }
     QDir(distro_files_dir(dir, name)).removeRecursively();
 }
@@ -380,26 +453,25 @@ void unregister_failed_import(const QString& dir, const QString& name) {
                   QStringLiteral("Error code: Wsl/Service/RegisterDistro/ERROR_PATH_NOT_FOUND")});
         }
         // Registered at once so that a second import of the same name is refused meanwhile.
-        state.distros.append(
-            {name, QStringLiteral("Installing"), command.version, state.distros.isEmpty()});
+        state.distros.append({name, QStringLiteral("Installing"), command.version,
+                              state.distros.isEmpty(), install_dir});
         save_or_exit(dir, state);
         QDir(files).removeRecursively();
         QDir().mkpath(files);
     }
+    // A fault here strikes a registered, half-imported distribution (a crash leaves it so).
+    begin_stage(dir, program, QStringLiteral("import-registered"));
     if (!run_tar({QStringLiteral("-xf"), QFileInfo(archive).absoluteFilePath(),
                   QStringLiteral("-C"), files})) {
         unregister_failed_import(dir, name);
         fail({QStringLiteral("The imported file is not a valid tar archive. "),
               QStringLiteral("Error code: Wsl/Service/RegisterDistro/WSL_E_IMPORT_FAILED")});
     }
-    QFile marker(QDir(install_dir).filePath(QStringLiteral("ext4.vhdx")));
-    if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        marker.write(QByteArray("Kelvane simulated ext4 disk of ") + name.toUtf8() + '\n') < 0) {
+    if (!write_disk(install_dir, name)) {
         unregister_failed_import(dir, name);
         fail({QStringLiteral("Access is denied. "),
               QStringLiteral("Error code: Wsl/Service/RegisterDistro/E_ACCESSDENIED")});
     }
-    marker.close();
     {
         const StateLock lock(dir);
         State state = load_state_or_exit(dir, failure);
@@ -409,6 +481,114 @@ void unregister_failed_import(const QString& dir, const QString& name) {
             save_or_exit(dir, state);
         }
     }
+    succeed();
+}
+
+// What wsl.exe versions before --manage print for an option they do not know.
+[[noreturn]] void old_usage(const QString& option) {
+    fail({QStringLiteral("Invalid command line option: %1").arg(option),
+          QString(),
+          QStringLiteral("Copyright (c) Microsoft Corporation. All rights reserved."),
+          QString(),
+          QStringLiteral("Usage: wsl.exe [Argument] [Options...] [CommandLine]"),
+          QString(),
+          QStringLiteral("Arguments for managing Windows Subsystem for Linux:"),
+          QString(),
+          QStringLiteral("    --export <Distro> <FileName>"),
+          QStringLiteral("        Exports the distribution to a tar file."),
+          QString(),
+          QStringLiteral("    --import <Distro> <InstallLocation> <FileName> [Options]"),
+          QStringLiteral("        Imports the specified tar file as a new distribution."),
+          QString(),
+          QStringLiteral("    --list, -l [Options]"),
+          QStringLiteral("        Lists distributions."),
+          QString(),
+          QStringLiteral("    --set-version <Distro> <Version>"),
+          QStringLiteral("        Changes the version of the specified distribution."),
+          QString(),
+          QStringLiteral("    --shutdown"),
+          QStringLiteral("        Immediately terminates all running distributions and the WSL 2"),
+          QStringLiteral("        lightweight utility virtual machine."),
+          QString(),
+          QStringLiteral("    --terminate, -t <Distro>"),
+          QStringLiteral("        Terminates the specified distribution."),
+          QString(),
+          QStringLiteral("    --unregister <Distro>"),
+          QStringLiteral("        Unregisters the distribution and deletes the root filesystem.")});
+}
+
+bool move_file(const QString& from, const QString& to) {
+    if (QFile::rename(from, to))
+        return true;
+    // Another file system: copy, then remove.
+    return QFile::copy(from, to) && QFile::remove(from);
+}
+
+[[noreturn]] void move_distro(const QString& dir, const Command& command) {
+    const StateLock lock(dir);
+    State state = load_state_or_exit(dir, failure);
+    if (!state.knows_manage)
+        old_usage(QStringLiteral("--manage"));
+    const qsizetype index = find_distro(state, command.operands[0]);
+    if (index < 0)
+        fail({not_found, not_found_code});
+    Distro& distro = state.distros[index];
+    if (distro.version != 2) {
+        fail({QStringLiteral("This operation is only supported for WSL 2 distributions."),
+              QStringLiteral("Error code: Wsl/Service/MoveDistro/WSL_E_WSL2_NEEDED")});
+    }
+    if (distro.state.compare(QLatin1String("Stopped"), Qt::CaseInsensitive) != 0) {
+        fail({QStringLiteral("The process cannot access the file because it is being used by "
+                             "another process. "),
+              QStringLiteral("Error code: Wsl/Service/MoveDistro/ERROR_SHARING_VIOLATION")});
+    }
+    const QString folder = command.operands[1];
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        fail({QStringLiteral("The system cannot find the path specified. "),
+              QStringLiteral("Error code: Wsl/Service/MoveDistro/ERROR_PATH_NOT_FOUND")});
+    }
+    const QString target = QDir(folder).filePath(disk_file);
+    const QString source = disk_path(distro);
+    if (QFileInfo(source) == QFileInfo(target) || QFileInfo::exists(target)) {
+        fail({QStringLiteral("The file exists. "),
+              QStringLiteral("Error code: Wsl/Service/MoveDistro/ERROR_FILE_EXISTS")});
+    }
+    const bool moved =
+        QFileInfo(source).isFile() ? move_file(source, target) : write_disk(folder, distro.name);
+    if (!moved) {
+        fail({QStringLiteral("Access is denied. "),
+              QStringLiteral("Error code: Wsl/Service/MoveDistro/E_ACCESSDENIED")});
+    }
+    distro.location = folder;
+    save_or_exit(dir, state);
+    succeed();
+}
+
+[[noreturn]] void set_version(const QString& dir, const Command& command) {
+    const StateLock lock(dir);
+    State state = load_state_or_exit(dir, failure);
+    const qsizetype index = find_distro(state, command.operands[0]);
+    if (index < 0)
+        fail({not_found, not_found_code});
+    Distro& distro = state.distros[index];
+    if (distro.version == command.version) {
+        fail({QStringLiteral("The distribution is already the requested version."),
+              QStringLiteral("Error code: Wsl/Service/WSL_E_VM_MODE_INVALID_STATE")});
+    }
+    print({QStringLiteral("For information on key differences with WSL 2 please visit "
+                          "https://aka.ms/wsl2"),
+           QStringLiteral("Conversion in progress, this may take a few minutes.")});
+    // A WSL 1 distribution keeps its files in a folder, a WSL 2 one in its virtual disk.
+    if (command.version == 1 && !distro.location.isEmpty())
+        QFile::remove(disk_path(distro));
+    if (command.version == 2 && !distro.location.isEmpty() &&
+        !write_disk(distro.location, distro.name)) {
+        fail({QStringLiteral("Access is denied. "),
+              QStringLiteral("Error code: Wsl/Service/E_ACCESSDENIED")});
+    }
+    distro.version = command.version;
+    distro.state = QStringLiteral("Stopped");
+    save_or_exit(dir, state);
     succeed();
 }
 
@@ -542,5 +722,9 @@ int main(int argc, char** argv) {
         shell(dir, command);
     if (command.key == QLatin1String("version"))
         version();
+    if (command.key == QLatin1String("move"))
+        move_distro(dir, command);
+    if (command.key == QLatin1String("set-version"))
+        set_version(dir, command);
     change(dir, command);
 }

@@ -3,10 +3,15 @@
 #include "app/pages/distros_page.h"
 #include "app/pages/install_page.h"
 #include "app/pages/usb_page.h"
+#include "app/workers/command_runner.h"
+#include "kit/dialog.h"
+#include "kit/notification.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 
 namespace kelvane {
@@ -59,8 +64,79 @@ void MainWindow::_init_navigation() {
     connect(install_page, &InstallPage::distro_installed, distros_page, &DistrosPage::refresh);
     connect(install_page, &InstallPage::install_launched, distros_page,
             &DistrosPage::start_install_polling);
+    distros_page->watch_changes(install_page->running_changes());
+
+    _change_sources = {distros_page->running_changes(), install_page->running_changes()};
+    for (const RunningChanges* source : std::as_const(_change_sources))
+        connect(source, &RunningChanges::changed, this, &MainWindow::_on_changes_changed);
 
     set_current_item(distros_page->objectName());
+}
+
+QList<RunningChange> MainWindow::running_changes() const {
+    QList<RunningChange> changes;
+    for (const RunningChanges* source : _change_sources)
+        changes += source->all();
+    return changes;
+}
+
+// Listings are not waited for (the application abandons them once the window has closed); a
+// change is, because cutting one off leaves a truncated archive or a half-made distribution.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (_closing_anyway || running_changes().isEmpty()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (!_waiting_to_close) {
+        _waiting_to_close = true;
+        _show_waiting();
+        return;
+    }
+    // The question runs its own event loop: never from inside this event.
+    QMetaObject::invokeMethod(this, &MainWindow::_ask_close_anyway, Qt::QueuedConnection);
+}
+
+void MainWindow::_on_changes_changed() {
+    if (!_waiting_to_close)
+        return;
+    if (!running_changes().isEmpty()) {
+        _show_waiting();
+        return;
+    }
+    if (_waiting_note)
+        _waiting_note->close_now();
+    if (_close_question)
+        _close_question->reject();
+    close();
+}
+
+void MainWindow::_show_waiting() {
+    if (_waiting_note)
+        _waiting_note->close_now();
+    _waiting_note = kit::Notification::show(current_page(), kit::NotificationKind::info,
+                                            QStringLiteral("Closing"),
+                                            waiting_to_close_text(running_changes()), 0);
+}
+
+void MainWindow::_ask_close_anyway() {
+    const QList<RunningChange> changes = running_changes();
+    if (_close_question || changes.isEmpty())
+        return;
+    kit::ConfirmDialog question(QStringLiteral("Close Kelvane now?"), close_anyway_text(changes),
+                                this);
+    question.confirm_button()->setText(QStringLiteral("Close Anyway"));
+    question.cancel_button()->setText(QStringLiteral("Keep Waiting"));
+    _close_question = &question;
+    const bool close_now = question.exec() == QDialog::Accepted;
+    _close_question = nullptr;
+    if (!close_now || running_changes().isEmpty())
+        return; // still waiting, or already closed by the last change's end
+    // The changes' wsl.exe children are killed at once; finish_workers then waits for their
+    // threads, so no thread outlives the window and no child outlives Kelvane.
+    abandon_changes();
+    _closing_anyway = true;
+    close();
 }
 
 } // namespace kelvane

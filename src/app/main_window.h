@@ -1,11 +1,19 @@
 #pragma once
 
+#include "app/pages/running_changes.h"
 #include "kit/navigation_window.h"
 
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
+
+namespace kit {
+class ConfirmDialog;
+class Notification;
+} // namespace kit
 
 namespace kelvane {
 
@@ -14,7 +22,8 @@ class UsbPage;
 class InstallPage;
 
 /// The application's one window: the three pages behind a side navigation, and the wiring
-/// from the install page to the distributions page.
+/// from the install page to the distributions page. Closing it while changes run keeps it open
+/// until they have ended; a second close request asks whether to close anyway.
 class MainWindow : public kit::NavigationWindow {
     Q_OBJECT
 public:
@@ -24,9 +33,26 @@ public:
     UsbPage* usb_page = nullptr;
     InstallPage* install_page = nullptr;
 
+    /// Every change that runs now, on any page.
+    QList<RunningChange> running_changes() const;
+    /// A close was asked for and waits for the running changes.
+    bool waiting_to_close() const { return _waiting_to_close; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void _init_window();
     void _init_navigation();
+    void _on_changes_changed();
+    void _show_waiting();
+    void _ask_close_anyway();
+
+    QList<const RunningChanges*> _change_sources;
+    bool _waiting_to_close = false;
+    bool _closing_anyway = false;
+    QPointer<kit::Notification> _waiting_note;
+    QPointer<kit::ConfirmDialog> _close_question;
 };
 
 /// Top-left corner that centres a window of `window` size on `available` (QRect::center(),

@@ -83,7 +83,7 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& content, QWidg
     auto* surface = new DialogSurface(this);
     outer->addWidget(surface);
 
-    auto* body = new QVBoxLayout(surface);
+    auto* body = _body = new QVBoxLayout(surface);
     body->setContentsMargins(24, 24, 24, 0);
     body->setSpacing(12);
 
@@ -130,6 +130,14 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& content, QWidg
     const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w)
                                                 : layout()->totalSizeHint().height();
     resize(w, h);
+}
+
+void ConfirmDialog::add_widget(QWidget* widget) {
+    // Above the spacing and the button row.
+    _body->insertWidget(_body->count() - 2, widget);
+    const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                : layout()->totalSizeHint().height();
+    resize(width(), h);
 }
 
 QString ConfirmDialog::title() const {

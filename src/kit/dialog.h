@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QPushButton;
+class QVBoxLayout;
 
 namespace kit {
 
@@ -16,10 +17,13 @@ public:
     QString content() const;
     QPushButton* confirm_button() const { return _confirm; }
     QPushButton* cancel_button() const { return _cancel; }
+    /// Puts `widget` (a form the question needs) below the content and fits the height again.
+    void add_widget(QWidget* widget);
 
 private:
     QPushButton* _confirm;
     QPushButton* _cancel;
+    QVBoxLayout* _body;
 };
 
 } // namespace kit

@@ -47,6 +47,10 @@ IconFile icon_file(Icon which) {
         return {"subtract_circle", false};
     case Icon::unpin:
         return {"pin_off", false};
+    case Icon::more:
+        return {"more_horizontal", false};
+    case Icon::power:
+        return {"power", false};
     case Icon::search:
         return {"search", false};
     case Icon::dismiss:

@@ -15,6 +15,8 @@ enum class Icon {
     link,
     remove,
     unpin,
+    more,
+    power,
     // used by the kit itself
     search,
     dismiss,

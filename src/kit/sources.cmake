@@ -26,7 +26,7 @@ if(NOT IS_DIRECTORY "${KELVANE_ICONS_DIR}")
 endif()
 
 set(_kit_regular home plug_connected arrow_download arrow_sync share folder_add folder link
-    subtract_circle pin_off search dismiss chevron_down checkmark)
+    subtract_circle pin_off more_horizontal power search dismiss chevron_down checkmark)
 set(_kit_filled info checkmark_circle warning dismiss_circle)
 
 set(_kit_icon_dir "${CMAKE_CURRENT_BINARY_DIR}/kit_icons")

@@ -177,15 +177,11 @@ CapturedRun run_hidden(const QString& program, const QStringList& args, int time
     return run;
 }
 
-ConsoleLaunch launch_console(const QString& program, const QStringList& args) {
+namespace {
+
+// The start shared by consoles and window programs, once `process` knows what to run.
+ConsoleLaunch start_prepared(QProcess& process, const QString& program, const QString& path) {
     ConsoleLaunch launch;
-    const QString path = find_program(program);
-    if (path.isEmpty()) {
-        launch.status = ConsoleLaunch::Status::not_found;
-        return launch;
-    }
-    QProcess process;
-    prepare_console(process, path, args);
     if (!process.startDetached()) {
         // The file may have gone between the search and the start.
         if (!QFileInfo::exists(path)) {
@@ -196,6 +192,38 @@ ConsoleLaunch launch_console(const QString& program, const QStringList& args) {
         launch.error_text = start_failure_text(program, process);
     }
     return launch;
+}
+
+} // namespace
+
+ConsoleLaunch launch_console(const QString& program, const QStringList& args) {
+    const QString path = find_program(program);
+    if (path.isEmpty()) {
+        return {ConsoleLaunch::Status::not_found, {}};
+    }
+    QProcess process;
+    prepare_console(process, path, args);
+    return start_prepared(process, program, path);
+}
+
+ConsoleLaunch start_detached(const QString& program, const QStringList& args) {
+    const QString path = find_program(program);
+    if (path.isEmpty()) {
+        return {ConsoleLaunch::Status::not_found, {}};
+    }
+    QProcess process;
+    process.setProgram(path);
+    process.setArguments(args);
+    // Not the terminal the application may have been started from.
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return start_prepared(process, program, path);
+}
+
+ConsoleLaunch open_file_explorer(const QString& location) {
+    // On Windows explorer.exe is in the Windows folder, which is always on the search path.
+    return start_detached(QStringLiteral("explorer.exe"), {location});
 }
 
 } // namespace platform

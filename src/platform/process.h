@@ -46,6 +46,14 @@ struct ConsoleLaunch {
 /// and returns as soon as the process exists. The process is not tracked afterwards.
 ConsoleLaunch launch_console(const QString& program, const QStringList& args);
 
+/// Starts `program` on its own, with nothing redirected and no console of ours, and returns as
+/// soon as the process exists; it is not tracked afterwards. For window programs.
+ConsoleLaunch start_detached(const QString& program, const QStringList& args);
+
+/// Opens `location` (a folder or a share such as \\wsl.localhost\Ubuntu) in the system's file
+/// manager: Windows' explorer.exe, found by the system's search, started detached.
+ConsoleLaunch open_file_explorer(const QString& location);
+
 /// Full path of `program` by the system's search for executables, or empty.
 QString find_program(const QString& program);
 

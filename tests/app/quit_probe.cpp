@@ -1,11 +1,11 @@
 // A whole application run that closes itself, for the quit test.
 //   kelvane_quit_probe stall                 close while the first listings still wait
-//   kelvane_quit_probe export NAME ARCHIVE   start an export, then close at once
+//   kelvane_quit_probe export NAME ARCHIVE   start an export, then close at once: the window
+//                                            stays until the export has ended
 
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/pages/distros_page.h"
-#include "app/workers/wsl_worker.h"
 
 #include <QTimer>
 
@@ -29,9 +29,8 @@ int main(int argc, char** argv) {
             QTimer::singleShot(300, &window, &QWidget::close);
             return;
         }
-        auto* worker = new kelvane::wsl::ExportDistroWorker(
-            QString::fromStdString(name), QString::fromStdString(archive), window.distros_page);
-        worker->start();
+        window.distros_page->export_distro_to(QString::fromStdString(name),
+                                              QString::fromStdString(archive));
         QTimer::singleShot(0, &window, &QWidget::close);
     });
 }

@@ -5,13 +5,17 @@
 
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
+#include "kit/buttons.h"
 #include "kit/dialog.h"
 #include "kit/labels.h"
 
 #include <QGridLayout>
 #include <QImage>
+#include <QMenu>
 #include <QSpacerItem>
 #include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(std::optional<qint64>)
 
 using namespace distrostest;
 using kelvane::Distro;
@@ -136,6 +140,69 @@ private slots:
         QVERIFY(logo->hasScaledContents());
         QCOMPARE(logo->pixmap().isNull(), !loads);
         QVERIFY(status_label(&card));
+    }
+
+    void card_disk_size_data() {
+        QTest::addColumn<std::optional<qint64>>("bytes");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("not known") << std::optional<qint64>() << "● Running   WSL2";
+        QTest::newRow("a virtual disk")
+            << std::optional<qint64>(qint64(12.4 * (1 << 30))) << "● Running   WSL2   12.4 GB";
+        QTest::newRow("an empty one") << std::optional<qint64>(0) << "● Running   WSL2   0 bytes";
+    }
+    void card_disk_size() {
+        QFETCH(std::optional<qint64>, bytes);
+        QFETCH(QString, status);
+        DistroCard card(Distro{"Ubuntu", "Running", "2", false, {}, bytes}, nullptr);
+        QCOMPARE(status_label(&card)->text(), status);
+    }
+
+    // Next in the Tab order after the card's buttons, opened with Space, chosen with the arrows.
+    void more_menu_by_keyboard() {
+        Fixture f({sim_distro("Debian", "Stopped", true), sim_distro("Legacy")});
+        f.env.set_distros({sim_distro("Debian", "Stopped", true), {"Legacy", "Stopped", 1, false}});
+        f.page->refresh();
+        QVERIFY(wait_idle(f.page));
+
+        for (const auto& [name, convert] :
+             {std::pair{QString("Debian"), QString("Convert to WSL 1")},
+              std::pair{QString("Legacy"), QString("Convert to WSL 2")}}) {
+            DistroCard* c = card(f.page, name);
+            auto* more = c->findChild<kit::ToolButton*>("more_btn");
+            QVERIFY(more);
+            QCOMPARE(more->toolTip(), QStringLiteral("More actions"));
+            // Tab goes from the card's last button to it.
+            QWidget* next = button(c, "Remove")->nextInFocusChain();
+            while (next && !((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(c)))
+                next = next->nextInFocusChain();
+            QCOMPARE(next, more);
+            more->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(more, Qt::Key_Space);
+            auto* menu = c->findChild<QMenu*>("more_menu");
+            QVERIFY(menu);
+            QTRY_VERIFY(menu->isVisible());
+            QStringList texts;
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator())
+                    texts << action->text();
+            }
+            QCOMPARE(texts, QStringList({"Open in File Explorer", "Move…", "Duplicate…", convert}));
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->isVisible());
+        }
+
+        // The first item, by keyboard.
+        QTest::keyClick(card(f.page, "Legacy")->findChild<kit::ToolButton*>("more_btn"),
+                        Qt::Key_Space);
+        QMenu* menu = card(f.page, "Legacy")->findChild<QMenu*>("more_menu");
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            notification(f.page, "Success", "Opened 'Legacy' in File Explorer."), 10000);
+        QCOMPARE(f.env.calls("explorer.exe").value(0),
+                 QStringList({"explorer.exe", "\\\\wsl.localhost\\Legacy"}));
+        QVERIFY(wait_idle(f.page));
     }
 
     // Every completed listing rebuilds all cards, in the order printed; nothing doubles up.

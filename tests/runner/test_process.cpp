@@ -74,6 +74,7 @@ private slots:
     void standard_input_is_closed();
     void both_streams_flooded_never_block();
     void time_out_kills_the_child_and_drops_output();
+    void no_deadline_waits_for_the_child();
     void abandon_kills_a_stalled_child();
     void missing_program_answers_at_once();
     void start_failure_names_the_program();
@@ -200,6 +201,16 @@ void TestProcess::time_out_kills_the_child_and_drops_output() {
     const qint64 pid = read_pid(pid_file);
     QVERIFY(pid > 0);
     QVERIFY2(!process_exists(pid), "the timed-out child still exists");
+}
+
+// -1 (the runner's no_timeout) sets no deadline: a child far slower than the time-out above
+// still ends by itself and keeps its output.
+void TestProcess::no_deadline_waits_for_the_child() {
+    const CapturedRun run =
+        platform::run_hidden(child, {"sleep", "1500", "out", "6f7574707574"}, -1);
+    QCOMPARE(run.status, CapturedRun::Status::finished);
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out, QByteArray("output"));
 }
 
 void TestProcess::abandon_kills_a_stalled_child() {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +82,13 @@ private slots:
     void install_shows_installing_while_pending();
     void shell_without_terminal_data();
     void shell_without_terminal();
+    void move_data();
+    void move();
+    void set_version_data();
+    void set_version();
+    void old_wsl_prints_usage_for_manage();
+    void import_fault_after_registering();
+    void explorer_records_its_arguments();
     void environment_lifetime();
 };
 
@@ -254,6 +262,18 @@ void TestSimWsl::invalid_vectors_data() {
                                   << QStringLiteral("--import");
     QTest::newRow("list with unknown flag")
         << QStringList{"--list", "--wide"} << QStringLiteral("--wide");
+    QTest::newRow("shutdown with a name")
+        << QStringList{"--shutdown", "Debian"} << QStringLiteral("Debian");
+    QTest::newRow("manage without an option")
+        << QStringList{"--manage", "Debian"} << QStringLiteral("--manage");
+    QTest::newRow("manage, unknown option")
+        << QStringList{"--manage", "Debian", "--resize", "1TB"} << QStringLiteral("--resize");
+    QTest::newRow("move without folder")
+        << QStringList{"--manage", "Debian", "--move"} << QStringLiteral("--move");
+    QTest::newRow("set-version 3")
+        << QStringList{"--set-version", "Debian", "3"} << QStringLiteral("3");
+    QTest::newRow("set-version without version")
+        << QStringList{"--set-version", "Debian"} << QStringLiteral("--set-version");
 }
 
 void TestSimWsl::invalid_vectors() {
@@ -493,6 +513,199 @@ void TestSimWsl::shell_without_terminal() {
     QCOMPARE(summary(env.distros()), after);
     if (exit_code == 0)
         QVERIFY(result.out.isEmpty());
+}
+
+void TestSimWsl::move_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("target"); // below the work folder
+    QTest::addColumn<QStringList>("message");
+    QTest::addColumn<QString>("after");
+    const QString unchanged =
+        QStringLiteral("*Ubuntu:Running:2@ Debian:Stopped:2@old Arch:Stopped:1@");
+    QTest::newRow("with its disk, into a new folder")
+        << QStringLiteral("debian") << QStringLiteral("new place/Debian")
+        << QStringList{QStringLiteral("The operation completed successfully. ")}
+        << QStringLiteral("*Ubuntu:Running:2@ Debian:Stopped:2@new place/Debian "
+                          "Arch:Stopped:1@");
+    QTest::newRow("running")
+        << QStringLiteral("Ubuntu") << QStringLiteral("elsewhere")
+        << QStringList{QStringLiteral("The process cannot access the file because it is being "
+                                      "used by another process. "),
+                       QStringLiteral("Error code: Wsl/Service/MoveDistro/ERROR_SHARING_VIOLATION")}
+        << unchanged;
+    QTest::newRow("WSL 1")
+        << QStringLiteral("Arch") << QStringLiteral("elsewhere")
+        << QStringList{QStringLiteral("This operation is only supported for WSL 2 distributions."),
+                       QStringLiteral("Error code: Wsl/Service/MoveDistro/WSL_E_WSL2_NEEDED")}
+        << unchanged;
+    QTest::newRow("onto its own disk")
+        << QStringLiteral("Debian") << QStringLiteral("old")
+        << QStringList{QStringLiteral("The file exists. "),
+                       QStringLiteral("Error code: Wsl/Service/MoveDistro/ERROR_FILE_EXISTS")}
+        << unchanged;
+    QTest::newRow("unknown") << QStringLiteral("Fedora") << QStringLiteral("elsewhere")
+                             << QStringList{QStringLiteral("There is no distribution with the "
+                                                           "supplied name."),
+                                            QStringLiteral("Error code: Wsl/Service/"
+                                                           "WSL_E_DISTRO_NOT_FOUND")}
+                             << unchanged;
+}
+
+void TestSimWsl::move() {
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+    QFETCH(QStringList, message);
+    QFETCH(QString, after);
+    QTemporaryDir work;
+    const QString old_place = work.filePath(QStringLiteral("old"));
+    SimEnvironment env;
+    env.set_distros({{QStringLiteral("Ubuntu"), QStringLiteral("Running"), 2, true},
+                     {QStringLiteral("Debian"), QStringLiteral("Stopped"), 2, false, old_place},
+                     {QStringLiteral("Arch"), QStringLiteral("Stopped"), 1, false}});
+    QVERIFY(QDir().mkpath(old_place));
+    QFile disk(old_place + QStringLiteral("/ext4.vhdx"));
+    QVERIFY(disk.open(QIODevice::WriteOnly));
+    disk.write("the disk of Debian\n");
+    disk.close();
+
+    const QString folder = work.filePath(target);
+    const auto result = run(wsl, {"--manage", name, "--move", folder});
+    QCOMPARE(result.exit_code, message.size() == 1 ? 0 : 255);
+    QVERIFY(result.err.isEmpty());
+    QCOMPARE(result.out, utf16le(crlf(message)));
+    QStringList places; // each distribution's summary and its folder below the work folder
+    for (const SimDistro& d : env.distros()) {
+        places << summary({d}) + u'@' +
+                      (d.location.isEmpty() ? QString()
+                                            : QDir(work.path()).relativeFilePath(d.location));
+    }
+    QCOMPARE(places.join(u' '), after);
+    // The disk goes along; a refused move leaves it where it was.
+    const bool moved = result.exit_code == 0;
+    QCOMPARE(QFile::exists(old_place + QStringLiteral("/ext4.vhdx")), !moved);
+    QCOMPARE(QFile::exists(folder + QStringLiteral("/ext4.vhdx")), moved || target == "old");
+    if (moved) {
+        QFile moved_disk(folder + QStringLiteral("/ext4.vhdx"));
+        QVERIFY(moved_disk.open(QIODevice::ReadOnly));
+        QCOMPARE(moved_disk.readAll(), QByteArray("the disk of Debian\n"));
+    }
+}
+
+void TestSimWsl::set_version_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("to WSL 1, running: stopped")
+        << QStringLiteral("Ubuntu") << QStringLiteral("1") << 0
+        << QStringLiteral("*Ubuntu:Stopped:1 Arch:Stopped:1");
+    QTest::newRow("to WSL 2") << QStringLiteral("arch") << QStringLiteral("2") << 0
+                              << QStringLiteral("*Ubuntu:Running:2 Arch:Stopped:2");
+    QTest::newRow("already that version") << QStringLiteral("Ubuntu") << QStringLiteral("2") << 255
+                                          << QStringLiteral("*Ubuntu:Running:2 Arch:Stopped:1");
+    QTest::newRow("unknown") << QStringLiteral("Fedora") << QStringLiteral("1") << 255
+                             << QStringLiteral("*Ubuntu:Running:2 Arch:Stopped:1");
+}
+
+void TestSimWsl::set_version() {
+    QFETCH(QString, name);
+    QFETCH(QString, version);
+    QFETCH(int, exit_code);
+    QFETCH(QString, after);
+    QTemporaryDir work;
+    SimEnvironment env;
+    env.set_distros(
+        {{QStringLiteral("Ubuntu"), QStringLiteral("Running"), 2, true, work.filePath("u")},
+         {QStringLiteral("Arch"), QStringLiteral("Stopped"), 1, false, work.filePath("a")}});
+    QVERIFY(QDir().mkpath(work.filePath("u")) && QDir().mkpath(work.filePath("a")));
+    QFile ubuntu_disk(work.filePath("u/ext4.vhdx"));
+    QVERIFY(ubuntu_disk.open(QIODevice::WriteOnly));
+    ubuntu_disk.close();
+
+    const auto result = run(wsl, {"--set-version", name, version});
+    QCOMPARE(result.exit_code, exit_code);
+    QVERIFY(result.err.isEmpty());
+    QCOMPARE(summary(env.distros()), after);
+    const QStringList lines = lines_of(result.out);
+    if (exit_code == 0) {
+        QCOMPARE(result.out,
+                 utf16le(crlf({QStringLiteral("For information on key differences with WSL 2 "
+                                              "please visit https://aka.ms/wsl2"),
+                               QStringLiteral("Conversion in progress, this may take a few "
+                                              "minutes."),
+                               QStringLiteral("The operation completed successfully. ")})));
+        // WSL 2 keeps its files in a virtual disk, WSL 1 in a folder.
+        QCOMPARE(QFile::exists(work.filePath("u/ext4.vhdx")), !after.contains("Ubuntu:Stopped:1"));
+        QCOMPARE(QFile::exists(work.filePath("a/ext4.vhdx")), after.contains("Arch:Stopped:2"));
+        // A later listing shows the new version.
+        QVERIFY(lines_of(run(wsl, {"-l", "-v"}).out)
+                    .join('\n')
+                    .contains(QRegularExpression(
+                        QStringLiteral("\\b%1\\s+Stopped\\s+%2\\b")
+                            .arg(QRegularExpression::escape(name.left(1).toUpper() + name.mid(1)),
+                                 version))));
+    } else if (name == QLatin1String("Ubuntu")) {
+        QCOMPARE(
+            lines,
+            (QStringList{QStringLiteral("The distribution is already the requested version."),
+                         QStringLiteral("Error code: Wsl/Service/WSL_E_VM_MODE_INVALID_STATE")}));
+    }
+}
+
+void TestSimWsl::old_wsl_prints_usage_for_manage() {
+    QTemporaryDir work;
+    SimEnvironment env;
+    env.set_distros({{QStringLiteral("Debian"), QStringLiteral("Stopped"), 2, true}});
+    env.set_old_wsl(true);
+    const auto result = run(wsl, {"--manage", "Debian", "--move", work.filePath("x")});
+    QCOMPARE(result.exit_code, 255);
+    QVERIFY(result.err.isEmpty());
+    const QStringList lines = lines_of(result.out);
+    QCOMPARE(lines.value(0), QStringLiteral("Invalid command line option: --manage"));
+    QVERIFY(lines.contains(QStringLiteral("Usage: wsl.exe [Argument] [Options...] [CommandLine]")));
+    QCOMPARE(result.out, utf16le(crlf(lines))); // UTF-16LE, every line ended by CRLF
+    QVERIFY(!QFileInfo::exists(work.filePath("x")));
+    QCOMPARE(env.distros().value(0).location, QString());
+    // What it knew before still works.
+    QCOMPARE(run(wsl, {"--shutdown"}).exit_code, 0);
+    QCOMPARE(run(wsl, {"--set-version", "Debian", "1"}).exit_code, 0);
+}
+
+void TestSimWsl::import_fault_after_registering() {
+    QTemporaryDir work;
+    SimEnvironment env;
+    env.set_distros({{QStringLiteral("Debian"), QStringLiteral("Stopped"), 2, true}});
+    const QString archive = work.filePath(QStringLiteral("d.tar"));
+    QCOMPARE(run(wsl, {"--export", "Debian", archive}).exit_code, 0);
+    const QString folder = work.filePath(QStringLiteral("copy"));
+    QVERIFY(QDir().mkpath(folder));
+
+    simenv::Fault crash;
+    crash.crash = true;
+    crash.times = 1;
+    env.set_fault(wsl, QStringLiteral("import-registered"), crash);
+    const auto crashed = run(wsl, {"--import", "Copy", folder, archive});
+    QVERIFY(crashed.crashed);
+    // Left behind half-registered, as a killed import leaves it.
+    QCOMPARE(summary(env.distros()), QStringLiteral("*Debian:Stopped:2 Copy:Installing:2"));
+    QCOMPARE(env.distros().value(1).location, folder);
+
+    // Unregistering takes the distribution and its disk away.
+    QCOMPARE(run(wsl, {"--unregister", "Copy"}).exit_code, 0);
+    QCOMPARE(run(wsl, {"--import", "Copy", folder, archive}).exit_code, 0);
+    QVERIFY(QFile::exists(folder + QStringLiteral("/ext4.vhdx")));
+    QCOMPARE(run(wsl, {"--unregister", "Copy"}).exit_code, 0);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(summary(env.distros()), QStringLiteral("*Debian:Stopped:2"));
+}
+
+void TestSimWsl::explorer_records_its_arguments() {
+    SimEnvironment env;
+    const QString share = QStringLiteral("\\\\wsl.localhost\\Ubuntu 22.04");
+    const auto result = run(QStringLiteral("explorer.exe"), {share});
+    QCOMPARE(result.exit_code, 1); // what the real one returns once it handed the folder over
+    QCOMPARE(env.calls(QStringLiteral("explorer.exe")),
+             QList<QStringList>{(QStringList{QStringLiteral("explorer.exe"), share})});
 }
 
 void TestSimWsl::environment_lifetime() {

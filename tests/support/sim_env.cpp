@@ -16,7 +16,8 @@ namespace simenv {
 namespace {
 
 const QStringList all_programs{QStringLiteral("wsl.exe"), QStringLiteral("usbipd.exe"),
-                               QStringLiteral("powershell.exe"), QStringLiteral("ksim-seed")};
+                               QStringLiteral("powershell.exe"), QStringLiteral("explorer.exe"),
+                               QStringLiteral("ksim-seed")};
 
 std::optional<QByteArray> variable(const char* name) {
     if (!qEnvironmentVariableIsSet(name))
@@ -32,11 +33,11 @@ void restore(const char* name, const std::optional<QByteArray>& value) {
 }
 
 ksim::Distro to_sim(const SimDistro& d) {
-    return {d.name, d.state, d.version, d.is_default};
+    return {d.name, d.state, d.version, d.is_default, d.location};
 }
 
 SimDistro from_sim(const ksim::Distro& d) {
-    return {d.name, d.state, d.version, d.is_default};
+    return {d.name, d.state, d.version, d.is_default, d.location};
 }
 
 ksim::UsbDevice to_sim(const SimUsbDevice& d) {
@@ -201,8 +202,16 @@ void SimEnvironment::set_elevated(bool elevated) {
     d->modify([&](ksim::State& state) { state.elevated = elevated; });
 }
 
+void SimEnvironment::set_export_duration_ms(int ms) {
+    d->modify([&](ksim::State& state) { state.export_duration_ms = ms; });
+}
+
 void SimEnvironment::set_install_delay_ms(int ms) {
     d->modify([&](ksim::State& state) { state.install_delay_ms = ms; });
+}
+
+void SimEnvironment::set_old_wsl(bool old) {
+    d->modify([&](ksim::State& state) { state.knows_manage = !old; });
 }
 
 void SimEnvironment::set_fault(const QString& program, const QString& command, const Fault& fault) {

@@ -29,6 +29,7 @@ struct SimDistro {
     QString state = QStringLiteral("Stopped");
     int version = 2;
     bool is_default = false;
+    QString location = {}; // the folder of its ext4.vhdx (import, move); empty: the default place
 };
 
 struct SimUsbDevice {
@@ -71,11 +72,17 @@ public:
     void
     set_elevated(bool elevated); // not elevated: usbipd bind/unbind refuse as the real one does
     void set_install_delay_ms(int ms); // how long --install takes to register
+    /// > 0: --export writes its archive in pieces over this time, so the file grows meanwhile.
+    void set_export_duration_ms(int ms);
+    /// An older wsl.exe: --manage is unknown to it, so it prints its usage text and fails.
+    void set_old_wsl(bool old);
 
-    /// program: "wsl.exe", "usbipd.exe" or "powershell.exe"; command keys:
+    /// program: "wsl.exe", "usbipd.exe", "powershell.exe" or "explorer.exe"; command keys:
     /// wsl.exe: list-verbose, list-online, set-default, terminate, unregister, export, import,
-    ///          shell, install;  usbipd.exe: list, bind, attach, detach, unbind;
-    /// powershell.exe: command.
+    ///          shell, install, shutdown, move, set-version, and import-registered (inside an
+    ///          import, once the new distribution is registered);
+    /// usbipd.exe: list, bind, attach, detach, unbind; powershell.exe: command;
+    /// explorer.exe: open.
     void set_fault(const QString& program, const QString& command, const Fault& fault);
     void clear_faults();
 

@@ -1,4 +1,5 @@
-// The two wsl.exe listing parsers and the installer command, on command results alone.
+// The two wsl.exe listing parsers, the installer command, the check of a new distribution's name
+// and the recognition of an older wsl.exe, on command results alone.
 
 #include "app/utils/logo_resolver.h"
 #include "app/workers/wsl_worker.h"
@@ -69,6 +70,11 @@ private slots:
 
     void installer_command_data();
     void installer_command();
+
+    void new_name_problem_data();
+    void new_name_problem();
+    void unknown_option_data();
+    void unknown_option();
 };
 
 void TestWslParsers::installed_data() {
@@ -318,6 +324,66 @@ void TestWslParsers::installer_command() {
     QFETCH(QString, name);
     QFETCH(QString, expected);
     QCOMPARE(kelvane::wsl::installer_command(name), expected);
+}
+
+void TestWslParsers::new_name_problem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("problem"); // empty: the name is fine
+    const QString characters = u"A name may only contain letters, digits, '.', '_' and '-'."_qs;
+    QTest::newRow("letters, digits, . _ -") << u"Ubuntu-22.04_copy"_qs << QString();
+    QTest::newRow("64 characters") << QString(64, u'a') << QString();
+    QTest::newRow("65 characters")
+        << QString(65, u'a') << u"A name may have at most 64 characters."_qs;
+    QTest::newRow("empty") << QString() << u"Enter a name for the copy."_qs;
+    QTest::newRow("space") << u"My Copy"_qs << characters;
+    QTest::newRow("slash") << u"../evil"_qs << characters;
+    QTest::newRow("backslash") << u"a\\b"_qs << characters;
+    QTest::newRow("quote") << u"it's"_qs << characters;
+    QTest::newRow("non-ASCII letter") << u"Ubuntü"_qs << characters;
+    QTest::newRow("installed") << u"Debian"_qs
+                               << u"A distribution named 'Debian' already exists."_qs;
+    QTest::newRow("installed, other case")
+        << u"debian"_qs << u"A distribution named 'Debian' already exists."_qs;
+    QTest::newRow("a prefix of an installed name") << u"Deb"_qs << QString();
+}
+
+void TestWslParsers::new_name_problem() {
+    QFETCH(QString, name);
+    QFETCH(QString, problem);
+    const std::optional<QString> found =
+        kelvane::wsl::new_name_problem(name, {u"Ubuntu-22.04"_qs, u"Debian"_qs});
+    QCOMPARE(found.value_or(QString()), problem);
+}
+
+void TestWslParsers::unknown_option_data() {
+    QTest::addColumn<CommandResult>("result");
+    QTest::addColumn<bool>("unknown");
+    const QString usage = u"Invalid command line option: --manage\r\n\r\nCopyright (c) Microsoft "
+                          "Corporation. All rights reserved.\r\n\r\nUsage: wsl.exe [Argument] "
+                          "[Options...] [CommandLine]\r\n\r\nArguments for running Linux "
+                          "binaries:"_qs;
+    QTest::newRow("older wsl.exe's usage") << res(-1, usage) << true;
+    QTest::newRow("translated, the option ends the first line")
+        << res(-1, u"Ung\u00fcltige Befehlszeilenoption: --manage\r\n\r\nCopyright"_qs) << true;
+    QTest::newRow("usage text alone") << res(1, u"Usage: wsl.exe [Argument]"_qs) << true;
+    QTest::newRow("on standard error") << res(1, {}, u"Invalid option: --manage"_qs) << true;
+    QTest::newRow("success with usage text") << res(0, usage) << false;
+    QTest::newRow("the move's own failure")
+        << res(-1, u"The process cannot access the file because it is being used by another "
+                   "process. \r\nError code: Wsl/Service/MoveDistro/ERROR_SHARING_VIOLATION"_qs)
+        << false;
+    QTest::newRow("another option is unknown")
+        << res(-1, u"Invalid command line argument: --move\r\nPlease use 'wsl.exe --help' to "
+                   "get a list of supported arguments."_qs)
+        << false;
+    QTest::newRow("the option glued to a word") << res(-1, u"see wsl--manage"_qs) << false;
+    QTest::newRow("the runner's own failure") << res(-1, {}, u"wsl.exe not found"_qs) << false;
+}
+
+void TestWslParsers::unknown_option() {
+    QFETCH(CommandResult, result);
+    QFETCH(bool, unknown);
+    QCOMPARE(kelvane::wsl::is_unknown_option(result, u"--manage"_qs), unknown);
 }
 
 QTEST_GUILESS_MAIN(TestWslParsers)

@@ -5,6 +5,7 @@
 #include "worker_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -104,6 +105,15 @@ private slots:
     void console_not_found();
     void installer_name_is_literal_data();
     void installer_name_is_literal();
+
+    void changes_data();
+    void changes();
+    void move_stops_a_running_one_first_data();
+    void move_stops_a_running_one_first();
+    void duplicate_data();
+    void duplicate();
+    void explorer_data();
+    void explorer();
 
 private:
     QTemporaryDir _tmp;
@@ -471,6 +481,248 @@ void TestWslWorkers::installer_name_is_literal() {
     QTRY_VERIFY_WITH_TIMEOUT(env.calls(u"wsl.exe"_qs).contains(install), 10000);
     QCOMPARE(env.calls(u"powershell.exe"_qs).first(),
              (QStringList{u"powershell.exe"_qs, u"-Command"_qs, wsl::installer_command(name)}));
+}
+
+namespace {
+
+struct ChangeKind {
+    QString key; // the sim's command key
+    std::function<ActionWorker*(const QString& tmp)> make;
+    QStringList args; // after wsl.exe; "{tmp}" stands for the temporary folder
+    QString success;
+    QString failure;
+};
+
+QList<ChangeKind> change_kinds() {
+    return {
+        {u"shutdown"_qs,
+         [](const QString&) { return new wsl::ShutdownWslWorker(); },
+         {u"--shutdown"_qs},
+         u"WSL has been shut down; no distribution is running."_qs,
+         u"Failed to shut down WSL."_qs},
+        {u"move"_qs,
+         [](const QString& tmp) {
+             return new wsl::MoveDistroWorker(u"Debian"_qs, tmp + u"/new home"_qs,
+                                              wsl::MoveDistroWorker::StopFirst::no);
+         },
+         {u"--manage"_qs, u"Debian"_qs, u"--move"_qs, u"{tmp}/new home"_qs},
+         u"'Debian' moved to:\n{tmp}/new home"_qs,
+         u"Failed to move 'Debian'."_qs},
+        {u"set-version"_qs,
+         [](const QString&) { return new wsl::ConvertDistroWorker(u"Debian"_qs, u"1"_qs); },
+         {u"--set-version"_qs, u"Debian"_qs, u"1"_qs},
+         u"'Debian' converted to WSL 1."_qs,
+         u"Failed to convert 'Debian' to WSL 1."_qs},
+        {u"set-version"_qs,
+         [](const QString&) { return new wsl::ConvertDistroWorker(u"Legacy"_qs, u"2"_qs); },
+         {u"--set-version"_qs, u"Legacy"_qs, u"2"_qs},
+         u"'Legacy' converted to WSL 2."_qs,
+         u"Failed to convert 'Legacy' to WSL 2."_qs},
+    };
+}
+
+/// The temporary folder's entries, recursively, relative to it.
+QStringList entries_below(const QString& dir) {
+    QStringList names;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(dir).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+void TestWslWorkers::changes_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("fault"); // none, out, err, nothing, usage
+    const QList<ChangeKind> kinds = change_kinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        const QString name = kinds[i].args.join(u' ');
+        for (const char* fault : {"none", "out", "err", "nothing", "usage"})
+            QTest::addRow("%s: %s", qPrintable(name), fault) << i << QString::fromLatin1(fault);
+    }
+}
+
+// The newer operations' failure text: the out text, else the err text, else the fixed sentence;
+// an older wsl.exe's usage text becomes a plain request to update.
+void TestWslWorkers::changes() {
+    QFETCH(int, kind);
+    QFETCH(QString, fault);
+    const ChangeKind k = change_kinds().at(kind);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    SimEnvironment env;
+    env.set_distros({{kName, u"Running"_qs, 2, true},
+                     {u"Debian"_qs, u"Stopped"_qs, 2, false},
+                     {u"Legacy"_qs, u"Stopped"_qs, 1, false}});
+    const QByteArray out = utf16le(u"The operation failed on stdout.\r\n"_qs);
+    const QByteArray err = utf16le(u"  The err text.\r\n"_qs);
+    if (fault == u"out"_qs)
+        env.set_fault(u"wsl.exe"_qs, k.key, answer(255, out, err));
+    else if (fault == u"err"_qs)
+        env.set_fault(u"wsl.exe"_qs, k.key, answer(1, "", err));
+    else if (fault == u"nothing"_qs)
+        env.set_fault(u"wsl.exe"_qs, k.key, answer(255, "", ""));
+    else if (fault == u"usage"_qs)
+        env.set_fault(u"wsl.exe"_qs, k.key,
+                      answer(255,
+                             utf16le(u"Invalid command line option: %1\r\n\r\nUsage: wsl.exe "
+                                     "[Argument] [Options...] [CommandLine]\r\n"_qs.arg(k.args[0])),
+                             ""));
+
+    std::unique_ptr<ActionWorker> worker(k.make(tmp.path()));
+    const Done done = run_action(*worker);
+    QCOMPARE(done.count, 1);
+    QCOMPARE(done.success, fault == u"none"_qs);
+    const QMap<QString, QString> expected{
+        {u"none"_qs, QString(k.success).replace(u"{tmp}"_qs, tmp.path())},
+        {u"out"_qs, u"The operation failed on stdout."_qs},
+        {u"err"_qs, u"The err text."_qs},
+        {u"nothing"_qs, k.failure},
+        {u"usage"_qs, u"This needs a newer WSL. Run 'wsl --update' and try again."_qs}};
+    QCOMPARE(done.message, expected.value(fault));
+    QStringList args{u"wsl.exe"_qs};
+    for (const QString& a : k.args)
+        args << QString(a).replace(u"{tmp}"_qs, tmp.path());
+    QCOMPARE(env.calls(u"wsl.exe"_qs), QList<QStringList>{args});
+}
+
+void TestWslWorkers::move_stops_a_running_one_first_data() {
+    QTest::addColumn<bool>("stop_fails");
+    QTest::newRow("stopped, then moved") << false;
+    QTest::newRow("the stop fails: no move") << true;
+}
+
+void TestWslWorkers::move_stops_a_running_one_first() {
+    QFETCH(bool, stop_fails);
+    QTemporaryDir tmp;
+    SimEnvironment env;
+    env.set_distros({{kName, u"Running"_qs, 2, true}});
+    if (stop_fails)
+        env.set_fault(u"wsl.exe"_qs, u"terminate"_qs,
+                      answer(255, utf16le(u"Terminating failed.\r\n"_qs), ""));
+    const QString folder = tmp.filePath(u"D drive/WSL"_qs);
+    wsl::MoveDistroWorker worker(kName, folder, wsl::MoveDistroWorker::StopFirst::yes);
+    const Done done = run_action(worker);
+    QCOMPARE(done.count, 1);
+    QCOMPARE(done.success, !stop_fails);
+    QList<QStringList> expected{{u"wsl.exe"_qs, u"--terminate"_qs, kName}};
+    if (stop_fails) {
+        QCOMPARE(done.message, u"Terminating failed."_qs);
+    } else {
+        QCOMPARE(done.message, u"'%1' moved to:\n%2"_qs.arg(kName, folder));
+        expected.append({u"wsl.exe"_qs, u"--manage"_qs, kName, u"--move"_qs, folder});
+        QCOMPARE(env.distros().value(0).location, folder);
+        QVERIFY(QFileInfo::exists(folder + u"/ext4.vhdx"_qs));
+    }
+    QCOMPARE(env.calls(u"wsl.exe"_qs), expected);
+}
+
+void TestWslWorkers::duplicate_data() {
+    QTest::addColumn<QString>("new_name");
+    QTest::addColumn<bool>("folder_exists"); // with a file of the user's in it
+    QTest::addColumn<QString>("fault");      // none, export, import, import-registered
+    QTest::addColumn<QString>("message");
+    const QString failed_text = u"It failed."_qs;
+    QTest::newRow("into a new folder")
+        << u"Copy-1"_qs << false << u"none"_qs << u"'Ubuntu-22.04' duplicated as 'Copy-1'."_qs;
+    QTest::newRow("into a folder in use")
+        << u"Copy-1"_qs << true << u"none"_qs << u"'Ubuntu-22.04' duplicated as 'Copy-1'."_qs;
+    QTest::newRow("the export fails") << u"Copy-1"_qs << false << u"export"_qs << failed_text;
+    QTest::newRow("the import fails") << u"Copy-1"_qs << false << u"import"_qs << failed_text;
+    QTest::newRow("the import fails after registering")
+        << u"Copy-1"_qs << false << u"import-registered"_qs << failed_text;
+    QTest::newRow("the import fails, folder in use")
+        << u"Copy-1"_qs << true << u"import-registered"_qs << failed_text;
+    QTest::newRow("name taken, in another case")
+        << u"debian"_qs << false << u"none"_qs
+        << u"A distribution named 'Debian' already exists."_qs;
+    QTest::newRow("name wsl.exe refuses") << u"my copy"_qs << false << u"none"_qs
+                                          << u"A name may only contain letters, digits, '.', '_' "
+                                             "and '-'."_qs;
+}
+
+// Whatever happens, the temporary archive goes; a failed copy leaves no distribution and no
+// folder of its own.
+void TestWslWorkers::duplicate() {
+    QFETCH(QString, new_name);
+    QFETCH(bool, folder_exists);
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    QTemporaryDir tmp;
+    SimEnvironment env;
+    env.set_distros({{kName, u"Running"_qs, 2, true}, {u"Debian"_qs, u"Stopped"_qs, 2, false}});
+    const QString folder = tmp.filePath(u"WSL/"_qs + new_name);
+    if (folder_exists) {
+        QVERIFY(QDir().mkpath(folder));
+        QFile mine(folder + u"/notes.txt"_qs);
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+    }
+    if (fault != u"none"_qs)
+        env.set_fault(u"wsl.exe"_qs, fault, answer(255, utf16le(u"It failed.\r\n"_qs), ""));
+
+    wsl::DuplicateDistroWorker worker(kName, new_name, folder);
+    const Done done = run_action(worker);
+    QCOMPARE(done.count, 1);
+    QCOMPARE(done.message, message);
+    const bool succeeds = message.contains(u"duplicated"_qs);
+    QCOMPARE(done.success, succeeds);
+
+    QStringList names;
+    for (const SimDistro& d : env.distros())
+        names << d.name + u':' + d.state;
+    QStringList files = folder_exists ? QStringList{u"WSL"_qs, u"WSL/"_qs + new_name,
+                                                    u"WSL/"_qs + new_name + u"/notes.txt"_qs}
+                                      : QStringList{};
+    if (succeeds) {
+        QCOMPARE(names, (QStringList{kName + u":Running"_qs, u"Debian:Stopped"_qs,
+                                     new_name + u":Stopped"_qs}));
+        files << u"WSL/"_qs + new_name + u"/ext4.vhdx"_qs;
+        if (!folder_exists)
+            files << u"WSL"_qs << u"WSL/"_qs + new_name;
+        files.sort();
+        // The export went through an archive in the target folder, which is gone again.
+        const QList<QStringList> calls = env.calls(u"wsl.exe"_qs);
+        QCOMPARE(calls.value(1).mid(0, 3), (QStringList{u"wsl.exe"_qs, u"--export"_qs, kName}));
+        QCOMPARE(QFileInfo(calls.value(1).value(3)).absolutePath(), folder);
+        QCOMPARE(calls.value(2), (QStringList{u"wsl.exe"_qs, u"--import"_qs, new_name, folder,
+                                              calls.value(1).value(3)}));
+    } else {
+        QCOMPARE(names, (QStringList{kName + u":Running"_qs, u"Debian:Stopped"_qs}));
+        // Only the parent made on the way stays (the copy's own folder is removed once empty).
+        if (!folder_exists && fault != u"none"_qs)
+            files << u"WSL"_qs;
+    }
+    QCOMPARE(entries_below(tmp.path()), files);
+    const bool unregistered =
+        env.calls(u"wsl.exe"_qs).contains(QStringList{u"wsl.exe"_qs, u"--unregister"_qs, new_name});
+    QCOMPARE(unregistered, fault == u"import-registered"_qs);
+}
+
+void TestWslWorkers::explorer_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("started") << false;
+    QTest::newRow("explorer.exe missing") << true;
+}
+
+void TestWslWorkers::explorer() {
+    QFETCH(bool, hidden);
+    SimEnvironment env;
+    if (hidden)
+        env.hide_program(u"explorer.exe"_qs);
+    wsl::OpenInExplorerWorker worker(kName);
+    const Done done = run_action(worker);
+    QCOMPARE(done.count, 1);
+    QCOMPARE(done.success, !hidden);
+    if (hidden) {
+        QCOMPARE(done.message, u"explorer.exe not found."_qs);
+        return;
+    }
+    QCOMPARE(done.message, u"Opened 'Ubuntu-22.04' in File Explorer."_qs);
+    const QStringList expected{u"explorer.exe"_qs, u"\\\\wsl.localhost\\Ubuntu-22.04"_qs};
+    QTRY_COMPARE_WITH_TIMEOUT(env.calls(u"explorer.exe"_qs), QList<QStringList>{expected}, 10000);
 }
 
 QTEST_GUILESS_MAIN(TestWslWorkers)

@@ -1,5 +1,6 @@
 #include "app/pages/distros_page.h"
 
+#include "app/pages/duplicate_dialog.h"
 #include "app/utils/logo_cache.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
@@ -12,13 +13,17 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kelvane {
 
@@ -32,11 +37,27 @@ bool is_running(const QString& state) {
     return state.toLower() == QLatin1String("running");
 }
 
+// The version a conversion goes to: the one the distribution is not.
+QString other_version(const QString& version) {
+    return version == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+QString with_disk_size(const QString& status, const Distro& distro) {
+    return distro.disk_bytes ? status + QStringLiteral("   ") + size_text(*distro.disk_bytes)
+                             : status;
+}
+
 } // namespace
 
 DistrosPage::DistrosPage(QWidget* parent)
     : kit::ScrollPage(parent) {
     setObjectName(QStringLiteral("DistrosPage"));
+
+    _changes = new RunningChanges(this);
+    _change_timer = new QTimer(this);
+    _change_timer->setInterval(change_tick_ms);
+    connect(_change_timer, &QTimer::timeout, this, &DistrosPage::_show_changes);
+    connect(_changes, &RunningChanges::changed, this, &DistrosPage::_show_changes);
 
     _poll_timer = new QTimer(this);
     _poll_timer->setInterval(default_poll_interval_ms);
@@ -59,6 +80,15 @@ void DistrosPage::_build_header() {
     auto* header = new QHBoxLayout;
     header->addWidget(new kit::TitleLabel(QStringLiteral("Installed Distributions"), _content));
     header->addStretch();
+    auto* shutdown =
+        new kit::PushButton(kit::Icon::power, QStringLiteral("Shut down WSL"), _content);
+    shutdown->setObjectName(QStringLiteral("shutdown_btn"));
+    shutdown->setToolTip(QStringLiteral("Stop every running distribution and WSL itself"));
+    connect(shutdown, &QAbstractButton::clicked, this, [this] {
+        // The confirmation runs a nested event loop; not from inside the click.
+        QMetaObject::invokeMethod(this, &DistrosPage::shutdown_wsl, Qt::QueuedConnection);
+    });
+    header->addWidget(shutdown);
     auto* refresh_button = new kit::ToolButton(kit::Icon::sync, _content);
     refresh_button->setToolTip(QStringLiteral("Refresh"));
     connect(refresh_button, &QAbstractButton::clicked, this, &DistrosPage::refresh);
@@ -100,6 +130,40 @@ void DistrosPage::_start_action(ActionWorker* worker,
     _start(worker);
 }
 
+void DistrosPage::_start_change(ActionWorker* worker, ChangeKind kind, const QString& name,
+                                const QString& path) {
+    _changes->track(worker, {kind, name, path, {}});
+    _start_action(worker, &DistrosPage::_on_action_done);
+}
+
+void DistrosPage::watch_changes(const RunningChanges* other) {
+    _watched.append(other);
+    connect(other, &RunningChanges::changed, this, &DistrosPage::_show_changes);
+}
+
+QList<RunningChange> DistrosPage::changes_of(const QString& name) const {
+    QList<RunningChange> changes = _changes->of(name);
+    for (const RunningChanges* other : _watched)
+        changes += other->of(name);
+    return changes;
+}
+
+// Cards are rebuilt by every listing; the running changes live here and are shown again on
+// whatever cards exist now.
+void DistrosPage::_show_changes() {
+    bool any = !_changes->is_empty();
+    for (const RunningChanges* other : _watched)
+        any = any || !other->is_empty();
+    if (!any)
+        _change_timer->stop();
+    else if (!_change_timer->isActive())
+        _change_timer->start();
+    for (int i = 0; i < _cards_layout->count(); ++i) {
+        if (auto* card = qobject_cast<DistroCard*>(_cards_layout->itemAt(i)->widget()))
+            card->show_changes(changes_of(card->distro.name));
+    }
+}
+
 void DistrosPage::refresh() {
     _progress->show();
     auto* worker = new wsl::ListInstalledWorker(this);
@@ -110,6 +174,7 @@ void DistrosPage::refresh() {
 }
 
 void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
+    _distros = distros;
     _clear_cards();
     if (distros.isEmpty()) {
         auto* empty = new kit::BodyLabel(
@@ -120,6 +185,7 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
     } else {
         for (const Distro& distro : distros)
             _cards_layout->addWidget(new DistroCard(distro, this, _cards_widget));
+        _show_changes();
     }
     _cards_widget->show();
     _apply_poll_state(poll_step(_poll_state(), distros), false);
@@ -131,11 +197,11 @@ void DistrosPage::_on_error(const QString& message) {
 }
 
 void DistrosPage::set_default(const QString& name) {
-    _start_action(new wsl::SetDefaultWorker(name, this), &DistrosPage::_on_action_done);
+    _start_change(new wsl::SetDefaultWorker(name, this), ChangeKind::set_default, name);
 }
 
 void DistrosPage::terminate_distro(const QString& name) {
-    _start_action(new wsl::TerminateDistroWorker(name, this), &DistrosPage::_on_action_done);
+    _start_change(new wsl::TerminateDistroWorker(name, this), ChangeKind::stop, name);
 }
 
 void DistrosPage::export_distro(const QString& name) {
@@ -146,11 +212,16 @@ void DistrosPage::export_distro(const QString& name) {
                                      QStringLiteral("TAR Archive (*.tar);;All Files (*)"));
     if (path.isEmpty())
         return;
+    export_distro_to(name, path);
+}
+
+void DistrosPage::export_distro_to(const QString& name, const QString& path) {
     kit::Notification::show(
         this, kit::NotificationKind::info, QStringLiteral("Exporting…"),
         QStringLiteral("Exporting '%1', please wait. This may take a while.").arg(name),
         exporting_duration_ms);
-    _start_action(new wsl::ExportDistroWorker(name, path, this), &DistrosPage::_on_action_done);
+    _start_change(new wsl::ExportDistroWorker(name, path, this), ChangeKind::export_distro, name,
+                  path);
 }
 
 void DistrosPage::remove_distro(const QString& name) {
@@ -162,11 +233,107 @@ void DistrosPage::remove_distro(const QString& name) {
                               this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    _start_action(new wsl::UnregisterDistroWorker(name, this), &DistrosPage::_on_action_done);
+    _start_change(new wsl::UnregisterDistroWorker(name, this), ChangeKind::remove, name);
 }
 
 void DistrosPage::launch_terminal(const QString& name) {
     _start_action(new wsl::LaunchDistroTerminalWorker(name, this), &DistrosPage::_on_launch_done);
+}
+
+void DistrosPage::shutdown_wsl() {
+    kit::ConfirmDialog dialog(QStringLiteral("Shut Down WSL"),
+                              QStringLiteral("Shut down WSL now?\nEvery running distribution "
+                                             "stops, and the programs running in it are closed."),
+                              this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    _start_action(new wsl::ShutdownWslWorker(this), &DistrosPage::_on_action_done);
+}
+
+void DistrosPage::open_in_explorer(const QString& name) {
+    _start_action(new wsl::OpenInExplorerWorker(name, this), &DistrosPage::_on_explorer_done);
+}
+
+void DistrosPage::move_distro(const QString& name) {
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Move '%1'").arg(name), platform::home_folder());
+    if (folder.isEmpty())
+        return;
+    const QString target = QDir::toNativeSeparators(folder);
+    const Distro* distro = _distro(name);
+    const bool running = distro != nullptr && is_running(distro->state);
+    if (running) {
+        kit::ConfirmDialog dialog(
+            QStringLiteral("Move Distribution"),
+            QStringLiteral("'%1' is running. It must stop before it moves to:\n%2\nStop it and "
+                           "move it now?")
+                .arg(name, target),
+            this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    using StopFirst = wsl::MoveDistroWorker::StopFirst;
+    _start_long_change(
+        new wsl::MoveDistroWorker(name, target, running ? StopFirst::yes : StopFirst::no, this),
+        ChangeKind::move, name, QStringLiteral("Moving…"),
+        QStringLiteral("Moving '%1', please wait. This may take a while.").arg(name));
+}
+
+void DistrosPage::duplicate_distro(const QString& name) {
+    QStringList installed;
+    for (const Distro& d : std::as_const(_distros))
+        installed << d.name;
+    DuplicateDialog dialog(name, installed, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    _start_long_change(
+        new wsl::DuplicateDistroWorker(name, dialog.new_name(), dialog.install_dir(), this),
+        ChangeKind::duplicate, name, QStringLiteral("Duplicating…"),
+        QStringLiteral("Duplicating '%1', please wait. This may take a while.").arg(name));
+}
+
+void DistrosPage::convert_distro(const QString& name) {
+    const Distro* distro = _distro(name);
+    if (distro == nullptr)
+        return;
+    const QString version = other_version(distro->version);
+    kit::ConfirmDialog dialog(
+        QStringLiteral("Convert Distribution"),
+        QStringLiteral("Convert '%1' to WSL %2?\nConversion can take a long time, up to many "
+                       "minutes for a large distribution. It is stopped while it converts.")
+            .arg(name, version),
+        this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    _start_long_change(
+        new wsl::ConvertDistroWorker(name, version, this), ChangeKind::convert, name,
+        QStringLiteral("Converting…"),
+        QStringLiteral("Converting '%1' to WSL %2, please wait. This may take a while.")
+            .arg(name, version));
+}
+
+void DistrosPage::_start_long_change(ActionWorker* worker, ChangeKind kind, const QString& name,
+                                     const QString& title, const QString& content) {
+    kit::Notification::show(this, kit::NotificationKind::info, title, content,
+                            exporting_duration_ms);
+    _start_change(worker, kind, name);
+}
+
+const Distro* DistrosPage::_distro(const QString& name) const {
+    for (const Distro& d : _distros) {
+        if (d.name == name)
+            return &d;
+    }
+    return nullptr;
+}
+
+void DistrosPage::_on_explorer_done(bool success, const QString& message) {
+    if (success)
+        kit::Notification::show(this, kit::NotificationKind::success, QStringLiteral("Success"),
+                                message, success_duration_ms);
+    else
+        kit::Notification::show(this, kit::NotificationKind::error, QStringLiteral("Error"),
+                                message, error_duration_ms);
 }
 
 void DistrosPage::_on_action_done(bool success, const QString& message) {
@@ -250,10 +417,15 @@ void DistroCard::_build_ui() {
     text_column->addLayout(name_row);
     const bool running = is_running(distro.state);
     auto* status = new kit::CaptionLabel(
-        QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), this);
+        with_disk_size(QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), distro),
+        this);
     // The palette, not a style sheet: a style sheet gives every card a style of its own.
     kit::set_text_color(status, running ? QColor(0x107C10) : QColor(0x797775));
     text_column->addWidget(status);
+    _change_label = new kit::CaptionLabel(QString(), this);
+    _change_label->setObjectName(QStringLiteral("changeStatus"));
+    _change_label->hide();
+    text_column->addWidget(_change_label);
     root->addLayout(text_column);
     root->addStretch();
 
@@ -281,6 +453,7 @@ void DistroCard::_build_ui() {
         connect(set_default, &QAbstractButton::clicked, this,
                 [this] { parent_page->set_default(distro.name); });
         grid->addWidget(set_default, 0, 0);
+        _actions.insert(CardAction::set_default, set_default);
     }
     auto* export_button =
         fixed_width(new kit::PushButton(kit::Icon::share, QStringLiteral("Export"), this));
@@ -288,17 +461,72 @@ void DistroCard::_build_ui() {
     connect(export_button, &QAbstractButton::clicked, this,
             [later] { later(&DistrosPage::export_distro); });
     grid->addWidget(export_button, 0, 1);
+    _actions.insert(CardAction::export_distro, export_button);
     if (running) {
         auto* stop = fixed_width(new kit::PushButton(QStringLiteral("Stop"), this));
         connect(stop, &QAbstractButton::clicked, this,
                 [this] { parent_page->terminate_distro(distro.name); });
         grid->addWidget(stop, 1, 0);
+        _actions.insert(CardAction::stop, stop);
     }
     auto* remove = fixed_width(new kit::PushButton(QStringLiteral("Remove"), this));
     connect(remove, &QAbstractButton::clicked, this,
             [later] { later(&DistrosPage::remove_distro); });
     grid->addWidget(remove, 1, 1);
+    _actions.insert(CardAction::remove, remove);
     root->addLayout(grid);
+
+    auto* more = new kit::ToolButton(kit::Icon::more, this);
+    more->setObjectName(QStringLiteral("more_btn"));
+    more->setToolTip(QStringLiteral("More actions"));
+    connect(more, &QAbstractButton::clicked, this, [this, more] { _show_more_menu(more); });
+    root->addWidget(more, 0, Qt::AlignVCenter);
+}
+
+void DistroCard::_show_more_menu(QWidget* anchor) {
+    // Shown without a nested event loop: a listing that completes while it is open deletes
+    // this card, and the menu with it; its actions reach the page one event later by name.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("more_menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QList<RunningChange> changes = parent_page->changes_of(distro.name);
+    const auto add = [&, menu, page = parent_page, name = distro.name](
+                         const QString& text, void (DistrosPage::*op)(const QString&),
+                         std::optional<CardAction> action) {
+        QAction* item = menu->addAction(text);
+        item->setEnabled(!action ||
+                         std::none_of(changes.begin(), changes.end(),
+                                      [&](const auto& c) { return blocks(c.kind, *action); }));
+        connect(item, &QAction::triggered, page, [page, name, op] {
+            QMetaObject::invokeMethod(
+                page, [page, name, op] { (page->*op)(name); }, Qt::QueuedConnection);
+        });
+    };
+    add(QStringLiteral("Open in File Explorer"), &DistrosPage::open_in_explorer, std::nullopt);
+    menu->addSeparator();
+    add(QStringLiteral("Move…"), &DistrosPage::move_distro, CardAction::move);
+    add(QStringLiteral("Duplicate…"), &DistrosPage::duplicate_distro, CardAction::duplicate);
+    add(QStringLiteral("Convert to WSL %1").arg(other_version(distro.version)),
+        &DistrosPage::convert_distro, CardAction::convert);
+    menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+}
+
+void DistroCard::show_changes(const QList<RunningChange>& changes) {
+    QStringList lines;
+    for (const RunningChange& change : changes) {
+        // A stat of the growing archive; Kelvane only looks at it.
+        const QFileInfo archive(change.path);
+        lines << change_status_text(
+            change, !change.path.isEmpty() && archive.exists() ? archive.size() : qint64(-1));
+    }
+    _change_label->setText(lines.join(QStringLiteral("   ")));
+    _change_label->setVisible(!lines.isEmpty());
+    for (auto it = _actions.cbegin(); it != _actions.cend(); ++it) {
+        const bool blocked = std::any_of(changes.begin(), changes.end(), [&](const auto& change) {
+            return blocks(change.kind, it.key());
+        });
+        it.value()->setEnabled(!blocked);
+    }
 }
 
 void DistroCard::mousePressEvent(QMouseEvent* event) {

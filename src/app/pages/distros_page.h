@@ -2,13 +2,17 @@
 
 #include "app/models/distro.h"
 #include "app/pages/distros_polling.h"
+#include "app/pages/running_changes.h"
 #include "kit/card.h"
 #include "kit/scroll_page.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
+class QLabel;
 class QMouseEvent;
+class QPushButton;
 class QThread;
 class QTimer;
 class QVBoxLayout;
@@ -33,6 +37,21 @@ public:
     void export_distro(const QString& name);
     void remove_distro(const QString& name);
     void launch_terminal(const QString& name);
+    /// The export without its save dialog: the info notification, then the worker.
+    void export_distro_to(const QString& name, const QString& path);
+
+    /// The changes this page runs (set default, stop, export, remove, move, copy, conversion).
+    const RunningChanges* running_changes() const { return _changes; }
+    /// Another page's changes that touch distributions (the imports): their cards show them too.
+    void watch_changes(const RunningChanges* other);
+    /// Every running change on `name`, this page's and the watched ones.
+    QList<RunningChange> changes_of(const QString& name) const;
+
+    void shutdown_wsl();
+    void open_in_explorer(const QString& name);
+    void move_distro(const QString& name);
+    void duplicate_distro(const QString& name);
+    void convert_distro(const QString& name);
 
     // Read-only views of the polling fields.
     const QTimer* poll_timer() const { return _poll_timer; }
@@ -50,16 +69,29 @@ private:
     void _clear_cards();
     void _start(QThread* worker);
     void _start_action(ActionWorker* worker, void (DistrosPage::*on_done)(bool, const QString&));
+    void _start_change(ActionWorker* worker, ChangeKind kind, const QString& name,
+                       const QString& path = {});
+    void _show_changes();
 
     void _on_distros_loaded(const QList<Distro>& distros);
     void _on_error(const QString& message);
     void _on_action_done(bool success, const QString& message);
     void _on_launch_done(bool success, const QString& message);
+    void _on_explorer_done(bool success, const QString& message);
+    /// A change that may run for minutes (move, duplicate, conversion), told as it starts.
+    void _start_long_change(ActionWorker* worker, ChangeKind kind, const QString& name,
+                            const QString& title, const QString& content);
+    const Distro* _distro(const QString& name) const;
 
     PollState _poll_state() const;
     void _apply_poll_state(const PollState& state, bool restart);
 
     QList<QThread*> _workers;
+    QList<Distro> _distros; // of the last completed listing
+
+    RunningChanges* _changes = nullptr;
+    QList<const RunningChanges*> _watched;
+    QTimer* _change_timer = nullptr; // ticks while a change runs: elapsed time, archive size
 
     QTimer* _poll_timer = nullptr;
     int _poll_count = 0;
@@ -83,11 +115,19 @@ public:
     const Distro distro;
     DistrosPage* const parent_page;
 
+    /// Shows the changes running on this distribution (none: the card as built) and disables
+    /// the actions they block.
+    void show_changes(const QList<RunningChange>& changes);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void _build_ui();
+    void _show_more_menu(QWidget* anchor);
+
+    QLabel* _change_label = nullptr;
+    QMap<CardAction, QPushButton*> _actions;
 };
 
 } // namespace kelvane

@@ -1,5 +1,6 @@
 #include "app/pages/install_page.h"
 
+#include "app/pages/running_changes.h"
 #include "app/utils/logo_cache.h"
 #include "app/utils/logo_resolver.h"
 #include "app/workers/wsl_worker.h"
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kelvane {
@@ -262,7 +264,17 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
         new kit::PrimaryPushButton(kit::Icon::add_folder, QStringLiteral("Import"), panel);
     _import_btn->setObjectName(QStringLiteral("import_btn"));
     connect(_import_btn, &QAbstractButton::clicked, this, [this] { _run_import(); });
-    layout->addLayout(action_row(_import_status_label, _import_btn));
+    QHBoxLayout* import_row = action_row(_import_status_label, _import_btn);
+    _import_elapsed_label = new kit::CaptionLabel(QString(), panel);
+    _import_elapsed_label->setObjectName(QStringLiteral("import_elapsed_label"));
+    import_row->insertWidget(1, _import_elapsed_label);
+    layout->addLayout(import_row);
+
+    _changes = new RunningChanges(this);
+    _elapsed_timer = new QTimer(this);
+    _elapsed_timer->setInterval(change_tick_ms);
+    connect(_elapsed_timer, &QTimer::timeout, this, &InstallPage::_show_import_elapsed);
+    connect(_changes, &RunningChanges::changed, this, &InstallPage::_show_import_elapsed);
 
     return panel;
 }
@@ -404,7 +416,21 @@ void InstallPage::_run_import() {
     _import_status_label->setText(QStringLiteral("Importing, please wait\u2026"));
     auto* worker = new wsl::ImportDistroWorker(name, folder, tar_path, this);
     connect(worker, &ActionWorker::done, this, &InstallPage::_on_import_done);
+    _changes->track(worker, {ChangeKind::import_distro, name, {}, {}});
     _start(worker);
+}
+
+// The longest-running import's time, while any runs.
+void InstallPage::_show_import_elapsed() {
+    const QList<RunningChange> imports = _changes->all();
+    if (imports.isEmpty()) {
+        _elapsed_timer->stop();
+        _import_elapsed_label->clear();
+        return;
+    }
+    if (!_elapsed_timer->isActive())
+        _elapsed_timer->start();
+    _import_elapsed_label->setText(elapsed_text(imports.first().elapsed_ms()));
 }
 
 void InstallPage::_start(QThread* worker) {

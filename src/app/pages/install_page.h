@@ -9,6 +9,7 @@
 
 class QLabel;
 class QThread;
+class QTimer;
 class QVBoxLayout;
 
 namespace kit {
@@ -24,6 +25,7 @@ class SimpleCardWidget;
 namespace kelvane {
 
 class InstallPage;
+class RunningChanges;
 
 /// One catalogue entry in the install page's list; a press with any button selects it.
 class AvailableDistroListItem : public kit::CardWidget {
@@ -52,6 +54,9 @@ public:
     /// Makes `card` the selection; called by the item on a press.
     void select_card(AvailableDistroListItem* card);
 
+    /// The imports that run now.
+    const RunningChanges* running_changes() const { return _changes; }
+
 signals:
     void distro_installed();
     void install_launched();
@@ -76,6 +81,7 @@ private:
     void _update_import_btn();
     void _run_import();
     void _on_import_done(bool success, const QString& message);
+    void _show_import_elapsed();
     void _start(QThread* worker);
 
     QList<QThread*> _workers;
@@ -100,6 +106,9 @@ private:
     kit::LineEdit* _import_dir_edit = nullptr;
     kit::LineEdit* _import_tar_edit = nullptr;
     kit::BodyLabel* _import_status_label = nullptr;
+    QLabel* _import_elapsed_label = nullptr; // how long the running imports have taken
+    RunningChanges* _changes = nullptr;
+    QTimer* _elapsed_timer = nullptr; // ticks while an import runs
     kit::PrimaryPushButton* _import_btn = nullptr;
 };
 

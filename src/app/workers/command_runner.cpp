@@ -164,6 +164,10 @@ std::optional<QString> decode_windows1252(QByteArrayView bytes) {
 
 // Set while quitting; every listing that runs meanwhile gives up its child.
 std::atomic_bool listings_abandoned{false};
+// Set when the user closes anyway; every change that runs meanwhile gives up its child.
+std::atomic_bool changes_abandoned{false};
+
+std::atomic<ProcessLayer> process_layer{&platform::run_hidden};
 
 } // namespace
 
@@ -194,15 +198,16 @@ QString decode_utf8_lossy(QByteArrayView bytes) {
 }
 
 CommandResult run_with_profile(const RunnerProfile& profile, const QStringList& args, int timeout_s,
-                               bool may_abandon) {
+                               OnQuit on_quit) {
     if (args.isEmpty()) {
         return {-1, QString(), profile.not_found_text};
     }
-    const qint64 timeout_ms = qint64(timeout_s) * 1000;
+    // A negative time-out reaches the process layer as -1: no deadline.
+    const qint64 timeout_ms = timeout_s < 0 ? -1 : qint64(timeout_s) * 1000;
     const int bounded_ms = int(qMin<qint64>(timeout_ms, std::numeric_limits<int>::max()));
     const platform::CapturedRun run =
-        platform::run_hidden(args.first(), args.mid(1), bounded_ms, profile.drop_env,
-                             may_abandon ? &listings_abandoned : nullptr);
+        process_layer.load()(args.first(), args.mid(1), bounded_ms, profile.drop_env,
+                             on_quit == OnQuit::abandon ? &listings_abandoned : &changes_abandoned);
 
     using Status = platform::CapturedRun::Status;
     switch (run.status) {
@@ -235,8 +240,17 @@ void abandon_listings() {
     listings_abandoned.store(true);
 }
 
-void resume_listings() {
+void abandon_changes() {
+    changes_abandoned.store(true);
+}
+
+void resume_runs() {
     listings_abandoned.store(false);
+    changes_abandoned.store(false);
+}
+
+void set_process_layer(ProcessLayer layer) {
+    process_layer.store(layer != nullptr ? layer : &platform::run_hidden);
 }
 
 } // namespace kelvane

@@ -2,6 +2,8 @@
 
 // The command runner shared by the worker modules, and the strict decoders it tries.
 
+#include "platform/process.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -37,15 +39,35 @@ struct RunnerProfile {
     QStringList drop_env; // variables the child must not inherit
 };
 
+/// The time-out of a run that lasts until its child ends by itself (export, import): cutting
+/// such a change off half-way would leave a truncated archive or a half-made distribution.
+inline constexpr int no_timeout = -1;
+
+/// What quitting does to a run: a listing gives up its child at once; a change runs to its end,
+/// unless the user closes anyway.
+enum class OnQuit { abandon, finish };
+
 /// Runs args[0] with args[1..] hidden on the calling (worker) thread and maps the outcome.
-/// Listings pass `may_abandon`: their child is killed when the application quits.
+/// `timeout_s` counts from the start; `no_timeout` waits for the child however long it takes.
 CommandResult run_with_profile(const RunnerProfile& profile, const QStringList& args, int timeout_s,
-                               bool may_abandon = false);
+                               OnQuit on_quit = OnQuit::finish);
 
 /// Called once when the application quits: running listings give up their children.
 void abandon_listings();
 
-/// Ends what abandon_listings() started: listings from now on run to their end again.
-void resume_listings();
+/// Called when the user closes the window anyway: running changes give up their children too.
+void abandon_changes();
+
+/// Ends what the two above started: every run from now on goes to its end again.
+void resume_runs();
+
+/// The process layer: what the runner hands each run to (platform::run_hidden).
+using ProcessLayer = platform::CapturedRun (*)(const QString& program, const QStringList& args,
+                                               int timeout_ms, const QStringList& drop_env,
+                                               const std::atomic_bool* abandon);
+
+/// Replaces the process layer for every runner from now on; nullptr restores
+/// platform::run_hidden. For tests and fuzzers, set while no worker runs.
+void set_process_layer(ProcessLayer layer);
 
 } // namespace kelvane

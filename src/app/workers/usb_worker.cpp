@@ -84,8 +84,8 @@ void run_usb_action(ActionWorker& worker, const QStringList& args, const QString
 
 } // namespace
 
-CommandResult _run(const QStringList& args, int timeout, bool may_abandon) {
-    return run_with_profile(usb_profile(), args, timeout, may_abandon);
+CommandResult _run(const QStringList& args, int timeout, OnQuit on_quit) {
+    return run_with_profile(usb_profile(), args, timeout, on_quit);
 }
 
 std::variant<QList<UsbDevice>, QString> parse_usb_list(const CommandResult& result) {
@@ -133,7 +133,7 @@ ListUsbWorker::ListUsbWorker(QObject* parent)
 void ListUsbWorker::run() {
     run_listing(*this, QStringLiteral("Failed to list USB devices."), [] {
         return parse_usb_list(
-            _run({QStringLiteral("usbipd.exe"), QStringLiteral("list")}, 20, true));
+            _run({QStringLiteral("usbipd.exe"), QStringLiteral("list")}, 20, OnQuit::abandon));
     });
 }
 

@@ -3,7 +3,7 @@
 namespace kelvane {
 
 void finish_workers(QObject* root) {
-    // Listings kill their children now; changes are left to finish within their own time-out.
+    // Listings kill their children now; changes finish, unless abandon_changes() came first.
     abandon_listings();
     if (root != nullptr) {
         const QList<QThread*> threads = root->findChildren<QThread*>();
@@ -12,7 +12,7 @@ void finish_workers(QObject* root) {
         }
     }
     // Nothing below root runs any more; a window built after this one lists normally.
-    resume_listings();
+    resume_runs();
 }
 
 std::optional<QString> listing_failure(const CommandResult& result, const QString& fallback) {

@@ -21,7 +21,8 @@ signals:
 };
 
 /// Called once the event loop has returned, before the window is destroyed: listings give up
-/// their children at once, changes (export, import, remove, ...) run to their end, and every
+/// their children at once, changes (export, import, remove, ...) run to their end (or give up
+/// theirs when abandon_changes() was called: the user closed anyway), and every
 /// worker thread below `root` has ended when this returns.
 void finish_workers(QObject* root);
 

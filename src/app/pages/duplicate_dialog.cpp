@@ -1,0 +1,114 @@
+#include "app/pages/duplicate_dialog.h"
+
+#include "app/workers/wsl_worker.h"
+#include "kit/buttons.h"
+#include "kit/fields.h"
+#include "kit/labels.h"
+#include "platform/system.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kelvane {
+
+namespace {
+
+// The first "{name}-copy", "{name}-copy-2", ... that is not installed.
+QString free_copy_name(const QString& name, const QStringList& installed) {
+    const QString base = name + QStringLiteral("-copy");
+    QString candidate = base;
+    for (int n = 2; installed.contains(candidate, Qt::CaseInsensitive); ++n)
+        candidate = base + QLatin1Char('-') + QString::number(n);
+    return candidate;
+}
+
+} // namespace
+
+DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& installed, QWidget* parent)
+    : kit::ConfirmDialog(QStringLiteral("Duplicate Distribution"),
+                         QStringLiteral("Make a copy of '%1' under a new name.\nThe copy takes as "
+                                        "much disk space as the original.")
+                             .arg(name),
+                         parent)
+    , _installed(installed) {
+    auto* form = new QWidget(this);
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+
+    column->addWidget(new kit::CaptionLabel(QStringLiteral("New name"), form));
+    _name_edit = new kit::LineEdit(form);
+    _name_edit->setObjectName(QStringLiteral("duplicate_name_edit"));
+    _name_edit->setText(free_copy_name(name, installed));
+    column->addWidget(_name_edit);
+    _problem = new kit::CaptionLabel(QString(), form);
+    _problem->setObjectName(QStringLiteral("duplicate_problem_label"));
+    _problem->setWordWrap(true);
+    column->addWidget(_problem);
+
+    column->addSpacing(8);
+    column->addWidget(new kit::CaptionLabel(QStringLiteral("Install location (folder)"), form));
+    auto* folder_row = new QHBoxLayout;
+    folder_row->setSpacing(6);
+    _folder_edit = new kit::LineEdit(form);
+    _folder_edit->setObjectName(QStringLiteral("duplicate_dir_edit"));
+    _folder_edit->setText(proposed_folder(_name_edit->text()));
+    folder_row->addWidget(_folder_edit, 1);
+    auto* browse = new kit::ToolButton(kit::Icon::folder, form);
+    browse->setObjectName(QStringLiteral("duplicate_browse_btn"));
+    browse->setToolTip(QStringLiteral("Browse for install folder"));
+    folder_row->addWidget(browse);
+    column->addLayout(folder_row);
+    add_widget(form);
+
+    connect(_name_edit, &QLineEdit::textEdited, this, &DuplicateDialog::_on_name_edited);
+    connect(_folder_edit, &QLineEdit::textEdited, this, [this] {
+        _folder_follows_name = false;
+        _update();
+    });
+    connect(browse, &QAbstractButton::clicked, this, &DuplicateDialog::_browse_folder);
+    _name_edit->setFocus(Qt::OtherFocusReason);
+    _name_edit->selectAll();
+    _update();
+}
+
+QString DuplicateDialog::new_name() const {
+    return _name_edit->text().trimmed();
+}
+
+QString DuplicateDialog::install_dir() const {
+    return _folder_edit->text().trimmed();
+}
+
+QString DuplicateDialog::proposed_folder(const QString& new_name) {
+    return QDir::toNativeSeparators(QDir(platform::home_folder()).filePath(QStringLiteral("WSL")) +
+                                    QLatin1Char('/') + new_name);
+}
+
+void DuplicateDialog::_on_name_edited() {
+    if (_folder_follows_name)
+        _folder_edit->setText(proposed_folder(new_name()));
+    _update();
+}
+
+void DuplicateDialog::_browse_folder() {
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Select Install Location"), platform::home_folder());
+    if (folder.isEmpty())
+        return;
+    _folder_edit->setText(QDir::toNativeSeparators(folder));
+    _folder_follows_name = false;
+    _update();
+}
+
+void DuplicateDialog::_update() {
+    const std::optional<QString> problem = wsl::new_name_problem(new_name(), _installed);
+    _problem->setText(problem.value_or(QString()));
+    _problem->setVisible(problem.has_value());
+    confirm_button()->setEnabled(!problem && !install_dir().isEmpty());
+}
+
+} // namespace kelvane

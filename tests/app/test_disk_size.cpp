@@ -1,0 +1,83 @@
+// The disk size of a distribution: which record gets which size, and (on Windows, also under
+// Wine) where it comes from: the per-user WSL registry and the disk files.
+
+#include "app/workers/wsl_worker.h"
+#include "platform/wsl_disks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+using kelvane::Distro;
+
+class TestDiskSize : public QObject {
+    Q_OBJECT
+private slots:
+    void attach_by_name_in_any_case() {
+        QList<Distro> distros{{"Ubuntu-22.04", "Running", "2", true, {}},
+                              {"Legacy", "Stopped", "1", false, {}},
+                              {"Debian", "Stopped", "2", false, {}, 7}};
+        kelvane::wsl::attach_disk_sizes(distros, {{"ubuntu-22.04", 42}, {"fedora", 9}});
+        QCOMPARE(distros[0].disk_bytes, std::optional<qint64>(42));
+        QCOMPARE(distros[1].disk_bytes, std::nullopt);
+        QCOMPARE(distros[2].disk_bytes, std::nullopt); // a size of an earlier reading goes
+    }
+
+    // Written into a key of its own, so that a run on a real Windows leaves WSL's alone.
+    void registry_and_disk_files() {
+#ifndef Q_OS_WIN
+        QSKIP("The registry and WSL's disk files are Windows'; this runs in the Windows build.");
+#else
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto file = [&](const QString& path, qint64 size) {
+            QVERIFY(QDir().mkpath(QFileInfo(dir.filePath(path)).absolutePath()));
+            QFile f(dir.filePath(path));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(size));
+        };
+        file("Ubuntu/ext4.vhdx", 12345);
+        file("Custom/disk.vhdx", 777);
+        file("Legacy/rootfs/etc/hostname", 5);
+        file("Old1/ext4.vhdx", 99); // a disk a WSL 1 distribution no longer uses
+
+        const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\Kelvane-test-%1\\Lxss")
+                                .arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        const auto native = [&](const QString& path) {
+            return QDir::toNativeSeparators(dir.filePath(path));
+        };
+        {
+            QSettings lxss(key, QSettings::NativeFormat);
+            const auto distro = [&](const QString& guid, const QVariantMap& values) {
+                lxss.beginGroup(guid);
+                for (auto it = values.begin(); it != values.end(); ++it)
+                    lxss.setValue(it.key(), it.value());
+                lxss.endGroup();
+            };
+            distro("{1}", {{"DistributionName", "Ubuntu-22.04"},
+                           {"BasePath", "\\\\?\\" + native("Ubuntu")},
+                           {"Version", 2}});
+            distro("{2}", {{"DistributionName", "Custom"},
+                           {"BasePath", native("Custom")},
+                           {"VhdFileName", "disk.vhdx"}});
+            distro(
+                "{3}",
+                {{"DistributionName", "Legacy"}, {"BasePath", native("Legacy")}, {"Version", 1}});
+            distro("{4}",
+                   {{"DistributionName", "Old1"}, {"BasePath", native("Old1")}, {"Version", 1}});
+            distro("{5}", {{"DistributionName", "Gone"}, {"BasePath", native("Gone")}});
+            distro("{6}", {{"BasePath", native("Ubuntu")}}); // no name: not a distribution
+            lxss.sync();
+        }
+        const QHash<QString, qint64> sizes = platform::wsl_disk_sizes(key);
+        QSettings(key.left(key.lastIndexOf('\\')), QSettings::NativeFormat).remove("");
+        QCOMPARE(sizes, (QHash<QString, qint64>{{"ubuntu-22.04", 12345}, {"custom", 777}}));
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDiskSize)
+#include "test_disk_size.moc"

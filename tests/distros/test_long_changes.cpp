@@ -1,0 +1,221 @@
+// Long changes inside the main window: the card's progress while an export runs, the actions
+// it blocks, and closing the window while it runs.
+
+#include "distros_test_helpers.h"
+
+#include "app/main_window.h"
+#include "app/pages/install_page.h"
+#include "app/workers/worker.h"
+#include "app/workers/wsl_worker.h"
+#include "kit/dialog.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace distrostest;
+using kelvane::MainWindow;
+
+namespace {
+
+struct Fixture : SimFixture<MainWindow> {
+    Fixture()
+        : SimFixture({sim_distro("Ubuntu", "Running", true), sim_distro("Debian")}) {
+        window->show();
+    }
+    MainWindow* const window = widget.get();
+    kelvane::DistrosPage* const page = window->distros_page;
+};
+
+QLabel* change_label(QWidget* card) {
+    return card ? card->findChild<QLabel*>("changeStatus") : nullptr;
+}
+
+// The archive lists the distribution's files: it is whole.
+bool complete_archive(const QString& path) {
+    QProcess tar;
+    tar.start("tar", {"-tf", path});
+    if (!tar.waitForFinished(30000) || tar.exitStatus() != QProcess::NormalExit ||
+        tar.exitCode() != 0)
+        return false;
+    const QByteArray listing = tar.readAllStandardOutput();
+    return listing.contains("etc/os-release") && listing.contains("home/user/.bashrc");
+}
+
+// "Exporting… 0:02 · 5.0 KB" as (seconds, size text).
+std::optional<std::pair<int, QString>> parse_progress(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral("^Exporting… (\\d+):(\\d\\d) · (\\d+ bytes|\\d+\\.\\d [KMGT]B)$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return std::pair{match.captured(1).toInt() * 60 + match.captured(2).toInt(), match.captured(3)};
+}
+
+} // namespace
+
+class TestLongChanges : public QObject {
+    Q_OBJECT
+private slots:
+    void export_shows_progress_and_blocks();
+    void close_waits_for_the_export();
+    void second_close_asks_first();
+    void import_shows_elapsed_and_is_waited_for();
+};
+
+void TestLongChanges::export_shows_progress_and_blocks() {
+    Fixture f;
+    QVERIFY(wait_idle(f.page));
+    f.env.set_export_duration_ms(4000);
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("debian backup.tar");
+    f.page->export_distro_to("Debian", archive);
+
+    QTRY_VERIFY_WITH_TIMEOUT(change_label(card(f.page, "Debian")) &&
+                                 change_label(card(f.page, "Debian"))->isVisible(),
+                             10000);
+    // Blocked on the exported distribution only; Set as Default stays.
+    const auto enabled = [&](const QString& name, const QString& text) {
+        QPushButton* b = button(card(f.page, name), text);
+        return b != nullptr && b->isEnabled();
+    };
+    QVERIFY(!enabled("Debian", "Export"));
+    QVERIFY(!enabled("Debian", "Remove"));
+    QVERIFY(enabled("Debian", "Set as Default"));
+    QVERIFY(enabled("Ubuntu", "Export"));
+    QVERIFY(!change_label(card(f.page, "Ubuntu"))->isVisible());
+
+    // Time and size go up while the archive grows; a rebuilt card shows the same.
+    QStringList sizes;
+    int last_seconds = -1;
+    bool rebuilt = false;
+    QPointer<kelvane::DistroCard> first_card = card(f.page, "Debian");
+    const bool observed = QTest::qWaitFor(
+        [&] {
+            QLabel* label = change_label(card(f.page, "Debian"));
+            if (!label || !label->isVisible())
+                return false;
+            const auto progress = parse_progress(label->text());
+            if (!progress)
+                return false;
+            last_seconds = qMax(last_seconds, progress->first);
+            if (!sizes.contains(progress->second))
+                sizes << progress->second;
+            if (!rebuilt && sizes.size() >= 2) {
+                f.page->refresh();
+                rebuilt = true;
+            }
+            return rebuilt && !first_card && last_seconds >= 1 && sizes.size() >= 3;
+        },
+        30000);
+    QVERIFY2(observed, qPrintable(sizes.join(", ") + " at " + QString::number(last_seconds)));
+    QVERIFY(!enabled("Debian", "Export"));
+    QVERIFY(!enabled("Debian", "Remove"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        notification(f.page, "Success", "'Debian' exported successfully to:\n" + archive), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!change_label(card(f.page, "Debian"))->isVisible(), 10000);
+    QVERIFY(enabled("Debian", "Export"));
+    QVERIFY(enabled("Debian", "Remove"));
+    QVERIFY(complete_archive(archive));
+}
+
+void TestLongChanges::close_waits_for_the_export() {
+    Fixture f;
+    QVERIFY(wait_idle(f.page));
+    f.env.set_export_duration_ms(2500);
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("debian.tar");
+    f.page->export_distro_to("Debian", archive);
+
+    QVERIFY(!f.window->close());
+    QVERIFY(f.window->isVisible());
+    QVERIFY(f.window->waiting_to_close());
+    QVERIFY(notification(f.page, "Closing",
+                         "Waiting for the export of 'Debian' to finish; Kelvane will close when "
+                         "it ends."));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!f.window->isVisible(), 30000);
+    // Only the export was waited for; the listing its report started is abandoned on quitting.
+    auto* worker = f.page->findChild<kelvane::wsl::ExportDistroWorker*>();
+    QVERIFY(worker && worker->isFinished());
+    QVERIFY(complete_archive(archive));
+}
+
+// Closing anyway ends the export's wsl.exe at once: the export reports the cut, its thread has
+// ended when the application's finish_workers returns.
+void TestLongChanges::second_close_asks_first() {
+    Fixture f;
+    QVERIFY(wait_idle(f.page));
+    simenv::Fault stall;
+    stall.delay_ms = 120000;
+    f.env.set_fault("wsl.exe", "export", stall);
+    QTemporaryDir dir;
+    f.page->export_distro_to("Debian", dir.filePath("debian.tar"));
+    auto* worker = f.page->findChild<kelvane::wsl::ExportDistroWorker*>();
+    QVERIFY(worker);
+    QSignalSpy done(worker, &kelvane::ActionWorker::done);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        wsl_calls(f.env).contains(QStringList({"--export", "Debian", dir.filePath("debian.tar")})),
+        10000);
+
+    QVERIFY(!f.window->close());
+    QString content;
+    when_modal<kit::ConfirmDialog>([&](kit::ConfirmDialog* question) {
+        content = question->content();
+        question->reject();
+    });
+    QVERIFY(!f.window->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!content.isEmpty(), 10000);
+    QVERIFY2(content.startsWith("Closing now ends wsl.exe half-way through the export of "
+                                "'Debian'. The archive '" +
+                                dir.filePath("debian.tar") + "' is left incomplete"),
+             qPrintable(content));
+    QVERIFY(f.window->isVisible());
+    QVERIFY(worker->isRunning());
+
+    when_modal<kit::ConfirmDialog>([](kit::ConfirmDialog* question) { question->accept(); });
+    f.window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.window->isVisible(), 10000);
+    kelvane::finish_workers(f.window);
+    QVERIFY(all_finished(f.window));
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);
+    QCOMPARE(done.first().at(1).toString(), QStringLiteral("Command timed out"));
+}
+
+void TestLongChanges::import_shows_elapsed_and_is_waited_for() {
+    Fixture f;
+    QVERIFY(wait_idle(f.page));
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("files/etc"));
+    QProcess tar;
+    tar.start("tar", {"-cf", dir.filePath("in.tar"), "-C", dir.filePath("files"), "."});
+    QVERIFY(tar.waitForFinished(30000) && tar.exitCode() == 0);
+    simenv::Fault slow;
+    slow.delay_ms = 2500;
+    f.env.set_fault("wsl.exe", "import", slow);
+
+    QWidget* install = f.window->install_page;
+    install->findChild<QLineEdit*>("import_name_edit")->setText("Mine");
+    install->findChild<QLineEdit*>("import_dir_edit")->setText(dir.filePath("Mine"));
+    install->findChild<QLineEdit*>("import_tar_edit")->setText(dir.filePath("in.tar"));
+    auto* import = install->findChild<QPushButton*>("import_btn");
+    import->setEnabled(true);
+    QTest::mouseClick(import, Qt::LeftButton);
+
+    auto* elapsed = install->findChild<QLabel*>("import_elapsed_label");
+    QTRY_COMPARE_WITH_TIMEOUT(elapsed->text(), QStringLiteral("0:01"), 10000);
+    QVERIFY(!f.window->close());
+    QVERIFY(notification(f.page, "Closing",
+                         "Waiting for the import of 'Mine' to finish; Kelvane will close when it "
+                         "ends."));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.window->isVisible(), 30000);
+    QCOMPARE(elapsed->text(), QString());
+    QVERIFY(f.env.distros().size() == 3);
+}
+
+QTEST_MAIN(TestLongChanges)
+#include "test_long_changes.moc"

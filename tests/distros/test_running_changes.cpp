@@ -1,0 +1,92 @@
+// The words of running changes: the card's line, the waiting message and the question.
+
+#include "app/pages/running_changes.h"
+
+#include <QTest>
+
+using namespace kelvane;
+
+namespace {
+
+RunningChange change(ChangeKind kind, const QString& name, const QString& path = {}) {
+    return {kind, name, path, {}};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<kelvane::RunningChange>)
+
+class TestRunningChanges : public QObject {
+    Q_OBJECT
+private slots:
+    void elapsed_and_size_data();
+    void elapsed_and_size();
+    void waiting_text_data();
+    void waiting_text();
+    void status_line();
+};
+
+void TestRunningChanges::elapsed_and_size_data() {
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("elapsed");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("zero") << qint64(0) << "0:00"
+                          << "0 bytes";
+    QTest::newRow("below a second, a kilobyte") << qint64(999) << "0:00"
+                                                << "999 bytes";
+    QTest::newRow("one unit up") << qint64(1024) << "0:01"
+                                 << "1.0 KB";
+    QTest::newRow("minutes") << qint64(754'000) << "12:34"
+                             << "736.3 KB";
+    QTest::newRow("hours") << qint64(3'723'000) << "1:02:03"
+                           << "3.6 MB";
+    QTest::newRow("a size that rounds up to the next unit") << qint64(1024 * 1024 - 40) << "17:28"
+                                                            << "1.0 MB";
+    QTest::newRow("a virtual disk") << qint64(12.4 * 1024 * 1024 * 1024) << "3698:26:38"
+                                    << "12.4 GB";
+    QTest::newRow("large") << (qint64(5) << 40) << "1527099:28:58"
+                           << "5.0 TB";
+}
+
+void TestRunningChanges::elapsed_and_size() {
+    QFETCH(qint64, value);
+    QFETCH(QString, elapsed);
+    QFETCH(QString, size);
+    QCOMPARE(elapsed_text(value), elapsed);
+    QCOMPARE(size_text(value), size);
+}
+
+void TestRunningChanges::waiting_text_data() {
+    QTest::addColumn<QList<RunningChange>>("changes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one export")
+        << QList{change(ChangeKind::export_distro, "Ubuntu", "/tmp/u.tar")}
+        << "Waiting for the export of 'Ubuntu' to finish; Kelvane will close when it ends.";
+    QTest::newRow("import and removal")
+        << QList{change(ChangeKind::import_distro, "Mine"), change(ChangeKind::remove, "Debian")}
+        << "Waiting for the import of 'Mine' and the removal of 'Debian' to finish; Kelvane will "
+           "close when they end.";
+    QTest::newRow("three, one twice")
+        << QList{change(ChangeKind::stop, "A"), change(ChangeKind::set_default, "B"),
+                 change(ChangeKind::stop, "A"), change(ChangeKind::export_distro, "C", "c.tar")}
+        << "Waiting for the stop of 'A', the change of the default to 'B' and the export of 'C' "
+           "to finish; Kelvane will close when they end.";
+}
+
+void TestRunningChanges::waiting_text() {
+    QFETCH(QList<RunningChange>, changes);
+    QFETCH(QString, text);
+    QCOMPARE(waiting_to_close_text(changes), text);
+}
+
+void TestRunningChanges::status_line() {
+    const RunningChange exporting = change(ChangeKind::export_distro, "Ubuntu", "u.tar");
+    QCOMPARE(change_status_text(exporting, -1), "Exporting… 0:00");
+    QCOMPARE(change_status_text(exporting, 3 << 20), "Exporting… 0:00 · 3.0 MB");
+    QCOMPARE(change_status_text(change(ChangeKind::import_distro, "Mine"), 10), "Importing… 0:00");
+    QVERIFY(close_anyway_text({change(ChangeKind::import_distro, "Mine")})
+                .contains("'Mine' may be left half-imported"));
+}
+
+QTEST_GUILESS_MAIN(TestRunningChanges)
+#include "test_running_changes.moc"
