@@ -365,8 +365,7 @@ double listing_to_painted(QWidget* page, const std::function<Worker*()>& start,
     const QMetaObject::Connection on_emit = QObject::connect(
         worker, &Worker::result, worker, [&] { emitted = true; }, Qt::DirectConnection);
     // Queued after the page's own connection, so it runs right after the page's handler.
-    QObject::connect(worker, &Worker::result, &context,
-                     [&] { paint_watch->arm(page->window()); });
+    QObject::connect(worker, &Worker::result, &context, [&] { paint_watch->arm(page->window()); });
     paint_watch->painted.reset();
     const bool ok = bench::wait_until([&] { return paint_watch->painted.has_value(); });
     bench::wait_until([&] { return worker->isFinished(); });
@@ -516,10 +515,10 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
 
     // Page switch.
     {
-        Row& row = add_row(QStringLiteral("page switch (each of the three pages in turn)"),
-                           QStringLiteral("the same window repainted"),
-                           QStringLiteral("at most 16 ms"),
-                           [](double f, double) { return f <= 16; });
+        Row& row =
+            add_row(QStringLiteral("page switch (each of the three pages in turn)"),
+                    QStringLiteral("the same window repainted"), QStringLiteral("at most 16 ms"),
+                    [](double f, double) { return f <= 16; });
         const QStringList keys{QStringLiteral("UsbPage"), QStringLiteral("InstallPage"),
                                QStringLiteral("DistrosPage")};
         for (int i = 0; i < rounds; ++i) {
@@ -543,21 +542,20 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
     QList<QPair<double, double>> card_samples;
     for (const int count : {50, 100, 200, 500, 1000}) {
         const int goal_ms = count == 100 ? 16 : count == 1000 ? 160 : 0;
-        Row& row = add_row(
-            QStringLiteral("%1 cards: listing result -> painted").arg(count),
-            QStringLiteral("the same window repainted"),
-            goal_ms ? QStringLiteral("at most %1 ms").arg(goal_ms)
-                    : QStringLiteral("linear in the count"),
-            goal_ms ? std::function<bool(double, double)>(
-                          [goal_ms](double f, double) { return f <= goal_ms; })
-                    : std::function<bool(double, double)>());
+        Row& row = add_row(QStringLiteral("%1 cards: listing result -> painted").arg(count),
+                           QStringLiteral("the same window repainted"),
+                           goal_ms ? QStringLiteral("at most %1 ms").arg(goal_ms)
+                                   : QStringLiteral("linear in the count"),
+                           goal_ms ? std::function<bool(double, double)>(
+                                         [goal_ms](double f, double) { return f <= goal_ms; })
+                                   : std::function<bool(double, double)>());
         sim.set_distros(distros(count));
         distros_page->refresh();
         idle();
         for (int i = 0; i < rounds; ++i) {
             const double floor = repaint_ms(&window);
-            const double f = listing_to_painted<kelvane::wsl::ListInstalledWorker>(
-                distros_page, [&] {
+            const double f =
+                listing_to_painted<kelvane::wsl::ListInstalledWorker>(distros_page, [&] {
                     distros_page->refresh();
                     return newest<kelvane::wsl::ListInstalledWorker>(distros_page);
                 });
@@ -570,7 +568,8 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
                 card_samples.append({double(count), f});
             }
         }
-        std::fprintf(stderr, "heap after %d cards: %.0f KiB, workers %lld\n", count, heap_kib(), (long long)distros_page->findChildren<QThread*>().size());
+        std::fprintf(stderr, "heap after %d cards: %.0f KiB, workers %lld\n", count, heap_kib(),
+                     (long long)distros_page->findChildren<QThread*>().size());
     }
     fits << QStringLiteral("cards: the N² term of a fit over 50 to 1000 is %1 % of the time at "
                            "1000")
@@ -696,9 +695,9 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
     idle();
     malloc_trim(0);
     const auto growth_row = [&](const QString& what, const std::function<void()>& run) {
-        Row& row = add_row(what, QStringLiteral("heap in use before"),
-                           QStringLiteral("no growth beyond the worker objects the pages keep"),
-                           {});
+        Row& row =
+            add_row(what, QStringLiteral("heap in use before"),
+                    QStringLiteral("no growth beyond the worker objects the pages keep"), {});
         row.unit = QStringLiteral("KiB");
         idle();
         malloc_trim(0);
@@ -711,8 +710,8 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
         malloc_trim(0);
         row.figure.add(heap_kib() - heap_before);
         row.floor.add(heap_before);
-        row.goal_text += QStringLiteral(" (resident: %1 KiB more)")
-                             .arg(number(resident_kib() - rss_before));
+        row.goal_text +=
+            QStringLiteral(" (resident: %1 KiB more)").arg(number(resident_kib() - rss_before));
     };
     growth_row(QStringLiteral("heap growth after 120 polls (installed listings)"), [&] {
         for (int i = 0; i < 120; ++i) {
@@ -763,11 +762,13 @@ void write_table(const QString& path, const QString& load_before, double seconds
     QString md;
     md += QStringLiteral("# Benchmarks\n\n");
     md += QStringLiteral(
-        "Written by `make bench` (bench/bench_table.cpp). Release build, Qt platform offscreen, "
-        "the real `MainWindow` at 1100 x 720 against the substitute programs. Each figure is the "
-        "median of %1 rounds, and its floor the median of the rounds measured in alternation "
-        "with it in the same run. A round that failed or timed out is counted in the last "
-        "column, never dropped silently.\n\n")
+              "Written by `make bench` (bench/bench_table.cpp). Release build, Qt platform "
+              "offscreen, "
+              "the real `MainWindow` at 1100 x 720 against the substitute programs. Each figure is "
+              "the "
+              "median of %1 rounds, and its floor the median of the rounds measured in alternation "
+              "with it in the same run. A round that failed or timed out is counted in the last "
+              "column, never dropped silently.\n\n")
               .arg(rounds);
     md += QStringLiteral("- Machine: %1 cores (%2 usable by this run), %3\n")
               .arg(QThread::idealThreadCount())
@@ -794,12 +795,12 @@ void write_table(const QString& path, const QString& load_before, double seconds
                   .arg(r.what,
                        have ? QStringLiteral("%1 %2").arg(number(f), r.unit)
                             : QStringLiteral("no samples"),
-                       r.floor.empty() ? r.floor_text
-                                       : QStringLiteral("%1 %2: %3")
-                                             .arg(number(fl), r.unit, r.floor_text),
+                       r.floor.empty()
+                           ? r.floor_text
+                           : QStringLiteral("%1 %2: %3").arg(number(fl), r.unit, r.floor_text),
                        ratio, r.goal_text, met)
-                  .arg(r.failed ? QStringLiteral("%1 (%2)").arg(r.failed).arg(r.failures.join(
-                                                                          QStringLiteral("; ")))
+                  .arg(r.failed ? QStringLiteral("%1 (%2)").arg(r.failed).arg(
+                                      r.failures.join(QStringLiteral("; ")))
                                 : QStringLiteral("0"));
     }
     md += QStringLiteral("\n");
@@ -835,8 +836,8 @@ int main(int argc, char** argv) {
     sim.seed_demo();
     const QString dir = QCoreApplication::applicationDirPath();
     std::fprintf(stderr, "start-up, memory, quitting...\n");
-    bench_processes(QCoreApplication::applicationFilePath(), dir + QStringLiteral("/kelvane_bench_bare"),
-                    rounds);
+    bench_processes(QCoreApplication::applicationFilePath(),
+                    dir + QStringLiteral("/kelvane_bench_bare"), rounds);
     std::fprintf(stderr, "the window...\n");
     bench_window(sim, rounds);
     write_table(out, load_before, bench::ms_since(started) / 1000, rounds);

@@ -13,11 +13,11 @@ namespace bench {
 struct SpawnResult {
     bool ok = false; // started, ended by itself within the time-out, exit code 0
     int exit_code = -1;
-    double wall_ms = 0;          // spawn -> reaped
-    long peak_rss_kib = 0;       // the child's peak resident memory
-    QByteArray out;              // its standard output
+    double wall_ms = 0;                           // spawn -> reaped
+    long peak_rss_kib = 0;                        // the child's peak resident memory
+    QByteArray out;                               // its standard output
     std::chrono::steady_clock::time_point reaped; // when waitpid returned
-    QString failure;             // why it is not ok
+    QString failure;                              // why it is not ok
 };
 
 /// Runs `program` (found on PATH) with `arguments`, its standard output captured whole and its
