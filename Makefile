@@ -3,7 +3,7 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps build snapshots bench format format-check clean
+.PHONY: run test deps build snapshots bench fuzz format format-check clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -36,6 +36,10 @@ snapshots: build-dev
 
 bench: build-dev
 	@./scripts/bench.sh build/dev
+
+# Each libFuzzer target for FUZZ_SECONDS (default 60), built with clang in build/fuzz.
+fuzz:
+	@JOBS=$(JOBS) ./scripts/fuzz.sh
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
