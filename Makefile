@@ -34,8 +34,10 @@ test: deps
 snapshots: build-dev
 	@./scripts/snapshots.sh build/dev
 
-bench: build-dev
-	@./scripts/bench.sh build/dev
+# The benchmark table in a Release build, written to docs/benchmarks.md.
+bench: deps build/release/CMakeCache.txt
+	@cmake --build --preset release -j $(JOBS) --target kelvane_bench_table -- --no-print-directory
+	@./scripts/bench.sh build/release
 
 # Each libFuzzer target for FUZZ_SECONDS (default 60), built with clang in build/fuzz.
 fuzz:
