@@ -3,11 +3,13 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps build snapshots bench format format-check clean
+.PHONY: run test deps build snapshots bench fuzz format format-check clean
 
 deps:
 	@./scripts/install-deps.sh
 
+# Kept: make deletes a pattern rule's target as an intermediate file otherwise.
+.PRECIOUS: build/%/CMakeCache.txt
 build/%/CMakeCache.txt:
 	@cmake --preset $* >/dev/null
 
@@ -32,8 +34,14 @@ test: deps
 snapshots: build-dev
 	@./scripts/snapshots.sh build/dev
 
-bench: build-dev
-	@./scripts/bench.sh build/dev
+# The benchmark table in a Release build, written to docs/benchmarks.md.
+bench: deps build/release/CMakeCache.txt
+	@cmake --build --preset release -j $(JOBS) --target kelvane_bench_table -- --no-print-directory
+	@./scripts/bench.sh build/release
+
+# Each libFuzzer target for FUZZ_SECONDS (default 60), built with clang in build/fuzz.
+fuzz:
+	@JOBS=$(JOBS) ./scripts/fuzz.sh
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

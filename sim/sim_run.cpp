@@ -31,6 +31,9 @@ QString require_state_dir(const QString& program, int fail_code) {
 }
 
 Invocation read_invocation(const QString& program, int fail_code, int argc, char** argv) {
+    // The real programs' bytes only: Qt's own warnings (QLockFile's under heavy contention)
+    // must not reach the standard error that the runner reads.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Invocation invocation;
     for (int i = 1; i < argc; ++i)
         invocation.args.append(QString::fromLocal8Bit(argv[i]));

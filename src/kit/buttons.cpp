@@ -123,10 +123,9 @@ void PushButton::paintEvent(QPaintEvent*) {
     paint_surface(p, r, look, s);
 
     const QColor fg = text_for(look, s);
-    const QFontMetrics fm(font());
     const bool has_icon = !icon().isNull();
     const int avail = width() - 2 * pad_x - (has_icon ? icon_size + icon_gap : 0);
-    const QString label = fm.elidedText(text(), Qt::ElideRight, qMax(0, avail));
+    const QString& label = _fitted_text(qMax(0, avail));
     const int text_w = label.isEmpty() ? 0 : detail::text_width(font(), label);
     const int content_w = text_w + (has_icon ? icon_size + (label.isEmpty() ? 0 : icon_gap) : 0);
     int x = (width() - content_w) / 2;
@@ -144,6 +143,18 @@ void PushButton::paintEvent(QPaintEvent*) {
     }
     if (_focus_visible && hasFocus())
         detail::draw_focus_ring(p, r, radius + 1);
+}
+
+const QString& PushButton::_fitted_text(int width) const {
+    if (width != _fitted_width || text() != _fitted_source || font() != _fitted_font) {
+        _fitted_source = text();
+        _fitted_font = font();
+        _fitted_width = width;
+        _fitted = detail::text_width(font(), _fitted_source) <= width
+                      ? _fitted_source
+                      : QFontMetrics(font()).elidedText(_fitted_source, Qt::ElideRight, width);
+    }
+    return _fitted;
 }
 
 void PushButton::focusInEvent(QFocusEvent* event) {

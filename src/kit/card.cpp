@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -16,16 +17,36 @@ namespace {
 
 constexpr qreal card_radius = 8;
 
-void paint_card(QWidget* w, const QColor& fill) {
+// Only the part of the panel that is exposed is drawn: a panel taller than the window (the list
+// of a long catalogue) would otherwise be rasterised whole, antialiased, on every paint. Edges
+// that lie outside the exposed rectangle are moved further out, so that their rounded corners
+// fall out of sight, and what is visible is exactly what the whole panel would show.
+QRectF visible_part(const QRect& panel, const QRect& exposed) {
+    const int reach = int(card_radius) + 2;
+    QRectF r = QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (exposed.top() > panel.top() + reach)
+        r.setTop(exposed.top() - reach);
+    if (exposed.bottom() < panel.bottom() - reach)
+        r.setBottom(exposed.bottom() + reach);
+    if (exposed.left() > panel.left() + reach)
+        r.setLeft(exposed.left() - reach);
+    if (exposed.right() < panel.right() - reach)
+        r.setRight(exposed.right() + reach);
+    return r;
+}
+
+void paint_card(QWidget* w, const QRect& exposed, const QColor& fill) {
     QPainter p(w);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(theme().color(Theme::Role::card_stroke), 1));
     p.setBrush(fill);
-    p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), card_radius, card_radius);
+    p.drawRoundedRect(visible_part(w->rect(), exposed), card_radius, card_radius);
     // A style sheet's border (a selection frame, say) goes on top of the card's own look.
-    QStyleOption opt;
-    opt.initFrom(w);
-    w->style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, w);
+    if (w->testAttribute(Qt::WA_StyleSheetTarget)) {
+        QStyleOption opt;
+        opt.initFrom(w);
+        w->style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, w);
+    }
 }
 
 } // namespace
@@ -147,7 +168,7 @@ void CardWidget::leaveEvent(QEvent* event) {
     update();
 }
 
-void CardWidget::paintEvent(QPaintEvent*) {
+void CardWidget::paintEvent(QPaintEvent* event) {
     using R = Theme::Role;
     const Theme& t = theme();
     QColor fill = t.color(R::card_background);
@@ -155,7 +176,7 @@ void CardWidget::paintEvent(QPaintEvent*) {
         fill = t.color(R::card_background_secondary);
     else if (_hover)
         fill = t.color(R::control_fill_hover);
-    paint_card(this, fill);
+    paint_card(this, event->rect(), fill);
     if (!_selection_border && !(_focus_visible && hasFocus()))
         return;
     QPainter p(this);
@@ -175,8 +196,8 @@ SimpleCardWidget::SimpleCardWidget(QWidget* parent)
     detail::repaint_on_theme_change(this);
 }
 
-void SimpleCardWidget::paintEvent(QPaintEvent*) {
-    paint_card(this, theme().color(Theme::Role::card_background));
+void SimpleCardWidget::paintEvent(QPaintEvent* event) {
+    paint_card(this, event->rect(), theme().color(Theme::Role::card_background));
 }
 
 } // namespace kit

@@ -49,6 +49,9 @@ QWidget* focus_neighbour(QWidget* widget);
 /// Repaints `widget` whenever the theme changes.
 void repaint_on_theme_change(QWidget* widget);
 
+/// Gives `widget` the style sheet of its kind, now and after every theme change.
+void apply_style_sheet(QWidget* widget, Theme::Sheet kind);
+
 /// One entry of a bar of entries (the side navigation, the segmented switch): checkable, an
 /// icon and a text in the body font, repainted on hover and on theme changes, with the kit's
 /// keyboard focus ring. A click does not check it: the bar decides which entry is current.

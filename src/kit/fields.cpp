@@ -21,6 +21,7 @@ LineEdit::LineEdit(QWidget* parent)
     : QLineEdit(parent) {
     detail::ensure_theme();
     setFont(theme().font(Theme::Type::body));
+    detail::apply_style_sheet(this, Theme::Sheet::line_edit);
     setMinimumHeight(32);
 }
 
@@ -51,6 +52,7 @@ ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent) {
     detail::ensure_theme();
     setFont(theme().font(Theme::Type::body));
+    detail::apply_style_sheet(this, Theme::Sheet::combo_box);
     setMinimumHeight(32);
     // A plain item delegate, so the style sheet's item rules apply to the popup.
     setItemDelegate(new QStyledItemDelegate(this));
@@ -211,6 +213,7 @@ TableWidget::TableWidget(QWidget* parent)
     : QTableWidget(parent) {
     detail::ensure_theme();
     setFont(theme().font(Theme::Type::body));
+    detail::apply_style_sheet(this, Theme::Sheet::table);
     setShowGrid(false);
     setAlternatingRowColors(false);
     setFrameShape(QFrame::NoFrame);

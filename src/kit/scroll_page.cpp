@@ -2,6 +2,8 @@
 
 #include "kit/detail.h"
 
+#include <QScrollBar>
+
 namespace kit {
 
 ScrollPage::ScrollPage(QWidget* parent)
@@ -13,6 +15,9 @@ ScrollPage::ScrollPage(QWidget* parent)
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // On the bars alone: a sheet on the page would style everything inside it.
+    detail::apply_style_sheet(verticalScrollBar(), Theme::Sheet::scroll_bar);
+    detail::apply_style_sheet(horizontalScrollBar(), Theme::Sheet::scroll_bar);
 }
 
 void ScrollPage::set_content(QWidget* content) {

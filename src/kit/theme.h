@@ -53,6 +53,8 @@ public:
         selection_border,
     };
     enum class Type { caption, body, body_strong, body_large, subtitle, title };
+    /// The controls that take a style sheet of their own.
+    enum class Sheet { line_edit, combo_box, table, scroll_bar };
 
     static Theme& instance();
 
@@ -64,6 +66,8 @@ public:
 
     QColor color(Role role) const;
     QFont font(Type type) const;
+    /// The style sheet for one kind of control in the current mode.
+    QString style_sheet(Sheet kind) const;
 
 signals:
     void changed();

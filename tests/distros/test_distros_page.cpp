@@ -75,7 +75,7 @@ private slots:
         QLabel* status = status_label(&card);
         QVERIFY(status);
         QCOMPARE(status->text(), QStringLiteral("● %1   WSL2").arg(state));
-        QCOMPARE(status->styleSheet(), QStringLiteral("color: %1;").arg(colour));
+        QCOMPARE(status->palette().color(QPalette::WindowText), QColor(colour));
 
         auto* badge = card.findChild<QLabel*>("defaultBadge");
         QCOMPARE(badge != nullptr, is_default);

@@ -82,17 +82,20 @@ void TestWidgets::theme_switch_rebuilds_the_application_look() {
     kit::PushButton button(QStringLiteral("Button"));
     button.resize(button.sizeHint());
     const QImage light = button.grab().toImage();
+    kit::LineEdit field;
     QSignalSpy changed(&kit::theme(), &kit::Theme::changed);
     kit::theme().set_mode(kit::Theme::Mode::dark);
     QCOMPARE(changed.count(), 1);
     QVERIFY(kit::theme().is_dark());
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x202020));
-    QVERIFY(qApp->styleSheet().contains(QLatin1String("QLineEdit")));
+    // The application has no style sheet of its own; the fields carry theirs.
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QVERIFY(field.styleSheet().contains(QLatin1String("QLineEdit")));
     QVERIFY2(button.grab().toImage() != light, "the button kept its light look");
-    const QString dark_sheet = qApp->styleSheet();
+    const QString dark_sheet = field.styleSheet();
     kit::theme().set_mode(kit::Theme::Mode::light);
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xF3F3F3));
-    QVERIFY(qApp->styleSheet() != dark_sheet);
+    QVERIFY(field.styleSheet() != dark_sheet);
 }
 
 void TestWidgets::label_keeps_a_callers_style_sheet_colour() {

@@ -1,12 +1,14 @@
 #include "app/pages/distros_page.h"
 
 #include "app/pages/duplicate_dialog.h"
+#include "app/utils/logo_cache.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
 #include "kit/buttons.h"
 #include "kit/dialog.h"
 #include "kit/labels.h"
 #include "kit/notification.h"
+#include "kit/rebuild.h"
 #include "kit/theme.h"
 #include "platform/system.h"
 
@@ -18,7 +20,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -115,12 +116,13 @@ void DistrosPage::_build_cards_area() {
     _main_layout->addWidget(_cards_widget);
 }
 
+// The shown cards go with their container (deleted later); the new cards are made in an empty
+// twin that shows once they are all there (kit/rebuild.h says why).
 void DistrosPage::_clear_cards() {
-    while (QLayoutItem* item = _cards_layout->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+    QWidget* fresh = kit::fresh_column(_cards_widget);
+    kit::release_column(_cards_widget, fresh);
+    _cards_widget = fresh;
+    _cards_layout = static_cast<QVBoxLayout*>(fresh->layout());
 }
 
 void DistrosPage::_start(QThread* worker) {
@@ -188,9 +190,10 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
         _cards_layout->addWidget(empty);
     } else {
         for (const Distro& distro : distros)
-            _cards_layout->addWidget(new DistroCard(distro, this));
+            _cards_layout->addWidget(new DistroCard(distro, this, _cards_widget));
         _show_changes();
     }
+    _cards_widget->show();
     _apply_poll_state(poll_step(_poll_state(), distros), false);
 }
 
@@ -402,11 +405,9 @@ void DistroCard::_build_ui() {
     logo->setFixedSize(64, 64);
     logo->setScaledContents(true);
     logo->setAlignment(Qt::AlignCenter);
-    if (!distro.logo_path.isEmpty()) {
-        const QPixmap pixmap(distro.logo_path);
-        if (!pixmap.isNull())
-            logo->setPixmap(pixmap);
-    }
+    if (const QPixmap pixmap = logo_pixmap(distro.logo_path, 64, logo->devicePixelRatioF());
+        !pixmap.isNull())
+        logo->setPixmap(pixmap);
     root->addWidget(logo);
 
     auto* text_column = new QVBoxLayout;
@@ -430,10 +431,10 @@ void DistroCard::_build_ui() {
     auto* status = new kit::CaptionLabel(
         with_disk_size(QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), distro),
         this);
+    // The palette, not a style sheet: a style sheet gives every card a style of its own.
     // #107C10 and #797775 in the light theme; legible shades of them on the dark cards.
-    status->setStyleSheet(QStringLiteral("color: %1;")
-                              .arg(css_hex(running ? kit::Theme::Role::status_running
-                                                   : kit::Theme::Role::status_stopped)));
+    kit::set_text_color(status, kit::theme().color(running ? kit::Theme::Role::status_running
+                                                           : kit::Theme::Role::status_stopped));
     text_column->addWidget(status);
     _change_label = new kit::CaptionLabel(QString(), this);
     _change_label->setObjectName(QStringLiteral("changeStatus"));

@@ -1,6 +1,7 @@
 #include "app/pages/install_page.h"
 
 #include "app/pages/running_changes.h"
+#include "app/utils/logo_cache.h"
 #include "app/utils/logo_resolver.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
@@ -9,6 +10,7 @@
 #include "kit/icons.h"
 #include "kit/labels.h"
 #include "kit/notification.h"
+#include "kit/rebuild.h"
 #include "kit/segmented.h"
 #include "kit/theme.h"
 #include "platform/system.h"
@@ -17,7 +19,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -63,8 +64,9 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     logo->setFixedSize(56, 56);
     logo->setScaledContents(true);
     logo->setAlignment(Qt::AlignCenter);
-    const QPixmap pixmap(resolve_logo_path(distro_name));
-    if (!pixmap.isNull()) {
+    if (const QPixmap pixmap =
+            logo_pixmap(resolve_logo_path(distro_name), 56, logo->devicePixelRatioF());
+        !pixmap.isNull()) {
         logo->setPixmap(pixmap);
     }
     root->addWidget(logo);
@@ -73,12 +75,9 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     text_column->setSpacing(4);
     text_column->addWidget(new kit::SubtitleLabel(distro_name, this));
     auto* friendly = new kit::CaptionLabel(friendly_name, this);
-    // Gray in the light theme; a lighter grey that stays legible on the dark theme's cards.
-    friendly->setStyleSheet(
-        kit::theme().is_dark()
-            ? QStringLiteral("color: %1;")
-                  .arg(kit::theme().color(kit::Theme::Role::caption_muted).name())
-            : QStringLiteral("color: gray;"));
+    // The style sheet colour gray (a lighter grey, legible on the dark theme's cards), through
+    // the palette: a style sheet gives every item a style of its own.
+    kit::set_text_color(friendly, kit::theme().color(kit::Theme::Role::caption_muted));
     text_column->addWidget(friendly);
     root->addLayout(text_column);
     root->addStretch();
@@ -303,6 +302,7 @@ void InstallPage::_switch_tab(const QString& key) {
 void InstallPage::_load_available() {
     _progress->show();
     _clear_list();
+    _list_widget->show();
     auto* worker = new wsl::ListAvailableWorker(this);
     connect(worker, &wsl::ListAvailableWorker::result, this, &InstallPage::_on_available_loaded);
     connect(worker, &wsl::ListAvailableWorker::error, this, &InstallPage::_on_error);
@@ -318,20 +318,19 @@ void InstallPage::_on_available_loaded(const QList<CatalogueEntry>& entries) {
 void InstallPage::_populate_list(const QList<CatalogueEntry>& entries) {
     _clear_list();
     for (const CatalogueEntry& entry : entries) {
-        _list_layout->addWidget(new AvailableDistroListItem(entry.name, entry.friendly_name, this));
+        _list_layout->addWidget(
+            new AvailableDistroListItem(entry.name, entry.friendly_name, this, _list_widget));
     }
+    _list_widget->show();
 }
 
+// The shown items go with their container, hidden at once and deleted later; new items are made
+// in an empty twin that shows once they are all there (kit/rebuild.h says why).
 void InstallPage::_clear_list() {
-    while (QLayoutItem* item = _list_layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            // Hidden at once so that a released item neither shows nor takes a press until
-            // its deletion.
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    QWidget* fresh = kit::fresh_column(_list_widget);
+    kit::release_column(_list_widget, fresh);
+    _list_widget = fresh;
+    _list_layout = static_cast<QVBoxLayout*>(fresh->layout());
     _selected_card = nullptr;
     _install_btn->setEnabled(false);
     _selected_label->setText(no_selection_text);
