@@ -67,6 +67,10 @@ IconFile icon_file(Icon which) {
         return {"chevron_down", false};
     case Icon::checkmark:
         return {"checkmark", false};
+    case Icon::navigation:
+        return {"navigation", false};
+    case Icon::box:
+        return {"box", false};
     }
     return {"info", false};
 }

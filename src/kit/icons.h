@@ -26,6 +26,8 @@ enum class Icon {
     error,
     chevron_down,
     checkmark,
+    navigation, // the navigation pane's toggle
+    box,        // empty states
 };
 
 /// The Fluent System Icon, tinted for the current theme (or with `color` when valid).

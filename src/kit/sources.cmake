@@ -15,6 +15,7 @@ target_sources(kelvane_core PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/notification.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/navigation_window.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/scroll_page.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/rebuild.cpp
 )
 
 if(NOT IS_DIRECTORY "${KELVANE_ICONS_DIR}")
@@ -25,7 +26,8 @@ if(NOT IS_DIRECTORY "${KELVANE_ICONS_DIR}")
 endif()
 
 set(_kit_regular home plug_connected arrow_download arrow_sync share folder_add folder link
-    subtract_circle pin_off more_horizontal power search dismiss chevron_down checkmark)
+    subtract_circle pin_off more_horizontal power search dismiss chevron_down checkmark
+    navigation box)
 set(_kit_filled info checkmark_circle warning dismiss_circle)
 
 set(_kit_icon_dir "${CMAKE_CURRENT_BINARY_DIR}/kit_icons")

@@ -10,6 +10,7 @@
 #include "kit/icons.h"
 #include "kit/labels.h"
 #include "kit/notification.h"
+#include "kit/theme.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -29,12 +30,13 @@ const QString default_distro_text = QStringLiteral("(default)");
 enum Column { busid_column, device_column, state_column, actions_column, column_count };
 
 // Substring tests on purpose: "Not shared" is blue too, and "attached" wins over "shared".
+// Green and blue are #107C10 and #0078D4 in the light theme, legible shades of them in the dark.
 QColor state_color(const QString& state) {
     const QString s = state.toLower();
     if (s.contains(QLatin1String("attached")))
-        return QColor(QStringLiteral("#107C10"));
+        return kit::theme().color(kit::Theme::Role::status_running);
     if (s.contains(QLatin1String("shared")) || s.contains(QLatin1String("bound")))
-        return QColor(QStringLiteral("#0078D4"));
+        return kit::theme().color(kit::Theme::Role::status_shared);
     return {};
 }
 
@@ -65,7 +67,7 @@ void UsbPage::_build_ui() {
 
     auto* header = new QHBoxLayout();
     header->addWidget(new kit::TitleLabel(tr("USB Device Sharing"), _content));
-    header->addStretch();
+    kit::Notification::add_band(this, header); // the stretch; banners show there
     auto* refresh_btn = new kit::ToolButton(kit::Icon::sync, _content);
     refresh_btn->setObjectName(QStringLiteral("refresh_btn"));
     refresh_btn->setToolTip(tr("Refresh"));
