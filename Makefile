@@ -9,6 +9,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 deps:
 	@./scripts/install-deps.sh
 
+# Kept: make deletes a pattern rule's target as an intermediate file otherwise.
+.PRECIOUS: build/%/CMakeCache.txt
 build/%/CMakeCache.txt:
 	@cmake --preset $* >/dev/null
 # Configured once: without this, make would take the cache for an intermediate file, delete it
@@ -36,8 +38,10 @@ test: deps
 snapshots: build-dev
 	@./scripts/snapshots.sh build/dev
 
-bench: build-dev
-	@./scripts/bench.sh build/dev
+# The benchmark table in a Release build, written to docs/benchmarks.md.
+bench: deps build/release/CMakeCache.txt
+	@cmake --build --preset release -j $(JOBS) --target kelvane_bench_table -- --no-print-directory
+	@./scripts/bench.sh build/release
 
 # Each libFuzzer target for FUZZ_SECONDS (default 60), built with clang in build/fuzz.
 fuzz:

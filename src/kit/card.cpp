@@ -2,8 +2,12 @@
 
 #include "kit/detail.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -13,16 +17,36 @@ namespace {
 
 constexpr qreal card_radius = 8;
 
-void paint_card(QWidget* w, const QColor& fill) {
+// Only the part of the panel that is exposed is drawn: a panel taller than the window (the list
+// of a long catalogue) would otherwise be rasterised whole, antialiased, on every paint. Edges
+// that lie outside the exposed rectangle are moved further out, so that their rounded corners
+// fall out of sight, and what is visible is exactly what the whole panel would show.
+QRectF visible_part(const QRect& panel, const QRect& exposed) {
+    const int reach = int(card_radius) + 2;
+    QRectF r = QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (exposed.top() > panel.top() + reach)
+        r.setTop(exposed.top() - reach);
+    if (exposed.bottom() < panel.bottom() - reach)
+        r.setBottom(exposed.bottom() + reach);
+    if (exposed.left() > panel.left() + reach)
+        r.setLeft(exposed.left() - reach);
+    if (exposed.right() < panel.right() - reach)
+        r.setRight(exposed.right() + reach);
+    return r;
+}
+
+void paint_card(QWidget* w, const QRect& exposed, const QColor& fill) {
     QPainter p(w);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(theme().color(Theme::Role::card_stroke), 1));
     p.setBrush(fill);
-    p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), card_radius, card_radius);
+    p.drawRoundedRect(visible_part(w->rect(), exposed), card_radius, card_radius);
     // A style sheet's border (a selection frame, say) goes on top of the card's own look.
-    QStyleOption opt;
-    opt.initFrom(w);
-    w->style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, w);
+    if (w->testAttribute(Qt::WA_StyleSheetTarget)) {
+        QStyleOption opt;
+        opt.initFrom(w);
+        w->style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, w);
+    }
 }
 
 } // namespace
@@ -54,6 +78,84 @@ void CardWidget::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+void CardWidget::set_keyboard_pressable(bool pressable) {
+    setFocusPolicy(pressable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void CardWidget::set_selection_border(bool shown) {
+    if (_selection_border == shown)
+        return;
+    _selection_border = shown;
+    update();
+}
+
+void CardWidget::_press_from_keyboard(QEvent::Type type) {
+    const QPointF centre = QRectF(rect()).center();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, centre, mapToGlobal(centre), Qt::LeftButton, held, Qt::NoModifier);
+    if (type == QEvent::MouseButtonPress)
+        mousePressEvent(&event); // virtual: the subclass's press, as from the mouse
+    else
+        mouseReleaseEvent(&event);
+}
+
+void CardWidget::keyPressEvent(QKeyEvent* event) {
+    if (focusPolicy() == Qt::NoFocus) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        // Pressed on key down, released on key up, as a button is.
+        if (!event->isAutoRepeat() && !_space_down) {
+            _space_down = true;
+            _press_from_keyboard(QEvent::MouseButtonPress);
+        }
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat()) {
+            // The press may rebuild the page and delete this card later; the release goes
+            // out first, while it surely lives.
+            QPointer<CardWidget> self(this);
+            _press_from_keyboard(QEvent::MouseButtonPress);
+            if (self)
+                _press_from_keyboard(QEvent::MouseButtonRelease);
+        }
+        event->accept();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
+}
+
+void CardWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && _space_down) {
+        _space_down = false;
+        _press_from_keyboard(QEvent::MouseButtonRelease);
+        event->accept();
+        return;
+    }
+    QFrame::keyReleaseEvent(event);
+}
+
+void CardWidget::focusInEvent(QFocusEvent* event) {
+    _focus_visible = detail::ring_after_focus_in(_focus_visible, event->reason());
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void CardWidget::focusOutEvent(QFocusEvent* event) {
+    _focus_visible = detail::ring_after_focus_out(_focus_visible, event->reason());
+    if (_space_down) {
+        _space_down = false;
+        _pressed = false;
+    }
+    QFrame::focusOutEvent(event);
+    update();
+}
+
 void CardWidget::enterEvent(QEnterEvent* event) {
     QFrame::enterEvent(event);
     _hover = true;
@@ -66,7 +168,7 @@ void CardWidget::leaveEvent(QEvent* event) {
     update();
 }
 
-void CardWidget::paintEvent(QPaintEvent*) {
+void CardWidget::paintEvent(QPaintEvent* event) {
     using R = Theme::Role;
     const Theme& t = theme();
     QColor fill = t.color(R::card_background);
@@ -74,7 +176,18 @@ void CardWidget::paintEvent(QPaintEvent*) {
         fill = t.color(R::card_background_secondary);
     else if (_hover)
         fill = t.color(R::control_fill_hover);
-    paint_card(this, fill);
+    paint_card(this, event->rect(), fill);
+    if (!_selection_border && !(_focus_visible && hasFocus()))
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (_selection_border) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(t.color(R::selection_border), 2));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), card_radius, card_radius);
+    }
+    if (_focus_visible && hasFocus())
+        detail::draw_focus_ring(p, rect(), card_radius);
 }
 
 SimpleCardWidget::SimpleCardWidget(QWidget* parent)
@@ -83,8 +196,8 @@ SimpleCardWidget::SimpleCardWidget(QWidget* parent)
     detail::repaint_on_theme_change(this);
 }
 
-void SimpleCardWidget::paintEvent(QPaintEvent*) {
-    paint_card(this, theme().color(Theme::Role::card_background));
+void SimpleCardWidget::paintEvent(QPaintEvent* event) {
+    paint_card(this, event->rect(), theme().color(Theme::Role::card_background));
 }
 
 } // namespace kit

@@ -42,8 +42,15 @@ void draw_elevation_border(QPainter& painter, const QRectF& rect, qreal radius, 
 /// Width of `text` in `font`, rounded up, so that eliding to it never cuts the text.
 int text_width(const QFont& font, const QString& text);
 
+/// The nearest widget before `widget` in the tab chain (else after it) that can take the
+/// keyboard focus now and belongs to the same page: its nearest scroll area, else its window.
+QWidget* focus_neighbour(QWidget* widget);
+
 /// Repaints `widget` whenever the theme changes.
 void repaint_on_theme_change(QWidget* widget);
+
+/// Gives `widget` the style sheet of its kind, now and after every theme change.
+void apply_style_sheet(QWidget* widget, Theme::Sheet kind);
 
 /// One entry of a bar of entries (the side navigation, the segmented switch): checkable, an
 /// icon and a text in the body font, repainted on hover and on theme changes, with the kit's

@@ -30,7 +30,9 @@ namespace kit {
     X(warning, warning, filled)                                                                    \
     X(error, dismiss_circle, filled)                                                               \
     X(chevron_down, chevron_down, regular)                                                         \
-    X(checkmark, checkmark, regular)
+    X(checkmark, checkmark, regular)                                                               \
+    X(navigation, navigation, regular) /* the navigation pane's toggle */                          \
+    X(box, box, regular)               /* empty states */
 
 enum class Icon {
 #define KIT_ICON_ENUM(name, file, style) name,

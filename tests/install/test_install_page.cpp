@@ -100,6 +100,8 @@ private slots:
     void choosers();
     void import_report_data();
     void import_report();
+    void import_ends_on_the_form_as_it_is_data();
+    void import_ends_on_the_form_as_it_is();
 
 private:
     bool open_page();
@@ -611,6 +613,61 @@ void TestInstallPage::import_report() {
         QCOMPARE(tar_edit()->text(), archive);
         QVERIFY(import_btn()->isEnabled());
     }
+}
+
+void TestInstallPage::import_ends_on_the_form_as_it_is_data() {
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("emptied"); // the field emptied while the import runs
+    QTest::addColumn<bool>("enabled_after");
+    // The folder left empty, so that emptying the form on success changes no text at all.
+    QTest::newRow("success, name emptied meanwhile") << false << "import_name_edit" << false;
+    QTest::newRow("failure, name emptied meanwhile") << true << "import_name_edit" << false;
+    QTest::newRow("failure, folder emptied meanwhile") << true << "import_dir_edit" << true;
+}
+
+// Started by Enter in a field and by the keyboard alone; afterwards the enable rule holds for
+// the form as it stands, and the focus never left the page.
+void TestInstallPage::import_ends_on_the_form_as_it_is() {
+    QFETCH(bool, refused);
+    QFETCH(QString, emptied);
+    QFETCH(bool, enabled_after);
+
+    QTemporaryDir tmp;
+    env->set_distros({simenv::SimDistro{QStringLiteral("Source")}});
+    const QString archive = tmp.filePath("source.tar");
+    QVERIFY(export_archive(QStringLiteral("Source"), archive));
+    if (refused) {
+        simenv::Fault fault;
+        fault.exit_code = 1;
+        fault.err = utf16le(QStringLiteral("Refused."));
+        env->set_fault("wsl.exe", "import", fault);
+    }
+    QVERIFY(open_page());
+    QTest::mouseClick(field<kit::SegmentedWidget>("tab_bar")->item("import"), Qt::LeftButton);
+    if (refused)
+        dir_edit()->setText(tmp.filePath("target"));
+    name_edit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name_edit(), "Keyed");
+
+    // Enter in a field while Import may not be pressed (no archive yet) starts nothing.
+    QVERIFY(!import_btn()->isEnabled());
+    QTest::keyClick(name_edit(), Qt::Key_Return);
+    QVERIFY(last_call(*env, "wsl.exe", "--import").isEmpty());
+    QCOMPARE(field<QLabel>("import_status_label")->text(), QString());
+    tar_edit()->setText(archive);
+    QTest::keyClicks(name_edit(), "1"); // a change of the name runs the rule
+    QVERIFY(import_btn()->isEnabled());
+
+    QTest::keyClick(name_edit(), Qt::Key_Enter);
+    QVERIFY(!import_btn()->isEnabled());
+    QCOMPARE(field<QLabel>("import_status_label")->text(),
+             QStringLiteral("Importing, please wait…"));
+    field<QLineEdit>(emptied.toLatin1().constData())->clear();
+
+    const QString title = refused ? QStringLiteral("Import Failed") : "Import Successful";
+    QTRY_VERIFY_WITH_TIMEOUT(notification(title), 30000);
+    QCOMPARE(import_btn()->isEnabled(), enabled_after);
+    QVERIFY(page->isAncestorOf(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(TestInstallPage)

@@ -1,0 +1,21 @@
+#pragma once
+
+class QWidget;
+
+namespace kit {
+
+// A column of widgets that is always rebuilt whole (cards, list items). A new widget added to a
+// shown layout is shown one event later, and each of those shows lays the whole column out
+// again; so the new widgets go into a twin of the column that is not shown yet, and the twin is
+// shown once, complete, in place of the old column.
+
+/// An empty, hidden twin of `shown`: same parent, object name and vertical layout settings.
+/// Widgets added to its layout stay unshown until `show()` is called on it.
+QWidget* fresh_column(QWidget* shown);
+
+/// Puts `fresh` in the place of `shown` in the parent's layout and releases `shown`: hidden at
+/// once (so that none of its widgets shows or takes a press again), its object name cleared
+/// (lookups find `fresh`) and deleted later, with all its widgets.
+void release_column(QWidget* shown, QWidget* fresh);
+
+} // namespace kit
