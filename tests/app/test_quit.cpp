@@ -55,12 +55,7 @@ ProbeRun run_probe(const QStringList& args) {
 
 // The archive lists the distribution's files: the export was not cut off.
 bool complete_archive(const QString& path) {
-    QProcess tar;
-    tar.start("tar", {"-tf", path});
-    if (!tar.waitForFinished(30000) || tar.exitStatus() != QProcess::NormalExit ||
-        tar.exitCode() != 0)
-        return false;
-    const QByteArray listing = tar.readAllStandardOutput();
+    const QString listing = simenv::archive_members(path).join('\n');
     return listing.contains("etc/os-release") && listing.contains("home/user/.bashrc");
 }
 

@@ -565,7 +565,7 @@ void TestInstallPage::import_report() {
     const auto expand = [&](QString text) {
         return text.replace("{tmp}", tmp.path()).replace("{home}", home_path);
     };
-    typed_folder = expand(typed_folder);
+    typed_folder = QDir::toNativeSeparators(expand(typed_folder)); // as a user types it
     expected_folder = QDir::toNativeSeparators(expand(expected_folder));
 
     env->set_distros({simenv::SimDistro{QStringLiteral("Source")}});
