@@ -13,5 +13,6 @@ source "$(dirname "$0")/wine-common.sh"
 # The prefix is made (about a minute the first time) before the tests start, not by several
 # of them at once.
 wine_setup "$KELVANE_WINE_PREFIX" "$KELVANE_RUNTIME_DIRS"
+wine_offscreen_fonts "$KELVANE_WINE_PREFIX" /usr/share/fonts/truetype/noto
 trap 'timeout 60 wineserver -k || true' EXIT
 timeout 2400 ctest --test-dir "$build" -j "$jobs" --timeout 300 --output-on-failure

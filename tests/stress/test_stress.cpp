@@ -76,6 +76,9 @@ private slots:
 };
 
 void TestStress::overlapping_workers_each_report_once() {
+    if (simenv::running_under_wine())
+        QSKIP("Under Wine a program takes most of a second to start, so dozens started at once "
+              "outlast the runner's time-outs; the load, not the code, decides the outcome.");
     simenv::SimEnvironment env;
     env.set_distros({{.name = "Ubuntu", .state = "Running", .is_default = true},
                      {.name = "Debian"},
