@@ -126,15 +126,23 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> home;
+    QString home_path;
     std::unique_ptr<simenv::SimEnvironment> env;
     std::unique_ptr<InstallPage> page;
 };
 
 void TestInstallPage::initTestCase() {
+#ifdef Q_OS_WIN
+    // Windows takes the home folder from the user's profile, not from a variable: the tests use
+    // the real one (under Wine, the test prefix's).
+    home_path = QDir::cleanPath(QDir::fromNativeSeparators(platform::home_folder()));
+#else
     home = temporary_home();
     QVERIFY(home->isValid());
+    home_path = home->path();
     QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(platform::home_folder())),
-             QDir::cleanPath(home->path()));
+             QDir::cleanPath(home_path));
+#endif
 }
 
 void TestInstallPage::init() {
@@ -457,7 +465,7 @@ void TestInstallPage::import_enable_rule() {
     QVERIFY(open_page());
     QVERIFY(!import_btn()->isEnabled());
     QVERIFY(tar_edit()->isReadOnly());
-    QCOMPARE(dir_edit()->placeholderText(), QDir::toNativeSeparators(home->path() + "/WSL"));
+    QCOMPARE(dir_edit()->placeholderText(), QDir::toNativeSeparators(home_path + "/WSL"));
 
     tar_edit()->setText(archive);
     name_edit()->setText(QStringLiteral("x")); // so that every row ends with a change of the name
@@ -488,8 +496,8 @@ void TestInstallPage::choosers() {
     QFETCH(bool, archive);
     QFETCH(bool, accept);
     QVERIFY(open_page());
-    const QString chosen_tar = home->filePath("second.tar");
-    const QString chosen_dir = home->filePath("chosen folder");
+    const QString chosen_tar = QDir(home_path).filePath("second.tar");
+    const QString chosen_dir = QDir(home_path).filePath("chosen folder");
     QFile tar_file(chosen_tar);
     QVERIFY(tar_file.open(QIODevice::WriteOnly));
     tar_file.close();
@@ -522,7 +530,7 @@ void TestInstallPage::choosers() {
 
     QCOMPARE(title, archive ? QStringLiteral("Select TAR Archive")
                             : QStringLiteral("Select Install Location"));
-    QCOMPARE(QDir::cleanPath(start), QDir::cleanPath(home->path()));
+    QCOMPARE(QDir::cleanPath(start), QDir::cleanPath(home_path));
     if (archive) {
         QCOMPARE(filters, (QStringList{"TAR Archive (*.tar)", "All Files (*)"}));
     }
@@ -564,9 +572,9 @@ void TestInstallPage::import_report() {
 
     QTemporaryDir tmp;
     const auto expand = [&](QString text) {
-        return text.replace("{tmp}", tmp.path()).replace("{home}", home->path());
+        return text.replace("{tmp}", tmp.path()).replace("{home}", home_path);
     };
-    typed_folder = expand(typed_folder);
+    typed_folder = QDir::toNativeSeparators(expand(typed_folder)); // as a user types it
     expected_folder = QDir::toNativeSeparators(expand(expected_folder));
 
     env->set_distros({simenv::SimDistro{QStringLiteral("Source")}});

@@ -341,11 +341,7 @@ void TestWidgets::icons_render_sharp_at_scale() {
 }
 
 void TestWidgets::every_icon_loads() {
-    using I = kit::Icon;
-    for (I i : {I::home,       I::connect,      I::download,  I::sync,       I::share,
-                I::add_folder, I::folder,       I::link,      I::remove,     I::unpin,
-                I::search,     I::dismiss,      I::info,      I::success,    I::warning,
-                I::error,      I::chevron_down, I::checkmark, I::navigation, I::box}) {
+    for (const kit::Icon i : kit::all_icons) {
         const QIcon ic = kit::icon(i);
         QVERIFY(!ic.isNull());
         const QImage img = ic.pixmap(QSize(24, 24), 1.0).toImage();

@@ -261,7 +261,7 @@ void DistrosPage::shutdown_wsl() {
                               this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    _start_action(new wsl::ShutdownWslWorker(this), &DistrosPage::_on_action_done);
+    _start_change(new wsl::ShutdownWslWorker(this), ChangeKind::shutdown, QString());
 }
 
 void DistrosPage::open_in_explorer(const QString& name) {

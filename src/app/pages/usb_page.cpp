@@ -44,6 +44,7 @@ QColor state_color(const QString& state) {
 
 UsbPage::UsbPage(QWidget* parent)
     : kit::ScrollPage(parent) {
+    _changes = new RunningChanges(this);
     setObjectName(QStringLiteral("UsbPage"));
     _build_ui();
     refresh();
@@ -219,31 +220,34 @@ QString UsbPage::_selected_distro() const {
 }
 
 void UsbPage::_bind_selected() {
-    _act_on_selected([this](const QString& busid) {
+    _act_on_selected(ChangeKind::usb_bind, [this](const QString& busid) {
         return new usb::BindUsbWorker(busid, _force_check->isChecked(), this);
     });
 }
 
 void UsbPage::_attach_selected() {
-    _act_on_selected([this](const QString& busid) {
+    _act_on_selected(ChangeKind::usb_attach, [this](const QString& busid) {
         return new usb::AttachUsbWorker(busid, _selected_distro(), this);
     });
 }
 
 void UsbPage::_detach_selected() {
     // usbipd-win needs a moment before the detached device is listed as shared again.
-    _act_on_selected([this](const QString& busid) { return new usb::DetachUsbWorker(busid, this); },
-                     3000);
+    _act_on_selected(
+        ChangeKind::usb_detach,
+        [this](const QString& busid) { return new usb::DetachUsbWorker(busid, this); }, 3000);
 }
 
 void UsbPage::_unbind_selected() {
-    _act_on_selected(
-        [this](const QString& busid) { return new usb::UnbindUsbWorker(busid, this); });
+    _act_on_selected(ChangeKind::usb_unbind, [this](const QString& busid) {
+        return new usb::UnbindUsbWorker(busid, this);
+    });
 }
 
 // The worker is made only once a device is found, so that what it reads (the force option, the
 // target) is read after the device.
-void UsbPage::_act_on_selected(const std::function<ActionWorker*(const QString&)>& make_worker,
+void UsbPage::_act_on_selected(ChangeKind kind,
+                               const std::function<ActionWorker*(const QString&)>& make_worker,
                                int refresh_delay_ms) {
     const std::optional<UsbDevice> device = _selected_device();
     if (!device)
@@ -253,6 +257,7 @@ void UsbPage::_act_on_selected(const std::function<ActionWorker*(const QString&)
             [this, refresh_delay_ms](bool success, const QString& msg) {
                 _on_action_done(success, msg, refresh_delay_ms);
             });
+    _changes->track(worker, {kind, device->busid, {}, {}});
     _start(worker);
 }
 
