@@ -200,8 +200,10 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(
             notification(f.page, "Success", "Opened 'Legacy' in File Explorer."), 10000);
-        QCOMPARE(f.env.calls("explorer.exe").value(0),
-                 QStringList({"explorer.exe", "\\\\wsl.localhost\\Legacy"}));
+        // The program records its call once it runs, which may be after the launch reported.
+        QTRY_COMPARE_WITH_TIMEOUT(f.env.calls("explorer.exe").value(0),
+                                  QStringList({"explorer.exe", "\\\\wsl.localhost\\Legacy"}),
+                                  10000);
         QVERIFY(wait_idle(f.page));
     }
 
@@ -229,6 +231,7 @@ private slots:
         QCOMPARE(labels[0]->text(),
                  QStringLiteral("No WSL distributions found. Go to the Install tab to add one."));
         QCOMPARE(labels[0]->alignment(), Qt::AlignCenter);
+        QVERIFY(qobject_cast<kit::EmptyStateLabel*>(labels[0])); // with its icon
 
         f.env.set_distros({sim_distro("Debian")});
         f.page->refresh();

@@ -116,9 +116,9 @@ private:
     QLineEdit* dir_edit() { return field<QLineEdit>("import_dir_edit"); }
     QLineEdit* tar_edit() { return field<QLineEdit>("import_tar_edit"); }
     QAbstractButton* import_btn() { return field<QAbstractButton>("import_btn"); }
-    bool nothing_styled() {
+    bool nothing_selected() {
         for (auto* it : items(page.get())) {
-            if (!it->styleSheet().isEmpty()) {
+            if (it->has_selection_border()) {
                 return false;
             }
         }
@@ -126,15 +126,23 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> home;
+    QString home_path;
     std::unique_ptr<simenv::SimEnvironment> env;
     std::unique_ptr<InstallPage> page;
 };
 
 void TestInstallPage::initTestCase() {
+#ifdef Q_OS_WIN
+    // Windows takes the home folder from the user's profile, not from a variable: the tests use
+    // the real one (under Wine, the test prefix's).
+    home_path = QDir::cleanPath(QDir::fromNativeSeparators(platform::home_folder()));
+#else
     home = temporary_home();
     QVERIFY(home->isValid());
+    home_path = home->path();
     QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(platform::home_folder())),
-             QDir::cleanPath(home->path()));
+             QDir::cleanPath(home_path));
+#endif
 }
 
 void TestInstallPage::init() {
@@ -228,7 +236,7 @@ void TestInstallPage::rebuild_clears_selection() {
     }
     QCOMPARE(selected_label()->text(), no_selection);
     QVERIFY(!install_btn()->isEnabled());
-    QVERIFY(nothing_styled());
+    QVERIFY(nothing_selected());
 }
 
 void TestInstallPage::failed_reload_keeps_previous_catalogue() {
@@ -327,7 +335,7 @@ void TestInstallPage::install_launch_failure() {
     // The selection stays, so the user can try again at once.
     QVERIFY(install_btn()->isEnabled());
     QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Ubuntu 24.04 LTS"));
-    QVERIFY(!item("Ubuntu-24.04")->styleSheet().isEmpty());
+    QVERIFY(item("Ubuntu-24.04")->has_selection_border());
     QCOMPARE(launched.size(), 0);
 }
 
@@ -362,7 +370,7 @@ void TestInstallPage::tab_switch_keeps_everything() {
     QCOMPARE(search()->text(), QStringLiteral("linux"));
     QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Kali Linux Rolling"));
     QVERIFY(install_btn()->isEnabled());
-    QVERIFY(!item("kali-linux")->styleSheet().isEmpty());
+    QVERIFY(item("kali-linux")->has_selection_border());
     QCOMPARE(name_edit()->text(), QStringLiteral("Keep"));
     QCOMPARE(dir_edit()->text(), QStringLiteral("/some folder"));
     QCOMPARE(tar_edit()->text(), QStringLiteral("/archive.tar"));
@@ -374,12 +382,21 @@ void TestInstallPage::selection_border_on_selected_item_only() {
     auto* debian = item("Debian");
     auto* kali = item("kali-linux");
     QVERIFY(left_edge_colour(debian) != accent_blue);
+    QList<QRect> content_at_rest;
+    for (auto* label : debian->findChildren<QLabel*>())
+        content_at_rest << label->geometry();
 
     QTest::mouseClick(debian, Qt::LeftButton);
     QCOMPARE(left_edge_colour(debian), accent_blue);
+    // The border takes no room: the content stays where it was.
+    debian->layout()->activate();
+    QList<QRect> content_selected;
+    for (auto* label : debian->findChildren<QLabel*>())
+        content_selected << label->geometry();
+    QCOMPARE(content_selected, content_at_rest);
     for (auto* other : items(page.get())) {
         if (other != debian) {
-            QVERIFY(other->styleSheet().isEmpty());
+            QVERIFY(!other->has_selection_border());
             QVERIFY(left_edge_colour(other) != accent_blue);
         }
     }
@@ -390,7 +407,7 @@ void TestInstallPage::selection_border_on_selected_item_only() {
 
     QTest::mouseClick(kali, Qt::LeftButton);
     QCOMPARE(left_edge_colour(kali), accent_blue);
-    QVERIFY(debian->styleSheet().isEmpty());
+    QVERIFY(!debian->has_selection_border());
     QVERIFY(left_edge_colour(debian) != accent_blue);
 
     // A press on the selected item keeps it selected.
@@ -421,7 +438,7 @@ void TestInstallPage::any_button_press_selects() {
     QTest::mousePress(pressed, button);
     QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Kali Linux Rolling"));
     QVERIFY(install_btn()->isEnabled());
-    QVERIFY(!target->styleSheet().isEmpty());
+    QVERIFY(target->has_selection_border());
     QTest::mouseRelease(pressed, button);
 }
 
@@ -448,7 +465,7 @@ void TestInstallPage::import_enable_rule() {
     QVERIFY(open_page());
     QVERIFY(!import_btn()->isEnabled());
     QVERIFY(tar_edit()->isReadOnly());
-    QCOMPARE(dir_edit()->placeholderText(), QDir::toNativeSeparators(home->path() + "/WSL"));
+    QCOMPARE(dir_edit()->placeholderText(), QDir::toNativeSeparators(home_path + "/WSL"));
 
     tar_edit()->setText(archive);
     name_edit()->setText(QStringLiteral("x")); // so that every row ends with a change of the name
@@ -479,8 +496,8 @@ void TestInstallPage::choosers() {
     QFETCH(bool, archive);
     QFETCH(bool, accept);
     QVERIFY(open_page());
-    const QString chosen_tar = home->filePath("second.tar");
-    const QString chosen_dir = home->filePath("chosen folder");
+    const QString chosen_tar = QDir(home_path).filePath("second.tar");
+    const QString chosen_dir = QDir(home_path).filePath("chosen folder");
     QFile tar_file(chosen_tar);
     QVERIFY(tar_file.open(QIODevice::WriteOnly));
     tar_file.close();
@@ -513,7 +530,7 @@ void TestInstallPage::choosers() {
 
     QCOMPARE(title, archive ? QStringLiteral("Select TAR Archive")
                             : QStringLiteral("Select Install Location"));
-    QCOMPARE(QDir::cleanPath(start), QDir::cleanPath(home->path()));
+    QCOMPARE(QDir::cleanPath(start), QDir::cleanPath(home_path));
     if (archive) {
         QCOMPARE(filters, (QStringList{"TAR Archive (*.tar)", "All Files (*)"}));
     }
@@ -555,9 +572,9 @@ void TestInstallPage::import_report() {
 
     QTemporaryDir tmp;
     const auto expand = [&](QString text) {
-        return text.replace("{tmp}", tmp.path()).replace("{home}", home->path());
+        return text.replace("{tmp}", tmp.path()).replace("{home}", home_path);
     };
-    typed_folder = expand(typed_folder);
+    typed_folder = QDir::toNativeSeparators(expand(typed_folder)); // as a user types it
     expected_folder = QDir::toNativeSeparators(expand(expected_folder));
 
     env->set_distros({simenv::SimDistro{QStringLiteral("Source")}});
