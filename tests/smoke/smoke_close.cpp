@@ -110,8 +110,10 @@ int main(int argc, char** argv) {
         std::printf("closed; its process could not be watched\n");
         return 1;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    const DWORD waited = WaitForSingleObject(process, DWORD(std::max<long long>(left.count(), 1000)));
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const DWORD waited =
+        WaitForSingleObject(process, DWORD(std::max<long long>(left.count(), 1000)));
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(process, &code);
     CloseHandle(process);
