@@ -16,6 +16,7 @@ target_sources(kelvane_core PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/navigation_window.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/scroll_page.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/rebuild.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/panel.cpp
 )
 
 if(NOT IS_DIRECTORY "${KELVANE_ICONS_DIR}")

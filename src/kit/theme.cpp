@@ -311,6 +311,11 @@ void Theme::set_mode(Mode mode) {
         // styling (rule matching at construction and polish, bookkeeping at deletion). The few
         // controls that take one get their own part (style_sheet).
         app->setStyleSheet(QString());
+        // Kit widgets follow the theme without a connection each: every list rebuild makes
+        // hundreds of them, and a theme change is rare.
+        detail::restyle_labels();
+        for (QWidget* widget : QApplication::allWidgets())
+            widget->update();
     }
     emit changed();
 }
@@ -436,8 +441,8 @@ int text_width(const QFont& font, const QString& text) {
     return width;
 }
 
-void repaint_on_theme_change(QWidget* widget) {
-    QObject::connect(&theme(), &Theme::changed, widget, [widget] { widget->update(); });
+void repaint_on_theme_change(QWidget*) {
+    // Nothing to connect: a theme change repaints every widget (Theme::set_mode).
 }
 
 void apply_style_sheet(QWidget* widget, Theme::Sheet kind) {
