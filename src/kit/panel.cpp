@@ -59,8 +59,8 @@ void paint_nine_patch(QPainter& p, const QRect& rect, const QRect& exposed, Patt
                       const ShapePainter& draw, const QRectF& whole) {
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const int c = key.corner;
-    const bool whole_pixels = qFuzzyCompare(dpr, qreal(qRound(dpr))) &&
-                              p.transform().type() <= QTransform::TxTranslate;
+    const bool whole_pixels =
+        qFuzzyCompare(dpr, qreal(qRound(dpr))) && p.transform().type() <= QTransform::TxTranslate;
     if (!whole_pixels || rect.width() <= 2 * c || rect.height() <= 2 * c) {
         // Pieces would not meet on whole device pixels: the shape itself.
         p.save();
@@ -109,10 +109,10 @@ void paint_rounded_panel(QPainter& p, const QRect& rect, const QRect& exposed, q
     };
     // Drawn whole, the shape is trimmed to what is exposed.
     const QRectF whole = trimmed_to(rect, exposed, corner + 1).adjusted(-0.5, -0.5, 0.5, 0.5);
-    paint_nine_patch(p, rect, exposed,
-                     PatternKey{0, fill.rgba(), stroke.rgba(), quint64(qRound(radius * 100)), 0,
-                                corner},
-                     draw, whole);
+    paint_nine_patch(
+        p, rect, exposed,
+        PatternKey{0, fill.rgba(), stroke.rgba(), quint64(qRound(radius * 100)), 0, corner}, draw,
+        whole);
 }
 
 } // namespace kit::detail

@@ -106,7 +106,14 @@ QStringList families(bool display) {
     if (!sans.isEmpty() && !list.contains(sans))
         list << sans;
     list << QStringLiteral("Noto Sans");
-    return list;
+    // Only the faces the system has: each missing one costs a fallback search whenever a font
+    // engine is looked up.
+    QStringList present;
+    for (const QString& family : std::as_const(list)) {
+        if (QFontDatabase::hasFamily(family))
+            present << family;
+    }
+    return present.isEmpty() ? list : present;
 }
 
 QFont build_font(Theme::Type type) {

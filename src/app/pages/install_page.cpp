@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kelvane {
 
 namespace {
@@ -309,11 +311,31 @@ void InstallPage::_on_available_loaded(const QList<CatalogueEntry>& entries) {
 
 void InstallPage::_populate_list(const QList<CatalogueEntry>& entries) {
     _clear_list();
+    // A page that is not shown makes its items when it shows: at start-up the distributions
+    // page is the one on screen, and the catalogue's items and logos would only delay it.
+    if (!isVisible()) {
+        _unbuilt = entries;
+        _has_unbuilt = true;
+        _list_widget->show();
+        return;
+    }
+    _build_items(entries);
+}
+
+void InstallPage::_build_items(const QList<CatalogueEntry>& entries) {
     for (const CatalogueEntry& entry : entries) {
         _list_layout->addWidget(
             new AvailableDistroListItem(entry.name, entry.friendly_name, this, _list_widget));
     }
     _list_widget->show();
+}
+
+void InstallPage::showEvent(QShowEvent* event) {
+    kit::ScrollPage::showEvent(event);
+    if (_has_unbuilt) {
+        _has_unbuilt = false;
+        _build_items(std::exchange(_unbuilt, {}));
+    }
 }
 
 // The shown items go with their container, hidden at once and deleted later; new items are made
@@ -323,6 +345,8 @@ void InstallPage::_clear_list() {
     kit::release_column(_list_widget, fresh);
     _list_widget = fresh;
     _list_layout = static_cast<QVBoxLayout*>(fresh->layout());
+    _unbuilt.clear();
+    _has_unbuilt = false;
     _selected_card = nullptr;
     _install_btn->setEnabled(false);
     _selected_label->setText(no_selection_text);

@@ -61,6 +61,9 @@ signals:
     void distro_installed();
     void install_launched();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void _build_ui();
     kit::SimpleCardWidget* _build_catalogue_panel();
@@ -70,6 +73,7 @@ private:
     void _load_available();
     void _on_available_loaded(const QList<CatalogueEntry>& entries);
     void _populate_list(const QList<CatalogueEntry>& entries);
+    void _build_items(const QList<CatalogueEntry>& entries);
     void _clear_list();
     void _filter(const QString& text);
     void _install_selected();
@@ -86,6 +90,9 @@ private:
 
     QList<QThread*> _workers;
     QList<CatalogueEntry> _all_distros;
+    // What the list shows once the page does: its items are made then.
+    QList<CatalogueEntry> _unbuilt;
+    bool _has_unbuilt = false;
     // Guarded: a released item may still be pending deletion when a press arrives.
     QPointer<AvailableDistroListItem> _selected_card;
 
