@@ -3,7 +3,8 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps build snapshots bench fuzz format format-check clean
+.PHONY: run test deps build snapshots bench fuzz format format-check clean \
+	windows test-windows smoke-windows windows-configure
 
 deps:
 	@./scripts/install-deps.sh
@@ -12,6 +13,9 @@ deps:
 .PRECIOUS: build/%/CMakeCache.txt
 build/%/CMakeCache.txt:
 	@cmake --preset $* >/dev/null
+# Configured once: without this, make would take the cache for an intermediate file, delete it
+# after every run and configure afresh (forgetting every cache setting) the next time.
+.PRECIOUS: build/%/CMakeCache.txt
 
 build-%: deps build/%/CMakeCache.txt
 	@cmake --build --preset $* -j $(JOBS) -- --no-print-directory
@@ -48,6 +52,25 @@ format:
 
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+# Windows, cross-built here with MinGW-w64 against a Windows Qt that the first run builds (a few
+# minutes, cached outside the tree); its tests and the smoke run of the zip run under Wine.
+windows-configure: deps
+	@./scripts/windows-configure.sh
+
+# dist/kelvane-win64/ and dist/kelvane-<version>-win64.zip
+windows: windows-configure
+	@cmake --build --preset windows -j $(JOBS) --target kelvane
+	@./scripts/windows-dist.sh build/windows dist
+
+test-windows: windows-configure
+	@cmake --build --preset windows -j $(JOBS)
+	@./scripts/windows-test.sh build/windows $(JOBS)
+
+# The zip unpacked into a new folder and started in a new Wine prefix.
+smoke-windows: windows
+	@cmake --build --preset windows -j $(JOBS) --target kelvane_sim kelvane_smoke_close
+	@./scripts/windows-smoke.sh build/windows dist
 
 clean:
 	rm -rf build

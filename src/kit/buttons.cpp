@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <utility>
+
 namespace kit {
 
 namespace {
@@ -185,6 +187,31 @@ void PushButton::focusOutEvent(QFocusEvent* event) {
 void PushButton::enterEvent(QEnterEvent* event) {
     QPushButton::enterEvent(event);
     update();
+}
+
+// Disabling the focused button (its own click, say) makes Qt pass the focus along the tab
+// chain, round to the window's first widget: the navigation, where a following Space would
+// switch the page. The focus stays on the page next to the button instead, and returns to it
+// when the button is enabled again and the focus has not moved on meanwhile.
+bool PushButton::focusNextPrevChild(bool next) {
+    if (!isEnabled() && window()->focusWidget() == this) {
+        if (QWidget* neighbour = detail::focus_neighbour(this)) {
+            _parked_ring = _focus_visible;
+            _focus_parked_on = neighbour;
+            neighbour->setFocus(_parked_ring ? Qt::TabFocusReason : Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QPushButton::focusNextPrevChild(next);
+}
+
+void PushButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange || !isEnabled() || !_focus_parked_on)
+        return;
+    const QPointer<QWidget> parked = std::exchange(_focus_parked_on, nullptr);
+    if (parked && window()->focusWidget() == parked && isVisible())
+        setFocus(_parked_ring ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
 void PushButton::leaveEvent(QEvent* event) {

@@ -2,9 +2,12 @@
 
 #include "kit/detail.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -55,6 +58,84 @@ void CardWidget::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+void CardWidget::set_keyboard_pressable(bool pressable) {
+    setFocusPolicy(pressable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void CardWidget::set_selection_border(bool shown) {
+    if (_selection_border == shown)
+        return;
+    _selection_border = shown;
+    update();
+}
+
+void CardWidget::_press_from_keyboard(QEvent::Type type) {
+    const QPointF centre = QRectF(rect()).center();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, centre, mapToGlobal(centre), Qt::LeftButton, held, Qt::NoModifier);
+    if (type == QEvent::MouseButtonPress)
+        mousePressEvent(&event); // virtual: the subclass's press, as from the mouse
+    else
+        mouseReleaseEvent(&event);
+}
+
+void CardWidget::keyPressEvent(QKeyEvent* event) {
+    if (focusPolicy() == Qt::NoFocus) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        // Pressed on key down, released on key up, as a button is.
+        if (!event->isAutoRepeat() && !_space_down) {
+            _space_down = true;
+            _press_from_keyboard(QEvent::MouseButtonPress);
+        }
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat()) {
+            // The press may rebuild the page and delete this card later; the release goes
+            // out first, while it surely lives.
+            QPointer<CardWidget> self(this);
+            _press_from_keyboard(QEvent::MouseButtonPress);
+            if (self)
+                _press_from_keyboard(QEvent::MouseButtonRelease);
+        }
+        event->accept();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
+}
+
+void CardWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && _space_down) {
+        _space_down = false;
+        _press_from_keyboard(QEvent::MouseButtonRelease);
+        event->accept();
+        return;
+    }
+    QFrame::keyReleaseEvent(event);
+}
+
+void CardWidget::focusInEvent(QFocusEvent* event) {
+    _focus_visible = detail::ring_after_focus_in(_focus_visible, event->reason());
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void CardWidget::focusOutEvent(QFocusEvent* event) {
+    _focus_visible = detail::ring_after_focus_out(_focus_visible, event->reason());
+    if (_space_down) {
+        _space_down = false;
+        _pressed = false;
+    }
+    QFrame::focusOutEvent(event);
+    update();
+}
+
 void CardWidget::enterEvent(QEnterEvent* event) {
     QFrame::enterEvent(event);
     _hover = true;
@@ -76,6 +157,17 @@ void CardWidget::paintEvent(QPaintEvent* event) {
     else if (_hover)
         fill = t.color(R::control_fill_hover);
     paint_card(this, event->rect(), fill);
+    if (!_selection_border && !(_focus_visible && hasFocus()))
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (_selection_border) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(t.color(R::selection_border), 2));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), card_radius, card_radius);
+    }
+    if (_focus_visible && hasFocus())
+        detail::draw_focus_ring(p, rect(), card_radius);
 }
 
 SimpleCardWidget::SimpleCardWidget(QWidget* parent)

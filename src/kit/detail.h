@@ -79,6 +79,10 @@ void paint_rounded_panel(QPainter& painter, const QRect& rect, const QRect& expo
 /// hidden rounded corners cost nothing.
 QRectF trimmed_to(const QRect& panel, const QRect& exposed, int reach);
 
+/// The nearest widget before `widget` in the tab chain (else after it) that can take the
+/// keyboard focus now and belongs to the same page: its nearest scroll area, else its window.
+QWidget* focus_neighbour(QWidget* widget);
+
 /// Repaints `widget` whenever the theme changes. Every widget is repainted then (Theme::set_mode
 /// does it for all at once, without a connection per widget); kept for the widgets that say so.
 void repaint_on_theme_change(QWidget* widget);

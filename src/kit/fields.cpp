@@ -176,6 +176,39 @@ void CheckBox::leaveEvent(QEvent* event) {
 
 // --- TableWidget ---
 
+namespace {
+
+/// Paints a selected row as Fluent lists do (a subtle fill and an accent pill at its start)
+/// and keeps each cell's own text colour on it, so a coloured state stays readable.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!(option.state & QStyle::State_Selected)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const Theme& t = theme();
+        painter->save();
+        painter->fillRect(option.rect, t.color(Theme::Role::subtle_hover));
+        if (index.column() == 0) {
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(t.color(Theme::Role::accent));
+            const QRectF r = option.rect;
+            painter->drawRoundedRect(QRectF(r.left() + 1, r.center().y() - 8, 3, 16), 1.5, 1.5);
+        }
+        painter->restore();
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+};
+
+} // namespace
+
 TableWidget::TableWidget(QWidget* parent)
     : QTableWidget(parent) {
     detail::ensure_theme();
@@ -191,6 +224,7 @@ TableWidget::TableWidget(QWidget* parent)
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setMinimumHeight(36);
     setFocusPolicy(Qt::StrongFocus);
+    setItemDelegate(new RowDelegate(this));
 }
 
 } // namespace kit

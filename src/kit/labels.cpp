@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHashFunctions>
+#include <QPainter>
 #include <QTextDocument>
 
 #include <functional>
@@ -165,6 +166,29 @@ QSize CaptionLabel::sizeHint() const {
 
 QSize CaptionLabel::minimumSizeHint() const {
     return cached_hint(this, Hint::minimum, [this] { return QLabel::minimumSizeHint(); });
+}
+
+namespace {
+constexpr int empty_icon_size = 48;
+constexpr int empty_icon_gap = 12;
+} // namespace
+
+EmptyStateLabel::EmptyStateLabel(Icon icon, const QString& text, QWidget* parent)
+    : BodyLabel(text, parent)
+    , _icon(icon) {
+    setAlignment(Qt::AlignCenter);
+    setWordWrap(true);
+    // The icon's room above the text, so the label's size hint includes it.
+    setContentsMargins(0, 24 + empty_icon_size + empty_icon_gap, 0, 24);
+}
+
+void EmptyStateLabel::paintEvent(QPaintEvent* event) {
+    {
+        QPainter p(this);
+        const QRect r((width() - empty_icon_size) / 2, 24, empty_icon_size, empty_icon_size);
+        kit::icon(_icon, theme().color(Theme::Role::text_tertiary)).paint(&p, r);
+    }
+    BodyLabel::paintEvent(event);
 }
 
 } // namespace kit

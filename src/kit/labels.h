@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/icons.h"
+
 #include <QLabel>
 
 namespace kit {
@@ -39,5 +41,18 @@ public:
 /// Gives a kit label a text colour of its own (the disabled look stays the theme's), kept over
 /// theme changes. Cheaper than a style sheet, which gives the label a style of its own.
 void set_text_color(QLabel* label, const QColor& color);
+
+/// A body label for an empty list: its text, centred, under a large muted icon.
+class EmptyStateLabel : public BodyLabel {
+    Q_OBJECT
+public:
+    EmptyStateLabel(Icon icon, const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Icon _icon;
+};
 
 } // namespace kit

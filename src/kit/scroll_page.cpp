@@ -27,4 +27,18 @@ void ScrollPage::set_content(QWidget* content) {
         content->setAutoFillBackground(false); // setWidget() turns it on
 }
 
+void follow_in_tab_order(QWidget* anchor, QWidget* container) {
+    QList<QWidget*> inside;
+    for (QWidget* w = container->nextInFocusChain(); w && w != container;
+         w = w->nextInFocusChain()) {
+        if (container->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            inside << w;
+    }
+    QWidget* previous = anchor;
+    for (QWidget* w : std::as_const(inside)) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 } // namespace kit

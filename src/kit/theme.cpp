@@ -3,6 +3,7 @@
 #include "kit/detail.h"
 #include "platform/system.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -94,6 +95,22 @@ Pair token(Theme::Role role) {
         return {0xB3FFFFFF, 0xB3000000};
     case R::smoke:
         return {0x4D000000, 0x4D000000};
+    // Dark: the success and accent shades of the dark theme, and a grey as light as the
+    // tertiary text; each at least 4.5:1 on a card, hovered or not.
+    case R::status_running:
+        return {0xFF107C10, 0xFF6CCB5F};
+    case R::status_stopped:
+        return {0xFF797775, 0xFFABABAB};
+    case R::status_shared:
+        return {0xFF0078D4, 0xFF60CDFF};
+    case R::caption_muted:
+        return {0xFF808080, 0xFFABABAB}; // "gray"
+    case R::default_badge:
+        return {0xFF0078D4, 0xFF4CC2FF};
+    case R::default_badge_text:
+        return {0xFFFFFFFF, 0xFF000000};
+    case R::selection_border:
+        return {0xFF0078D4, 0xFF4CC2FF};
     }
     return {0xFF000000, 0xFFFFFFFF};
 }
@@ -195,8 +212,6 @@ QString build_style_sheet(const Theme& t, Theme::Sheet kind) {
     const QString flyout = t.is_dark() ? QStringLiteral("#2C2C2C") : QStringLiteral("#F9F9F9");
     const QString flyout_stroke =
         t.is_dark() ? QStringLiteral("rgba(0, 0, 0, 51)") : QStringLiteral("rgba(0, 0, 0, 15)");
-    QColor selection = t.color(R::accent);
-    selection.setAlphaF(t.is_dark() ? 0.28f : 0.18f);
 
     // Thin scroll bars.
     const QString scroll_bars =
@@ -226,11 +241,14 @@ QString build_style_sheet(const Theme& t, Theme::Sheet kind) {
                      c(R::strong_stroke), c(R::accent), c(R::text_on_accent),
                      c(R::control_fill_hover), c(R::input_active), c(R::control_fill_disabled))
                 .arg(c(R::text_disabled));
-        // Read-only: no fill and no accent line, the text dimmed, so it reads as a display.
+        // Read-only: a quiet fill, the plain stroke and no accent line, the text dimmed, so it
+        // reads as a display.
         s += QStringLiteral("QLineEdit[readOnly=\"true\"] { background: %1; color: %2;"
-                            " border: 1px dashed %3; }"
-                            "QLineEdit[readOnly=\"true\"]:focus { border: 1px dashed %3; }")
-                 .arg(c(R::subtle_pressed), c(R::text_secondary), c(R::text_disabled));
+                            " border: 1px solid %3; }"
+                            "QLineEdit[readOnly=\"true\"]:focus { border-bottom: 2px solid %4;"
+                            " padding-bottom: -1px; }")
+                 .arg(c(R::subtle_pressed), c(R::text_secondary), c(R::control_stroke_secondary),
+                      c(R::accent));
         // The field's own context menu.
         s += QStringLiteral(
                  "QMenu { background: %1; color: %2; border: 1px solid %3; padding: 4px; }"
@@ -270,18 +288,21 @@ QString build_style_sheet(const Theme& t, Theme::Sheet kind) {
                         c(R::subtle_hover)) +
                scroll_bars;
     case Theme::Sheet::table:
+        // The kit's table paints its selected rows itself (kit::TableWidget). The cells' text
+        // sits 3 px inside their padding (the style's text margin); the header labels line up
+        // with it.
         return QStringLiteral(
                    "QTableView { background: %1; border: 1px solid %2; border-radius: 8px;"
-                   " gridline-color: transparent; selection-background-color: %3;"
-                   " selection-color: %4; outline: 0px; }"
+                   " gridline-color: transparent; selection-background-color: transparent;"
+                   " selection-color: %3; outline: 0px; }"
                    "QTableView::item { padding: 0px 8px; border: none; }"
                    "QHeaderView { background: transparent; border: none; }"
-                   "QHeaderView::section { background: transparent; color: %5; border: none;"
-                   " border-bottom: 1px solid %6; padding: 0px 8px; min-height: 34px;"
+                   "QHeaderView::section { background: transparent; color: %4; border: none;"
+                   " border-bottom: 1px solid %5; padding: 0px 11px; min-height: 34px;"
                    " font-weight: 600; }"
                    "QTableCornerButton::section { background: transparent; border: none; }")
-                   .arg(c(R::card_background), c(R::card_stroke), detail::css(selection),
-                        c(R::text_primary), c(R::text_secondary), c(R::divider)) +
+                   .arg(c(R::card_background), c(R::card_stroke), c(R::text_primary),
+                        c(R::text_secondary), c(R::divider)) +
                scroll_bars;
     case Theme::Sheet::scroll_bar:
         return scroll_bars;
@@ -446,6 +467,30 @@ int text_width(const QFont& font, const QString& text) {
     const int width = qCeil(QFontMetricsF(font).horizontalAdvance(text));
     widths.emplace(std::move(key), width);
     return width;
+}
+
+QWidget* focus_neighbour(QWidget* widget) {
+    QWidget* scope = widget->window();
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<QAbstractScrollArea*>(w)) {
+            scope = w;
+            break;
+        }
+    }
+    const auto usable = [widget, scope](QWidget* w) {
+        return w != widget && w->isVisible() && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && scope->isAncestorOf(w);
+    };
+    for (QWidget* w = widget->previousInFocusChain(); w && w != widget;
+         w = w->previousInFocusChain()) {
+        if (usable(w))
+            return w;
+    }
+    for (QWidget* w = widget->nextInFocusChain(); w && w != widget; w = w->nextInFocusChain()) {
+        if (usable(w))
+            return w;
+    }
+    return nullptr;
 }
 
 void repaint_on_theme_change(QWidget*) {

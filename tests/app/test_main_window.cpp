@@ -4,16 +4,25 @@
 #include "app/pages/distros_page.h"
 #include "app/pages/install_page.h"
 #include "app/pages/usb_page.h"
+#include "kit/theme.h"
 #include "support/sim_env.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 using kelvane::MainWindow;
 
@@ -48,6 +57,9 @@ private slots:
     void navigation_entries();
     void import_refreshes_distros();
     void installer_launch_starts_polling();
+    void every_page_fits_data();
+    void every_page_fits();
+    void dark_text_contrast();
 };
 
 void TestMainWindow::centring_data() {
@@ -186,6 +198,139 @@ void TestMainWindow::installer_launch_starts_polling() {
     QVERIFY(!polling());
     emit window.install_page->install_launched();
     QTRY_VERIFY(polling());
+}
+
+void TestMainWindow::every_page_fits_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("minimum window") << QSize(900, 650) << true;
+    QTest::newRow("initial window") << QSize(1100, 720) << false;
+}
+
+// Below the breakpoint the pane shows icons only, and no page needs a horizontal scroll bar.
+void TestMainWindow::every_page_fits() {
+    QFETCH(QSize, size);
+    QFETCH(bool, compact);
+    SimWindow sim;
+    MainWindow& window = sim.window;
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), size);
+    QCOMPARE(window.is_compact(), compact);
+    for (const char* key : {"DistrosPage", "UsbPage", "InstallPage"}) {
+        window.set_current_item(QLatin1String(key));
+        auto* page = qobject_cast<QScrollArea*>(window.current_page());
+        QVERIFY(page);
+        // The widest state of the install page: its import form.
+        if (auto* install = qobject_cast<kelvane::InstallPage*>(page)) {
+            for (QWidget* panel : {install->findChild<QWidget*>("catalogue_panel"),
+                                   install->findChild<QWidget*>("import_panel")}) {
+                panel->parentWidget()->layout()->activate();
+                panel->show();
+                QTest::qWait(0);
+                QVERIFY2(!page->horizontalScrollBar()->isVisible(), key);
+                panel->hide();
+            }
+        }
+        QTest::qWait(0);
+        QVERIFY2(!page->horizontalScrollBar()->isVisible(), key);
+        QVERIFY(page->widget()->width() <= page->viewport()->width());
+    }
+}
+
+namespace {
+
+// WCAG 2 contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor over(const QColor& top, const QColor& bottom) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)),
+                            float(top.greenF() * a + bottom.greenF() * (1 - a)),
+                            float(top.blueF() * a + bottom.blueF() * (1 - a)));
+}
+
+} // namespace
+
+// The coloured texts of the dark theme (states, captions, the default badge), as the pages
+// paint them, against the surfaces they stand on: each at least 4.5:1.
+void TestMainWindow::dark_text_contrast() {
+    using R = kit::Theme::Role;
+    kit::theme().set_mode(kit::Theme::Mode::dark);
+    SimWindow sim;
+    MainWindow& window = sim.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const kit::Theme& t = kit::theme();
+    const QColor layer = over(t.color(R::layer_fill), t.color(R::window_background));
+    const QColor card = over(t.color(R::card_background), layer);
+    const QColor hovered = over(t.color(R::control_fill_hover), layer);
+    const QColor selected_row = over(t.color(R::subtle_hover), card);
+
+    QStringList seen;
+    const auto check = [&](const QString& what, const QColor& fg, const QColor& bg) {
+        const double ratio = contrast(fg, bg);
+        seen << what;
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
+                                              .arg(what, fg.name(), bg.name())
+                                              .arg(ratio, 0, 'f', 2)));
+    };
+    const auto text_colour = [](QLabel* label) {
+        label->ensurePolished();
+        return label->palette().color(QPalette::WindowText);
+    };
+
+    // Distribution cards: the status lines (running and stopped) and the default badge.
+    QTRY_VERIFY_WITH_TIMEOUT(window.distros_page->findChildren<kelvane::DistroCard*>().size() > 1,
+                             15000);
+    for (kelvane::DistroCard* c : window.distros_page->findChildren<kelvane::DistroCard*>()) {
+        for (QLabel* label : c->findChildren<QLabel*>()) {
+            if (label->text().startsWith(QStringLiteral("● "))) {
+                check(c->distro.name + " status", text_colour(label), card);
+                check(c->distro.name + " status, hovered", text_colour(label), hovered);
+            } else if (label->objectName() == QLatin1String("defaultBadge")) {
+                label->ensurePolished();
+                check("default badge", label->palette().color(QPalette::WindowText),
+                      label->palette().color(QPalette::Window));
+            }
+        }
+    }
+    // Catalogue items: the friendly names (made once the install page shows).
+    window.set_current_item(QStringLiteral("InstallPage"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !window.install_page->findChildren<kelvane::AvailableDistroListItem*>().isEmpty(), 15000);
+    for (auto* item : window.install_page->findChildren<kelvane::AvailableDistroListItem*>()) {
+        for (QLabel* label : item->findChildren<QLabel*>()) {
+            if (label->text() == item->friendly_name)
+                check(item->distro_name + " caption", text_colour(label), card);
+        }
+    }
+    // USB states, on a plain and on a selected row.
+    auto* table = window.usb_page->findChild<QTableWidget*>(QStringLiteral("table"));
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 0, 15000);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* state = table->item(row, 2);
+        if (!state->foreground().color().isValid() || state->foreground().style() == Qt::NoBrush)
+            continue;
+        check(state->text(), state->foreground().color(), card);
+        check(state->text() + ", selected", state->foreground().color(), selected_row);
+    }
+    for (const char* expected : {"status", "default badge", "caption", "Attached", "Shared"}) {
+        QVERIFY2(!seen.filter(QLatin1String(expected)).isEmpty(), expected);
+    }
+    kit::theme().set_mode(kit::Theme::Mode::light);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -55,12 +55,7 @@ ProbeRun run_probe(const QStringList& args) {
 
 // The archive lists the distribution's files: the export was not cut off.
 bool complete_archive(const QString& path) {
-    QProcess tar;
-    tar.start("tar", {"-tf", path});
-    if (!tar.waitForFinished(30000) || tar.exitStatus() != QProcess::NormalExit ||
-        tar.exitCode() != 0)
-        return false;
-    const QByteArray listing = tar.readAllStandardOutput();
+    const QString listing = simenv::archive_members(path).join('\n');
     return listing.contains("etc/os-release") && listing.contains("home/user/.bashrc");
 }
 
@@ -105,14 +100,9 @@ void TestQuit::running_export_is_finished() {
     QCOMPARE(run.exit_code, 0);
     QVERIFY2(!run.err.contains("estroyed while"), run.err.constData());
 
-    QProcess tar;
-    tar.start("tar", {"-tf", archive});
-    QVERIFY(tar.waitForFinished(30000));
-    QCOMPARE(tar.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(tar.exitCode(), 0);
-    const QByteArray listing = tar.readAllStandardOutput();
-    QVERIFY2(listing.contains("etc/os-release"), listing.constData());
-    QVERIFY2(listing.contains("home/user/.bashrc"), listing.constData());
+    const QString listing = simenv::archive_members(archive).join('\n');
+    QVERIFY2(listing.contains("etc/os-release"), qPrintable(listing));
+    QVERIFY2(listing.contains("home/user/.bashrc"), qPrintable(listing));
     // The export call really was made for that distribution.
     bool exported = false;
     for (const QStringList& call : env.calls("wsl.exe"))

@@ -36,12 +36,7 @@ QLabel* change_label(QWidget* card) {
 
 // The archive lists the distribution's files: it is whole.
 bool complete_archive(const QString& path) {
-    QProcess tar;
-    tar.start("tar", {"-tf", path});
-    if (!tar.waitForFinished(30000) || tar.exitStatus() != QProcess::NormalExit ||
-        tar.exitCode() != 0)
-        return false;
-    const QByteArray listing = tar.readAllStandardOutput();
+    const QString listing = simenv::archive_members(path).join('\n');
     return listing.contains("etc/os-release") && listing.contains("home/user/.bashrc");
 }
 
@@ -191,9 +186,7 @@ void TestLongChanges::import_shows_elapsed_and_is_waited_for() {
     QVERIFY(wait_idle(f.page));
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("files/etc"));
-    QProcess tar;
-    tar.start("tar", {"-cf", dir.filePath("in.tar"), "-C", dir.filePath("files"), "."});
-    QVERIFY(tar.waitForFinished(30000) && tar.exitCode() == 0);
+    QVERIFY(simenv::make_archive(dir.filePath("files"), dir.filePath("in.tar")));
     simenv::Fault slow;
     slow.delay_ms = 2500;
     f.env.set_fault("wsl.exe", "import", slow);

@@ -101,6 +101,8 @@ private slots:
     void choosers();
     void import_report_data();
     void import_report();
+    void import_ends_on_the_form_as_it_is_data();
+    void import_ends_on_the_form_as_it_is();
 
 private:
     bool open_page();
@@ -125,15 +127,23 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> home;
+    QString home_path;
     std::unique_ptr<simenv::SimEnvironment> env;
     std::unique_ptr<InstallPage> page;
 };
 
 void TestInstallPage::initTestCase() {
+#ifdef Q_OS_WIN
+    // Windows takes the home folder from the user's profile, not from a variable: the tests use
+    // the real one (under Wine, the test prefix's).
+    home_path = QDir::cleanPath(QDir::fromNativeSeparators(platform::home_folder()));
+#else
     home = temporary_home();
     QVERIFY(home->isValid());
+    home_path = home->path();
     QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(platform::home_folder())),
-             QDir::cleanPath(home->path()));
+             QDir::cleanPath(home_path));
+#endif
 }
 
 void TestInstallPage::init() {
@@ -473,7 +483,7 @@ void TestInstallPage::import_enable_rule() {
     QVERIFY(open_page());
     QVERIFY(!import_btn()->isEnabled());
     QVERIFY(tar_edit()->isReadOnly());
-    QCOMPARE(dir_edit()->placeholderText(), QDir::toNativeSeparators(home->path() + "/WSL"));
+    QCOMPARE(dir_edit()->placeholderText(), QDir::toNativeSeparators(home_path + "/WSL"));
 
     tar_edit()->setText(archive);
     name_edit()->setText(QStringLiteral("x")); // so that every row ends with a change of the name
@@ -504,8 +514,8 @@ void TestInstallPage::choosers() {
     QFETCH(bool, archive);
     QFETCH(bool, accept);
     QVERIFY(open_page());
-    const QString chosen_tar = home->filePath("second.tar");
-    const QString chosen_dir = home->filePath("chosen folder");
+    const QString chosen_tar = QDir(home_path).filePath("second.tar");
+    const QString chosen_dir = QDir(home_path).filePath("chosen folder");
     QFile tar_file(chosen_tar);
     QVERIFY(tar_file.open(QIODevice::WriteOnly));
     tar_file.close();
@@ -538,7 +548,7 @@ void TestInstallPage::choosers() {
 
     QCOMPARE(title, archive ? QStringLiteral("Select TAR Archive")
                             : QStringLiteral("Select Install Location"));
-    QCOMPARE(QDir::cleanPath(start), QDir::cleanPath(home->path()));
+    QCOMPARE(QDir::cleanPath(start), QDir::cleanPath(home_path));
     if (archive) {
         QCOMPARE(filters, (QStringList{"TAR Archive (*.tar)", "All Files (*)"}));
     }
@@ -580,9 +590,9 @@ void TestInstallPage::import_report() {
 
     QTemporaryDir tmp;
     const auto expand = [&](QString text) {
-        return text.replace("{tmp}", tmp.path()).replace("{home}", home->path());
+        return text.replace("{tmp}", tmp.path()).replace("{home}", home_path);
     };
-    typed_folder = expand(typed_folder);
+    typed_folder = QDir::toNativeSeparators(expand(typed_folder)); // as a user types it
     expected_folder = QDir::toNativeSeparators(expand(expected_folder));
 
     env->set_distros({simenv::SimDistro{QStringLiteral("Source")}});
@@ -630,6 +640,61 @@ void TestInstallPage::import_report() {
         QCOMPARE(tar_edit()->text(), archive);
         QVERIFY(import_btn()->isEnabled());
     }
+}
+
+void TestInstallPage::import_ends_on_the_form_as_it_is_data() {
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("emptied"); // the field emptied while the import runs
+    QTest::addColumn<bool>("enabled_after");
+    // The folder left empty, so that emptying the form on success changes no text at all.
+    QTest::newRow("success, name emptied meanwhile") << false << "import_name_edit" << false;
+    QTest::newRow("failure, name emptied meanwhile") << true << "import_name_edit" << false;
+    QTest::newRow("failure, folder emptied meanwhile") << true << "import_dir_edit" << true;
+}
+
+// Started by Enter in a field and by the keyboard alone; afterwards the enable rule holds for
+// the form as it stands, and the focus never left the page.
+void TestInstallPage::import_ends_on_the_form_as_it_is() {
+    QFETCH(bool, refused);
+    QFETCH(QString, emptied);
+    QFETCH(bool, enabled_after);
+
+    QTemporaryDir tmp;
+    env->set_distros({simenv::SimDistro{QStringLiteral("Source")}});
+    const QString archive = tmp.filePath("source.tar");
+    QVERIFY(export_archive(QStringLiteral("Source"), archive));
+    if (refused) {
+        simenv::Fault fault;
+        fault.exit_code = 1;
+        fault.err = utf16le(QStringLiteral("Refused."));
+        env->set_fault("wsl.exe", "import", fault);
+    }
+    QVERIFY(open_page());
+    QTest::mouseClick(field<kit::SegmentedWidget>("tab_bar")->item("import"), Qt::LeftButton);
+    if (refused)
+        dir_edit()->setText(tmp.filePath("target"));
+    name_edit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name_edit(), "Keyed");
+
+    // Enter in a field while Import may not be pressed (no archive yet) starts nothing.
+    QVERIFY(!import_btn()->isEnabled());
+    QTest::keyClick(name_edit(), Qt::Key_Return);
+    QVERIFY(last_call(*env, "wsl.exe", "--import").isEmpty());
+    QCOMPARE(field<QLabel>("import_status_label")->text(), QString());
+    tar_edit()->setText(archive);
+    QTest::keyClicks(name_edit(), "1"); // a change of the name runs the rule
+    QVERIFY(import_btn()->isEnabled());
+
+    QTest::keyClick(name_edit(), Qt::Key_Enter);
+    QVERIFY(!import_btn()->isEnabled());
+    QCOMPARE(field<QLabel>("import_status_label")->text(),
+             QStringLiteral("Importing, please wait…"));
+    field<QLineEdit>(emptied.toLatin1().constData())->clear();
+
+    const QString title = refused ? QStringLiteral("Import Failed") : "Import Successful";
+    QTRY_VERIFY_WITH_TIMEOUT(notification(title), 30000);
+    QCOMPARE(import_btn()->isEnabled(), enabled_after);
+    QVERIFY(page->isAncestorOf(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(TestInstallPage)

@@ -302,11 +302,7 @@ void TestSimWsl::export_import_round_trip() {
     QCOMPARE(result.exit_code, 0);
     QCOMPARE(result.out, utf16le(QStringLiteral("The operation completed successfully. \r\n")));
 
-    QProcess tar;
-    tar.start(QStringLiteral("tar"), {QStringLiteral("-tf"), archive});
-    QVERIFY(tar.waitForFinished());
-    QCOMPARE(tar.exitCode(), 0);
-    const QStringList members = QString::fromUtf8(tar.readAllStandardOutput()).split('\n');
+    const QStringList members = simenv::archive_members(archive);
     QVERIFY(members.contains(QStringLiteral("./etc/os-release")));
     QVERIFY(members.contains(QStringLiteral("./home/user/.bashrc")));
 

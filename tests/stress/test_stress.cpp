@@ -64,10 +64,7 @@ QStringList child_processes() {
 #endif
 
 bool complete_archive(const QString& path) {
-    QProcess tar;
-    tar.start(QStringLiteral("tar"), {QStringLiteral("-tf"), path});
-    return tar.waitForFinished(30000) && tar.exitCode() == 0 &&
-           tar.readAllStandardOutput().contains("etc/os-release");
+    return simenv::archive_members(path).join('\n').contains("etc/os-release");
 }
 
 } // namespace

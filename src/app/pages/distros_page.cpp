@@ -9,6 +9,7 @@
 #include "kit/labels.h"
 #include "kit/notification.h"
 #include "kit/rebuild.h"
+#include "kit/theme.h"
 #include "platform/system.h"
 
 #include <QDir>
@@ -32,6 +33,11 @@ namespace {
 constexpr int error_duration_ms = 5000;
 constexpr int success_duration_ms = 3000;
 constexpr int exporting_duration_ms = 4000;
+
+// A theme colour as the design writes its colours: #RRGGBB in capitals.
+QString css_hex(kit::Theme::Role role) {
+    return kit::theme().color(role).name(QColor::HexRgb).toUpper();
+}
 
 bool is_running(const QString& state) {
     return state.toLower() == QLatin1String("running");
@@ -79,7 +85,7 @@ DistrosPage::DistrosPage(QWidget* parent)
 void DistrosPage::_build_header() {
     auto* header = new QHBoxLayout;
     header->addWidget(new kit::TitleLabel(QStringLiteral("Installed Distributions"), _content));
-    header->addStretch();
+    kit::Notification::add_band(this, header); // the stretch; banners show there
     auto* shutdown =
         new kit::PushButton(kit::Icon::power, QStringLiteral("Shut down WSL"), _content);
     shutdown->setObjectName(QStringLiteral("shutdown_btn"));
@@ -230,7 +236,9 @@ void DistrosPage::remove_distro(const QString& name) {
                                              "This will permanently delete all data in this "
                                              "distribution.")
                                   .arg(name),
-                              this);
+                              this,
+                              // Removal cannot be undone: Enter alone must not confirm it.
+                              {QStringLiteral("Remove"), kit::DefaultAnswer::cancel});
     if (dialog.exec() != QDialog::Accepted)
         return;
     _start_change(new wsl::UnregisterDistroWorker(name, this), ChangeKind::remove, name);
@@ -247,7 +255,7 @@ void DistrosPage::shutdown_wsl() {
                               this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    _start_action(new wsl::ShutdownWslWorker(this), &DistrosPage::_on_action_done);
+    _start_change(new wsl::ShutdownWslWorker(this), ChangeKind::shutdown, QString());
 }
 
 void DistrosPage::open_in_explorer(const QString& name) {
@@ -409,8 +417,12 @@ void DistroCard::_build_ui() {
     if (distro.is_default) {
         auto* badge = new kit::CaptionLabel(QStringLiteral("  ★ Default  "), this);
         badge->setObjectName(QStringLiteral("defaultBadge"));
-        badge->setStyleSheet(QStringLiteral(
-            "background-color: #0078D4; color: white; border-radius: 8px; padding: 2px 6px;"));
+        // The dark theme's accent (with dark text on it) in place of the light theme's blue.
+        badge->setStyleSheet(
+            QStringLiteral("background-color: %1; color: %2; border-radius: 8px; padding: 2px 6px;")
+                .arg(css_hex(kit::Theme::Role::default_badge),
+                     kit::theme().is_dark() ? css_hex(kit::Theme::Role::default_badge_text)
+                                            : QStringLiteral("white")));
         name_row->addWidget(badge, 0, Qt::AlignVCenter); // a pill, not a column
     }
     name_row->addStretch();
@@ -420,7 +432,9 @@ void DistroCard::_build_ui() {
         with_disk_size(QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), distro),
         this);
     // The palette, not a style sheet: a style sheet gives every card a style of its own.
-    kit::set_text_color(status, running ? QColor(0x107C10) : QColor(0x797775));
+    // #107C10 and #797775 in the light theme; legible shades of them on the dark cards.
+    kit::set_text_color(status, kit::theme().color(running ? kit::Theme::Role::status_running
+                                                           : kit::Theme::Role::status_stopped));
     text_column->addWidget(status);
     _change_label = new kit::CaptionLabel(QString(), this);
     _change_label->setObjectName(QStringLiteral("changeStatus"));

@@ -12,6 +12,7 @@
 #include "kit/notification.h"
 #include "kit/rebuild.h"
 #include "kit/segmented.h"
+#include "kit/theme.h"
 #include "platform/system.h"
 
 #include <QDir>
@@ -76,9 +77,9 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     text_column->setSpacing(4);
     text_column->addWidget(new kit::SubtitleLabel(distro_name, this));
     auto* friendly = new kit::CaptionLabel(friendly_name, this);
-    // The style sheet colour gray, through the palette: a style sheet gives every item a style of
-    // its own.
-    kit::set_text_color(friendly, QColor(0x808080));
+    // The style sheet colour gray (a lighter grey, legible on the dark theme's cards), through
+    // the palette: a style sheet gives every item a style of its own.
+    kit::set_text_color(friendly, kit::theme().color(kit::Theme::Role::caption_muted));
     text_column->addWidget(friendly);
     root->addLayout(text_column);
     root->addStretch();
@@ -121,7 +122,7 @@ void InstallPage::_build_ui() {
     auto* header = new QHBoxLayout;
     header->addWidget(
         new kit::TitleLabel(QStringLiteral("Install / Import Distributions"), _content));
-    header->addStretch();
+    kit::Notification::add_band(this, header); // the stretch; banners show there
     _main_layout->addLayout(header);
 
     auto* switch_row = new QHBoxLayout;
@@ -258,6 +259,13 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
 
     connect(_import_name_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
     connect(_import_dir_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
+    // Enter in any field of the form does what Import does, when Import may be pressed.
+    for (QLineEdit* edit : {_import_name_edit, _import_dir_edit, _import_tar_edit}) {
+        connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (_import_btn->isEnabled())
+                _import_btn->click();
+        });
+    }
     layout->addLayout(form);
 
     _import_status_label = new kit::BodyLabel(QString(), panel);
@@ -376,6 +384,8 @@ void InstallPage::select_card(AvailableDistroListItem* card) {
     card->set_selected(true);
     _selected_label->setText(QStringLiteral("Selected: ") + card->friendly_name);
     _install_btn->setEnabled(true);
+    // The action the selection is for, in sight: scrolled into view just enough.
+    ensureWidgetVisible(_install_btn, 0, _main_layout->contentsMargins().bottom());
 }
 
 void InstallPage::_install_selected() {
@@ -463,12 +473,16 @@ void InstallPage::_start(QThread* worker) {
 }
 
 void InstallPage::_on_import_done(bool success, const QString& message) {
-    _import_btn->setEnabled(true);
     _import_status_label->setText(QString());
     if (success) {
         _import_name_edit->clear();
         _import_dir_edit->clear();
         _import_tar_edit->clear();
+    }
+    // The enable rule on the form as it is now: a field emptied while the import ran (which
+    // changed no text on clearing) leaves Import disabled, as it would be before any import.
+    _update_import_btn();
+    if (success) {
         kit::Notification::show(this, kit::NotificationKind::success,
                                 QStringLiteral("Import Successful"), message, 5000);
         emit distro_installed();
