@@ -8,8 +8,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
+
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace kit {
 
@@ -93,6 +96,20 @@ void CardWidget::keyPressEvent(QKeyEvent* event) {
         }
         event->accept();
         return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // Along a column of pressable cards, as in a list.
+        if (CardWidget* next = _neighbour(event->key() == Qt::Key_Down ? 1 : -1)) {
+            next->setFocus(Qt::TabFocusReason);
+            for (QWidget* w = next->parentWidget(); w; w = w->parentWidget()) {
+                if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                    area->ensureWidgetVisible(next, 0, 0);
+                    break;
+                }
+            }
+        }
+        event->accept();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!event->isAutoRepeat()) {
@@ -108,6 +125,20 @@ void CardWidget::keyPressEvent(QKeyEvent* event) {
     default:
         QFrame::keyPressEvent(event);
     }
+}
+
+CardWidget* CardWidget::_neighbour(int step) const {
+    if (!parentWidget())
+        return nullptr;
+    QList<CardWidget*> column;
+    for (auto* c : parentWidget()->findChildren<CardWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isVisible() && c->focusPolicy() != Qt::NoFocus)
+            column << c;
+    }
+    std::sort(column.begin(), column.end(),
+              [](const CardWidget* a, const CardWidget* b) { return a->y() < b->y(); });
+    const qsizetype i = column.indexOf(const_cast<CardWidget*>(this)) + step;
+    return i >= 0 && i < column.size() ? column.at(i) : nullptr;
 }
 
 void CardWidget::keyReleaseEvent(QKeyEvent* event) {

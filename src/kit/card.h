@@ -14,7 +14,8 @@ public:
 
     /// Takes the focus (Tab and click), shows the focus ring for keyboard focus, and Enter or
     /// Space presses it: the card's mousePressEvent gets a left press at its centre, exactly
-    /// as from the mouse, and its mouseReleaseEvent the release.
+    /// as from the mouse, and its mouseReleaseEvent the release. Up and Down move the focus
+    /// along the pressable cards beside it.
     void set_keyboard_pressable(bool pressable);
     bool focus_ring_visible() const { return _focus_visible; }
 
@@ -38,6 +39,7 @@ protected:
 
 private:
     void _press_from_keyboard(QEvent::Type type);
+    CardWidget* _neighbour(int step) const;
 
     bool _hover = false;
     bool _pressed = false;

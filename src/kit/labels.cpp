@@ -169,26 +169,46 @@ QSize CaptionLabel::minimumSizeHint() const {
 }
 
 namespace {
+constexpr int empty_pad = 24; // above the icon and below the text
 constexpr int empty_icon_size = 48;
 constexpr int empty_icon_gap = 12;
+constexpr int empty_text_top = empty_pad + empty_icon_size + empty_icon_gap;
+constexpr int empty_extra = empty_text_top + empty_pad;
 } // namespace
 
+// The icon's room is added to the label's hints and painted here, not given as contents
+// margins, which the application's style sheet resets when it polishes the label.
 EmptyStateLabel::EmptyStateLabel(Icon icon, const QString& text, QWidget* parent)
     : BodyLabel(text, parent)
     , _icon(icon) {
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
-    // The icon's room above the text, so the label's size hint includes it.
-    setContentsMargins(0, 24 + empty_icon_size + empty_icon_gap, 0, 24);
 }
 
-void EmptyStateLabel::paintEvent(QPaintEvent* event) {
-    {
-        QPainter p(this);
-        const QRect r((width() - empty_icon_size) / 2, 24, empty_icon_size, empty_icon_size);
-        kit::icon(_icon, theme().color(Theme::Role::text_tertiary)).paint(&p, r);
-    }
-    BodyLabel::paintEvent(event);
+QSize EmptyStateLabel::sizeHint() const {
+    return BodyLabel::sizeHint() + QSize(0, empty_extra);
+}
+
+QSize EmptyStateLabel::minimumSizeHint() const {
+    return BodyLabel::minimumSizeHint() + QSize(0, empty_extra);
+}
+
+int EmptyStateLabel::heightForWidth(int width) const {
+    return BodyLabel::heightForWidth(width) + empty_extra;
+}
+
+QRect EmptyStateLabel::text_rect() const {
+    return QRect(0, empty_text_top, width(), qMax(0, height() - empty_extra));
+}
+
+void EmptyStateLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r((width() - empty_icon_size) / 2, empty_pad, empty_icon_size, empty_icon_size);
+    kit::icon(_icon, theme().color(Theme::Role::text_tertiary)).paint(&p, r);
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.setFont(font());
+    p.drawText(text_rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
 }
 
 } // namespace kit

@@ -47,6 +47,11 @@ class EmptyStateLabel : public BodyLabel {
     Q_OBJECT
 public:
     EmptyStateLabel(Icon icon, const QString& text, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+    /// Where the text goes, under the icon.
+    QRect text_rect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 class QWidget;
 
 namespace kit {
@@ -17,5 +21,22 @@ QWidget* fresh_column(QWidget* shown);
 /// once (so that none of its widgets shows or takes a press again), its object name cleared
 /// (lookups find `fresh`) and deleted later, with all its widgets.
 void release_column(QWidget* shown, QWidget* fresh);
+
+/// Names a widget of a column by what it shows (a distribution's name, say), so that the
+/// keyboard focus finds its successor after a rebuild.
+void set_rebuild_key(QWidget* widget, const QString& key);
+
+/// Where the keyboard focus stands inside `column`: the key of the keyed widget holding it,
+/// and which of that widget's buttons has it (by text), if one does.
+struct FocusSpot {
+    QString key;
+    QString button_text;
+    bool ring = false; // the focus ring was showing
+};
+std::optional<FocusSpot> focus_spot(QWidget* column);
+
+/// Gives the focus to the widget of `column` with the spot's key (to its button of that text
+/// if it has one), when the spot is set and that widget is still there.
+void restore_focus(QWidget* column, const std::optional<FocusSpot>& spot);
 
 } // namespace kit

@@ -4,14 +4,17 @@
 #include "app/pages/distros_page.h"
 #include "app/pages/install_page.h"
 #include "app/pages/usb_page.h"
+#include "kit/notification.h"
 #include "kit/theme.h"
 #include "support/sim_env.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,6 +23,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +64,9 @@ private slots:
     void every_page_fits_data();
     void every_page_fits();
     void dark_text_contrast();
+    void shell_and_install_by_keyboard_only();
+    void focus_kept_across_a_rebuild_data();
+    void focus_kept_across_a_rebuild();
 };
 
 void TestMainWindow::centring_data() {
@@ -331,6 +338,123 @@ void TestMainWindow::dark_text_contrast() {
         QVERIFY2(!seen.filter(QLatin1String(expected)).isEmpty(), expected);
     }
     kit::theme().set_mode(kit::Theme::Mode::light);
+}
+
+namespace {
+
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
+// Presses `key` on the focused widget until `reached` holds, at most `limit` times.
+bool press_until(Qt::Key key, const std::function<bool(QWidget*)>& reached, int limit = 40) {
+    for (int i = 0; i < limit; ++i) {
+        if (focused() && reached(focused()))
+            return true;
+        QTest::keyClick(focused(), key);
+    }
+    return focused() && reached(focused());
+}
+
+bool has_notification(QWidget* page, const QString& title) {
+    for (auto* n : page->findChildren<kit::Notification*>()) {
+        if (n->title() == title)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// From the window's first focus: the pane, then the page. Enter on a card opens its shell;
+// Space on a catalogue item selects it and Space on Install launches the installer, the
+// focus staying on the page (never on the navigation) and coming back to Install.
+void TestMainWindow::shell_and_install_by_keyboard_only() {
+    SimWindow sim;
+    MainWindow& window = sim.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.distros_page->findChildren<kelvane::DistroCard*>().size() > 1,
+                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !window.install_page->findChildren<kelvane::AvailableDistroListItem*>().isEmpty(), 15000);
+
+    // The window's first focus is the pane's first widget.
+    QTRY_COMPARE(focused(), static_cast<QWidget*>(window.pane_toggle()));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), static_cast<QWidget*>(window.navigation_items().at(0)));
+    // Through the header's buttons to the first card, top to bottom.
+    QVERIFY(
+        press_until(Qt::Key_Tab, [](QWidget* w) { return qobject_cast<kelvane::DistroCard*>(w); }));
+    auto* card = qobject_cast<kelvane::DistroCard*>(focused());
+    QCOMPARE(card, window.distros_page->findChildren<kelvane::DistroCard*>().first());
+    QVERIFY(card->focus_ring_visible());
+    QTest::keyClick(card, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(has_notification(window.distros_page, "Success"), 15000);
+
+    // Back to the pane, down to "Install", Enter.
+    QVERIFY(press_until(Qt::Key_Backtab, [&](QWidget* w) {
+        return window.navigation_items().contains(qobject_cast<QAbstractButton*>(w));
+    }));
+    QVERIFY(press_until(Qt::Key_Down, [&](QWidget* w) {
+        return w == window.navigation_item(QStringLiteral("InstallPage"));
+    }));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QCOMPARE(window.current_page(), static_cast<QWidget*>(window.install_page));
+
+    QVERIFY(press_until(Qt::Key_Tab, [](QWidget* w) {
+        return qobject_cast<kelvane::AvailableDistroListItem*>(w);
+    }));
+    auto* item = qobject_cast<kelvane::AvailableDistroListItem*>(focused());
+    QTest::keyClick(item, Qt::Key_Down); // along the list
+    item = qobject_cast<kelvane::AvailableDistroListItem*>(focused());
+    QVERIFY(item);
+    QTest::keyClick(item, Qt::Key_Space);
+    auto* label = window.install_page->findChild<QLabel*>(QStringLiteral("selected_label"));
+    QCOMPARE(label->text(), QStringLiteral("Selected: ") + item->friendly_name);
+    auto* install = window.install_page->findChild<QAbstractButton*>(QStringLiteral("install_btn"));
+    QVERIFY(press_until(Qt::Key_Tab, [&](QWidget* w) { return w == install; }));
+    QTest::keyClick(install, Qt::Key_Space);
+    QVERIFY(!install->isEnabled());
+    QVERIFY(window.install_page->isAncestorOf(focused()));
+    QTRY_VERIFY_WITH_TIMEOUT(has_notification(window.install_page, "Installer Launched"), 15000);
+    QTRY_COMPARE(focused(), static_cast<QWidget*>(install));
+}
+
+void TestMainWindow::focus_kept_across_a_rebuild_data() {
+    QTest::addColumn<QString>("button"); // the card's button to focus, or none: the card
+    QTest::newRow("the card") << QString();
+    QTest::newRow("a button of the card") << QStringLiteral("Export");
+}
+
+void TestMainWindow::focus_kept_across_a_rebuild() {
+    QFETCH(QString, button);
+    SimWindow sim;
+    MainWindow& window = sim.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.distros_page->findChildren<kelvane::DistroCard*>().size() > 1,
+                             15000);
+    QTRY_VERIFY(focused());
+    QVERIFY(press_until(Qt::Key_Tab, [&](QWidget* w) {
+        auto* card = qobject_cast<kelvane::DistroCard*>(
+            qobject_cast<kelvane::DistroCard*>(w) ? w : w->parentWidget());
+        if (!card || card->distro.name != QLatin1String("Debian"))
+            return false;
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        return button.isEmpty() ? w == card : b && b->text() == button;
+    }));
+    QPointer<QWidget> before = focused();
+
+    window.distros_page->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(before.isNull(), 15000); // the old card is gone
+    QWidget* now = focused();
+    QVERIFY(now);
+    auto* card = qobject_cast<kelvane::DistroCard*>(button.isEmpty() ? now : now->parentWidget());
+    QVERIFY(card);
+    QCOMPARE(card->distro.name, QStringLiteral("Debian"));
+    if (!button.isEmpty())
+        QCOMPARE(qobject_cast<QAbstractButton*>(now)->text(), button);
 }
 
 QTEST_MAIN(TestMainWindow)

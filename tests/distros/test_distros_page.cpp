@@ -231,6 +231,7 @@ private slots:
         QCOMPARE(labels[0]->text(),
                  QStringLiteral("No WSL distributions found. Go to the Install tab to add one."));
         QCOMPARE(labels[0]->alignment(), Qt::AlignCenter);
+        QVERIFY(qobject_cast<kit::EmptyStateLabel*>(labels[0])); // with its icon
 
         f.env.set_distros({sim_distro("Debian")});
         f.page->refresh();

@@ -117,9 +117,9 @@ private:
     QLineEdit* dir_edit() { return field<QLineEdit>("import_dir_edit"); }
     QLineEdit* tar_edit() { return field<QLineEdit>("import_tar_edit"); }
     QAbstractButton* import_btn() { return field<QAbstractButton>("import_btn"); }
-    bool nothing_styled() {
+    bool nothing_selected() {
         for (auto* it : items(page.get())) {
-            if (!it->styleSheet().isEmpty()) {
+            if (it->has_selection_border()) {
                 return false;
             }
         }
@@ -237,7 +237,7 @@ void TestInstallPage::rebuild_clears_selection() {
     }
     QCOMPARE(selected_label()->text(), no_selection);
     QVERIFY(!install_btn()->isEnabled());
-    QVERIFY(nothing_styled());
+    QVERIFY(nothing_selected());
 }
 
 void TestInstallPage::failed_reload_keeps_previous_catalogue() {
@@ -362,7 +362,7 @@ void TestInstallPage::install_launch_failure() {
     // The selection stays, so the user can try again at once.
     QVERIFY(install_btn()->isEnabled());
     QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Ubuntu 24.04 LTS"));
-    QVERIFY(!item("Ubuntu-24.04")->styleSheet().isEmpty());
+    QVERIFY(item("Ubuntu-24.04")->has_selection_border());
     QCOMPARE(launched.size(), 0);
 }
 
@@ -397,7 +397,7 @@ void TestInstallPage::tab_switch_keeps_everything() {
     QCOMPARE(search()->text(), QStringLiteral("linux"));
     QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Kali Linux Rolling"));
     QVERIFY(install_btn()->isEnabled());
-    QVERIFY(!item("kali-linux")->styleSheet().isEmpty());
+    QVERIFY(item("kali-linux")->has_selection_border());
     QCOMPARE(name_edit()->text(), QStringLiteral("Keep"));
     QCOMPARE(dir_edit()->text(), QStringLiteral("/some folder"));
     QCOMPARE(tar_edit()->text(), QStringLiteral("/archive.tar"));
@@ -409,12 +409,21 @@ void TestInstallPage::selection_border_on_selected_item_only() {
     auto* debian = item("Debian");
     auto* kali = item("kali-linux");
     QVERIFY(left_edge_colour(debian) != accent_blue);
+    QList<QRect> content_at_rest;
+    for (auto* label : debian->findChildren<QLabel*>())
+        content_at_rest << label->geometry();
 
     QTest::mouseClick(debian, Qt::LeftButton);
     QCOMPARE(left_edge_colour(debian), accent_blue);
+    // The border takes no room: the content stays where it was.
+    debian->layout()->activate();
+    QList<QRect> content_selected;
+    for (auto* label : debian->findChildren<QLabel*>())
+        content_selected << label->geometry();
+    QCOMPARE(content_selected, content_at_rest);
     for (auto* other : items(page.get())) {
         if (other != debian) {
-            QVERIFY(other->styleSheet().isEmpty());
+            QVERIFY(!other->has_selection_border());
             QVERIFY(left_edge_colour(other) != accent_blue);
         }
     }
@@ -425,7 +434,7 @@ void TestInstallPage::selection_border_on_selected_item_only() {
 
     QTest::mouseClick(kali, Qt::LeftButton);
     QCOMPARE(left_edge_colour(kali), accent_blue);
-    QVERIFY(debian->styleSheet().isEmpty());
+    QVERIFY(!debian->has_selection_border());
     QVERIFY(left_edge_colour(debian) != accent_blue);
 
     // A press on the selected item keeps it selected.
@@ -456,7 +465,7 @@ void TestInstallPage::any_button_press_selects() {
     QTest::mousePress(pressed, button);
     QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Kali Linux Rolling"));
     QVERIFY(install_btn()->isEnabled());
-    QVERIFY(!target->styleSheet().isEmpty());
+    QVERIFY(target->has_selection_border());
     QTest::mouseRelease(pressed, button);
 }
 

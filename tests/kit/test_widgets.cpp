@@ -76,6 +76,7 @@ private slots:
     void rounded_panel_matches_the_whole_shape_data();
     void rounded_panel_matches_the_whole_shape();
     void busy_bar_keeps_its_slot_while_hidden();
+    void empty_state_shows_an_icon_above_its_text();
     void card_pressed_by_keyboard_data();
     void card_pressed_by_keyboard();
     void card_selection_border_moves_no_content();
@@ -356,6 +357,29 @@ void TestWidgets::every_icon_loads() {
         }
         QVERIFY2(any, qPrintable(QStringLiteral("icon %1 is empty").arg(int(i))));
     }
+}
+
+void TestWidgets::empty_state_shows_an_icon_above_its_text() {
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* label = new kit::EmptyStateLabel(kit::Icon::box, QStringLiteral("Nothing here."));
+    layout->addWidget(label);
+    layout->addStretch();
+    host.resize(400, 300);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(label->text(), QStringLiteral("Nothing here."));
+    QImage img = label->grab().toImage();
+    img.setDevicePixelRatio(1);
+    const QRect text_area = label->text_rect();
+    const auto ink = [&](const QRect& r) {
+        return count_pixels(img.copy(r), [](QColor c) { return c.alpha() > 100; });
+    };
+    QVERIFY2(text_area.top() > 48, "no room for the icon above the text");
+    QVERIFY2(ink(QRect(0, 0, img.width(), text_area.top())) > 20, "no icon above the text");
+    QVERIFY(ink(text_area) > 20);
+    // The style sheet polish that comes with showing keeps the room.
+    QVERIFY(label->height() >= text_area.top() + 16);
 }
 
 void TestWidgets::busy_bar_keeps_its_slot_while_hidden() {

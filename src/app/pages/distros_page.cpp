@@ -9,6 +9,7 @@
 #include "kit/labels.h"
 #include "kit/notification.h"
 #include "kit/rebuild.h"
+#include "kit/scroll_page.h"
 #include "kit/theme.h"
 #include "platform/system.h"
 
@@ -99,6 +100,7 @@ void DistrosPage::_build_header() {
     refresh_button->setToolTip(QStringLiteral("Refresh"));
     connect(refresh_button, &QAbstractButton::clicked, this, &DistrosPage::refresh);
     header->addWidget(refresh_button);
+    _refresh_button = refresh_button;
     _main_layout->addLayout(header);
 
     _progress = new kit::IndeterminateProgressBar(_content);
@@ -181,12 +183,14 @@ void DistrosPage::refresh() {
 
 void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
     _distros = distros;
+    // A rebuild (every 2 s while polling) gives the keyboard focus back to the same card.
+    const std::optional<kit::FocusSpot> focus = kit::focus_spot(_cards_widget);
     _clear_cards();
     if (distros.isEmpty()) {
-        auto* empty = new kit::BodyLabel(
+        auto* empty = new kit::EmptyStateLabel(
+            kit::Icon::box,
             QStringLiteral("No WSL distributions found. Go to the Install tab to add one."),
             _cards_widget);
-        empty->setAlignment(Qt::AlignCenter);
         _cards_layout->addWidget(empty);
     } else {
         for (const Distro& distro : distros)
@@ -194,6 +198,8 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
         _show_changes();
     }
     _cards_widget->show();
+    kit::follow_in_tab_order(_refresh_button, _cards_widget);
+    kit::restore_focus(_cards_widget, focus);
     _apply_poll_state(poll_step(_poll_state(), distros), false);
 }
 
@@ -392,6 +398,12 @@ DistroCard::DistroCard(const Distro& distro, DistrosPage* parent_page, QWidget* 
     , distro(distro)
     , parent_page(parent_page) {
     setCursor(Qt::PointingHandCursor);
+    // What a press does, for the mouse and for the keyboard (Enter or Space on the card).
+    set_keyboard_pressable(true);
+    setToolTip(QStringLiteral("Open a shell in '%1'").arg(distro.name));
+    setAccessibleName(distro.name);
+    setAccessibleDescription(toolTip());
+    kit::set_rebuild_key(this, distro.name);
     _build_ui();
 }
 

@@ -11,6 +11,7 @@
 #include "kit/labels.h"
 #include "kit/notification.h"
 #include "kit/rebuild.h"
+#include "kit/scroll_page.h"
 #include "kit/segmented.h"
 #include "kit/theme.h"
 #include "platform/system.h"
@@ -57,6 +58,10 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     , parent_page(page) {
     setFixedHeight(80);
     setCursor(Qt::PointingHandCursor);
+    set_keyboard_pressable(true); // Enter or Space selects, as a press does
+    setAccessibleName(distro_name);
+    setAccessibleDescription(friendly_name);
+    kit::set_rebuild_key(this, distro_name);
 
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(16, 12, 16, 12);
@@ -85,16 +90,9 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     root->addStretch();
 }
 
+// Painted by the card inside its own edge, so the item's content does not move when selected.
 void AvailableDistroListItem::set_selected(bool selected) {
-    if (!selected) {
-        setStyleSheet(QString());
-        return;
-    }
-    // A type selector matches this class alone, so the labels inside keep their own look.
-    // Style sheets spell a namespaced class with "--" in place of "::".
-    const QString type = QString::fromLatin1(staticMetaObject.className())
-                             .replace(QStringLiteral("::"), QStringLiteral("--"));
-    setStyleSheet(type + QStringLiteral(" { border: 2px solid #0078D4; border-radius: 8px; }"));
+    set_selection_border(selected);
 }
 
 void AvailableDistroListItem::mousePressEvent(QMouseEvent* event) {
@@ -303,6 +301,12 @@ void InstallPage::_switch_tab(const QString& key) {
 
 void InstallPage::_load_available() {
     _progress->show();
+    // The list goes until the listing reports: the focus waits on the search field, not on
+    // whatever comes next (the navigation).
+    if (std::optional<kit::FocusSpot> focus = kit::focus_spot(_list_widget)) {
+        _pending_focus = focus;
+        _search->setFocus(focus->ring ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    }
     _clear_list();
     _list_widget->show();
     auto* worker = new wsl::ListAvailableWorker(this);
@@ -318,6 +322,12 @@ void InstallPage::_on_available_loaded(const QList<CatalogueEntry>& entries) {
 }
 
 void InstallPage::_populate_list(const QList<CatalogueEntry>& entries) {
+    // The keyboard focus goes back to the item of the same name, if it is there again: from the
+    // old list, or from the list a reload emptied while the focus waited on the search field.
+    std::optional<kit::FocusSpot> focus = kit::focus_spot(_list_widget);
+    if (!focus && _pending_focus && window()->focusWidget() == _search)
+        focus = _pending_focus;
+    _pending_focus.reset();
     _clear_list();
     // A page that is not shown makes its items when it shows: at start-up the distributions
     // page is the one on screen, and the catalogue's items and logos would only delay it.
@@ -336,6 +346,8 @@ void InstallPage::_build_items(const QList<CatalogueEntry>& entries) {
             new AvailableDistroListItem(entry.name, entry.friendly_name, this, _list_widget));
     }
     _list_widget->show();
+    kit::follow_in_tab_order(_search, _list_widget);
+    kit::restore_focus(_list_widget, focus);
 }
 
 void InstallPage::showEvent(QShowEvent* event) {
@@ -361,6 +373,7 @@ void InstallPage::_clear_list() {
 }
 
 void InstallPage::_filter(const QString& text) {
+    _pending_focus.reset(); // typing took the focus over
     if (text.isEmpty()) {
         _populate_list(_all_distros);
         return;

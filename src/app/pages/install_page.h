@@ -2,10 +2,13 @@
 
 #include "app/models/catalogue_entry.h"
 #include "kit/card.h"
+#include "kit/rebuild.h"
 #include "kit/scroll_page.h"
 
 #include <QList>
 #include <QPointer>
+
+#include <optional>
 
 class QLabel;
 class QThread;
@@ -95,6 +98,8 @@ private:
     bool _has_unbuilt = false;
     // Guarded: a released item may still be pending deletion when a press arrives.
     QPointer<AvailableDistroListItem> _selected_card;
+    // Where the focus stood in the list that a reload emptied, until the listing reports.
+    std::optional<kit::FocusSpot> _pending_focus;
 
     QWidget* _content = nullptr;
     QVBoxLayout* _main_layout = nullptr;
