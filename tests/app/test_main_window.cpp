@@ -314,8 +314,7 @@ void TestMainWindow::dark_text_contrast() {
             }
         }
     }
-    // Catalogue items: the friendly names (made once the install page shows).
-    window.set_current_item(QStringLiteral("InstallPage"));
+    // Catalogue items: the friendly names.
     QTRY_VERIFY_WITH_TIMEOUT(
         !window.install_page->findChildren<kelvane::AvailableDistroListItem*>().isEmpty(), 15000);
     for (auto* item : window.install_page->findChildren<kelvane::AvailableDistroListItem*>()) {

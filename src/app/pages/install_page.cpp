@@ -67,16 +67,13 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     root->setContentsMargins(16, 12, 16, 12);
     root->setSpacing(16);
 
-    auto* logo = new QLabel(this);
-    logo->setFixedSize(56, 56);
-    logo->setScaledContents(true);
-    logo->setAlignment(Qt::AlignCenter);
-    if (const QPixmap pixmap =
-            logo_pixmap(resolve_logo_path(distro_name), 56, logo->devicePixelRatioF());
-        !pixmap.isNull()) {
-        logo->setPixmap(pixmap);
-    }
-    root->addWidget(logo);
+    _logo = new QLabel(this);
+    _logo->setFixedSize(56, 56);
+    _logo->setScaledContents(true);
+    _logo->setAlignment(Qt::AlignCenter);
+    if (page && page->isVisible())
+        load_logo();
+    root->addWidget(_logo);
 
     auto* text_column = new QVBoxLayout;
     text_column->setSpacing(4);
@@ -91,6 +88,17 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
 }
 
 // Painted by the card inside its own edge, so the item's content does not move when selected.
+void AvailableDistroListItem::load_logo() {
+    if (_logo_loaded)
+        return;
+    _logo_loaded = true;
+    if (const QPixmap pixmap =
+            logo_pixmap(resolve_logo_path(distro_name), 56, _logo->devicePixelRatioF());
+        !pixmap.isNull()) {
+        _logo->setPixmap(pixmap);
+    }
+}
+
 void AvailableDistroListItem::set_selected(bool selected) {
     set_selection_border(selected);
 }
@@ -329,18 +337,6 @@ void InstallPage::_populate_list(const QList<CatalogueEntry>& entries) {
         focus = _pending_focus;
     _pending_focus.reset();
     _clear_list();
-    // A page that is not shown makes its items when it shows: at start-up the distributions
-    // page is the one on screen, and the catalogue's items and logos would only delay it.
-    if (!isVisible()) {
-        _unbuilt = entries;
-        _has_unbuilt = true;
-        _list_widget->show();
-        return;
-    }
-    _build_items(entries);
-}
-
-void InstallPage::_build_items(const QList<CatalogueEntry>& entries) {
     for (const CatalogueEntry& entry : entries) {
         _list_layout->addWidget(
             new AvailableDistroListItem(entry.name, entry.friendly_name, this, _list_widget));
@@ -350,12 +346,13 @@ void InstallPage::_build_items(const QList<CatalogueEntry>& entries) {
     kit::restore_focus(_list_widget, focus);
 }
 
+// Logos are decoded for a page on screen only: at start-up the distributions page is the one
+// shown, and the catalogue's logos would only delay it.
 void InstallPage::showEvent(QShowEvent* event) {
     kit::ScrollPage::showEvent(event);
-    if (_has_unbuilt) {
-        _has_unbuilt = false;
-        _build_items(std::exchange(_unbuilt, {}));
-    }
+    for (auto* item :
+         _list_widget->findChildren<AvailableDistroListItem*>(Qt::FindDirectChildrenOnly))
+        item->load_logo();
 }
 
 // The shown items go with their container, hidden at once and deleted later; new items are made
@@ -365,8 +362,6 @@ void InstallPage::_clear_list() {
     kit::release_column(_list_widget, fresh);
     _list_widget = fresh;
     _list_layout = static_cast<QVBoxLayout*>(fresh->layout());
-    _unbuilt.clear();
-    _has_unbuilt = false;
     _selected_card = nullptr;
     _install_btn->setEnabled(false);
     _selected_label->setText(no_selection_text);

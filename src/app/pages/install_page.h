@@ -39,6 +39,8 @@ public:
 
     /// Shows or clears the selection border.
     void set_selected(bool selected);
+    /// Puts the logo in its square, once; the page calls it when it shows.
+    void load_logo();
 
     const QString distro_name;
     const QString friendly_name;
@@ -46,6 +48,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* _logo = nullptr;
+    bool _logo_loaded = false;
 };
 
 /// Adds distributions: installs one of the online catalogue in a console, or imports a .tar.
@@ -76,7 +82,6 @@ private:
     void _load_available();
     void _on_available_loaded(const QList<CatalogueEntry>& entries);
     void _populate_list(const QList<CatalogueEntry>& entries);
-    void _build_items(const QList<CatalogueEntry>& entries);
     void _clear_list();
     void _filter(const QString& text);
     void _install_selected();
@@ -93,9 +98,6 @@ private:
 
     QList<QThread*> _workers;
     QList<CatalogueEntry> _all_distros;
-    // What the list shows once the page does: its items are made then.
-    QList<CatalogueEntry> _unbuilt;
-    bool _has_unbuilt = false;
     // Guarded: a released item may still be pending deletion when a press arrives.
     QPointer<AvailableDistroListItem> _selected_card;
     // Where the focus stood in the list that a reload emptied, until the listing reports.
