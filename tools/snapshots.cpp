@@ -5,6 +5,7 @@
 // ratio and the size the window's (the initial 1100x720 unless --size says otherwise).
 
 #include "app/main_window.h"
+#include "app/pages/distros_page.h"
 #include "app/workers/worker.h"
 #include "kit/busy_bar.h"
 #include "kit/navigation_window.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -70,6 +72,12 @@ bool wait_for_listings(MainWindow& window, int bound_ms) {
     // Rebuilt cards are deleted later and notifications slide in: let both finish.
     settle(400);
     return idle;
+}
+
+// Where the export scenes write: a folder of this run's own, gone when it ends.
+QString scratch_archive() {
+    static QTemporaryDir dir;
+    return dir.filePath("Debian.tar");
 }
 
 QList<Scene> all_scenes() {
@@ -156,6 +164,20 @@ QList<Scene> all_scenes() {
          [](MainWindow& w) {
              if (QAbstractButton* toggle = w.pane_toggle())
                  QTest::mouseClick(toggle, Qt::LeftButton);
+         }},
+        // An export two seconds in: the card's time and archive size, its blocked buttons.
+        {"distros-exporting", "DistrosPage",
+         [](MainWindow& w) {
+             w.distros_page->export_distro_to("Debian", scratch_archive());
+             settle(2500);
+         }},
+        // A close request while the export runs: the window stays and says what it waits for.
+        {"distros-closing", "DistrosPage",
+         [](MainWindow& w) {
+             w.distros_page->export_distro_to("Debian", scratch_archive());
+             settle(1200);
+             w.close();
+             settle(400);
          }},
         // Seeded with no distributions by the script.
         {"distros-empty", "DistrosPage", none},

@@ -29,6 +29,9 @@ void release_column(QWidget* shown, QWidget* fresh) {
         delete parent->layout()->replaceWidget(shown, fresh);
     shown->hide();
     shown->setObjectName(QString());
+    // Its layout goes first: a layout searches all its items for each child deleted under it,
+    // which would make deleting a long column cost the square of its length.
+    delete shown->layout();
     shown->deleteLater();
 }
 

@@ -50,6 +50,15 @@ std::optional<std::pair<int, QString>> parse_progress(const QString& text) {
     return std::pair{match.captured(1).toInt() * 60 + match.captured(2).toInt(), match.captured(3)};
 }
 
+// "512 bytes", "4.5 KB" back to a number of bytes, roughly.
+double bytes_of(const QString& size) {
+    const QStringList parts = size.split(u' ');
+    const double value = parts.value(0).toDouble();
+    const QString unit = parts.value(1);
+    const double scale = unit == "KB" ? 1024.0 : unit == "MB" ? 1024.0 * 1024 : 1.0;
+    return value * scale;
+}
+
 } // namespace
 
 class TestLongChanges : public QObject {
@@ -97,16 +106,18 @@ void TestLongChanges::export_shows_progress_and_blocks() {
             if (!progress)
                 return false;
             last_seconds = qMax(last_seconds, progress->first);
-            if (!sizes.contains(progress->second))
+            if (sizes.isEmpty() || sizes.last() != progress->second)
                 sizes << progress->second;
-            if (!rebuilt && sizes.size() >= 2) {
+            if (!rebuilt) {
                 f.page->refresh();
                 rebuilt = true;
             }
-            return rebuilt && !first_card && last_seconds >= 1 && sizes.size() >= 3;
+            return rebuilt && !first_card && last_seconds >= 1 && sizes.size() >= 2;
         },
         30000);
     QVERIFY2(observed, qPrintable(sizes.join(", ") + " at " + QString::number(last_seconds)));
+    for (qsizetype i = 1; i < sizes.size(); ++i)
+        QVERIFY2(bytes_of(sizes.at(i)) > bytes_of(sizes.at(i - 1)), qPrintable(sizes.join(", ")));
     QVERIFY(!enabled("Debian", "Export"));
     QVERIFY(!enabled("Debian", "Remove"));
 

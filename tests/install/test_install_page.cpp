@@ -88,6 +88,7 @@ private slots:
     void rebuild_clears_selection_data();
     void rebuild_clears_selection();
     void failed_reload_keeps_previous_catalogue();
+    void hidden_page_loads_logos_when_shown();
     void install_button_states();
     void install_launch_failure();
     void tab_switch_keeps_everything();
@@ -263,6 +264,31 @@ void TestInstallPage::failed_reload_keeps_previous_catalogue() {
     QCOMPARE(item_names(page.get()), QStringList{"Debian"});
     search()->clear();
     QCOMPARE(item_names(page.get()), catalogue_names(catalogue));
+}
+
+// A page that is not shown (the install page at start-up) makes its items at once, in order, but
+// decodes their logos only when it shows.
+void TestInstallPage::hidden_page_loads_logos_when_shown() {
+    page = std::make_unique<InstallPage>();
+    page->resize(1000, 800);
+    QTRY_COMPARE_WITH_TIMEOUT(item_names(page.get()), catalogue_names(catalogue), 15000);
+    const auto logos_shown = [this] {
+        int shown = 0;
+        for (auto* it : items(page.get())) {
+            for (QLabel* label : it->findChildren<QLabel*>()) {
+                if (label->minimumSize() == QSize(56, 56) && !label->pixmap().isNull())
+                    ++shown;
+            }
+        }
+        return shown;
+    };
+    QCOMPARE(logos_shown(), 0);
+    page->show();
+    QCOMPARE(logos_shown(), int(catalogue.size()));
+    // Items made while the page shows have theirs at once.
+    search()->setText(QStringLiteral("deb"));
+    QCOMPARE(item_names(page.get()), QStringList{"Debian"});
+    QCOMPARE(logos_shown(), 1);
 }
 
 void TestInstallPage::install_button_states() {

@@ -294,6 +294,7 @@ void TestSimWsl::invalid_vectors() {
 void TestSimWsl::export_import_round_trip() {
     SimEnvironment env;
     env.seed_demo();
+    env.set_export_duration_ms(0);
     QTemporaryDir work;
     QVERIFY(QDir(work.path()).mkpath(QStringLiteral("my exports")));
     const QString archive = work.path() + QStringLiteral("/my exports/debian backup.tar");
