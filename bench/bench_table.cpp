@@ -79,10 +79,14 @@ public:
             // A zero timer fires once the paint pass that delivers this event is over.
             QTimer::singleShot(0, this, [this] {
                 cards = since(t0);
-                if (!filled_mode)
+                if (!filled_mode) {
                     close_window();
-                else
-                    _check_filled();
+                    return;
+                }
+                // Every page shown once, as a user would look at them.
+                window->set_current_item(QStringLiteral("UsbPage"));
+                window->set_current_item(QStringLiteral("InstallPage"));
+                _check_filled();
             });
         }
         return false;
@@ -686,7 +690,6 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
     search->clear();
 
     // Memory growth.
-    std::fprintf(stderr, "heap before memory rows %.0f KiB\n", heap_kib());
     sim.seed_demo();
     search->clear();
     if (reload)
@@ -703,7 +706,6 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
         malloc_trim(0);
         const double heap_before = heap_kib();
         const double rss_before = resident_kib();
-        std::fprintf(stderr, "heap before %s: %.0f KiB\n", qPrintable(what), heap_before);
         run();
         idle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -4,6 +4,7 @@
 
 #include <QFocusEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include <utility>
 
@@ -79,6 +80,20 @@ void paint_surface(QPainter& p, const QRectF& r, Look look, const ButtonState& s
     detail::draw_elevation_border(p, r, radius, look == Look::primary);
 }
 
+// The surface from a pattern drawn once per look and state (detail::paint_nine_patch): no
+// antialiased fill and gradient border rasterised for every button on every paint.
+void paint_surface(QPainter& p, const QRect& rect, Look look, const ButtonState& s) {
+    const quint64 state =
+        quint64(look) | quint64(s.enabled) << 4 | quint64(s.hover) << 5 | quint64(s.down) << 6;
+    const auto draw = [look, s](QPainter& painter, const QRectF& box) {
+        paint_surface(painter, box, look, s);
+    };
+    detail::paint_nine_patch(
+        p, rect, rect,
+        detail::PatternKey{1, state, quint64(theme().is_dark()), 0, 0, qCeil(radius) + 1}, draw,
+        QRectF(rect));
+}
+
 } // namespace
 
 // --- PushButton ---
@@ -120,7 +135,7 @@ void PushButton::paintEvent(QPaintEvent*) {
     const ButtonState s{isEnabled(), underMouse(), isDown() || isChecked()};
     const Look look = _primary ? Look::primary : Look::standard;
     const QRectF r = rect();
-    paint_surface(p, r, look, s);
+    paint_surface(p, rect(), look, s);
 
     const QColor fg = text_for(look, s);
     const bool has_icon = !icon().isNull();
@@ -251,7 +266,7 @@ void ToolButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const ButtonState s{isEnabled(), underMouse(), isDown() || isChecked()};
     const QRectF r = rect();
-    paint_surface(p, r, _transparent ? Look::subtle : Look::standard, s);
+    paint_surface(p, rect(), _transparent ? Look::subtle : Look::standard, s);
     const QRect ir((width() - icon_size) / 2, (height() - icon_size) / 2, icon_size, icon_size);
     const QIcon ic = _icon ? kit::icon(*_icon, text_for(Look::standard, s)) : icon();
     ic.paint(&p, ir, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);

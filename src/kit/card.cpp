@@ -20,30 +20,10 @@ namespace {
 
 constexpr qreal card_radius = 8;
 
-// Only the part of the panel that is exposed is drawn: a panel taller than the window (the list
-// of a long catalogue) would otherwise be rasterised whole, antialiased, on every paint. Edges
-// that lie outside the exposed rectangle are moved further out, so that their rounded corners
-// fall out of sight, and what is visible is exactly what the whole panel would show.
-QRectF visible_part(const QRect& panel, const QRect& exposed) {
-    const int reach = int(card_radius) + 2;
-    QRectF r = QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (exposed.top() > panel.top() + reach)
-        r.setTop(exposed.top() - reach);
-    if (exposed.bottom() < panel.bottom() - reach)
-        r.setBottom(exposed.bottom() + reach);
-    if (exposed.left() > panel.left() + reach)
-        r.setLeft(exposed.left() - reach);
-    if (exposed.right() < panel.right() - reach)
-        r.setRight(exposed.right() + reach);
-    return r;
-}
-
 void paint_card(QWidget* w, const QRect& exposed, const QColor& fill) {
     QPainter p(w);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(theme().color(Theme::Role::card_stroke), 1));
-    p.setBrush(fill);
-    p.drawRoundedRect(visible_part(w->rect(), exposed), card_radius, card_radius);
+    detail::paint_rounded_panel(p, w->rect(), exposed, card_radius, fill,
+                                theme().color(Theme::Role::card_stroke));
     // A style sheet's border (a selection frame, say) goes on top of the card's own look.
     if (w->testAttribute(Qt::WA_StyleSheetTarget)) {
         QStyleOption opt;

@@ -2,6 +2,7 @@
 
 #include "kit/detail.h"
 
+#include <QApplication>
 #include <QHashFunctions>
 #include <QPainter>
 #include <QTextDocument>
@@ -22,18 +23,19 @@ QColor text_color(const QLabel* label, Theme::Role role) {
 }
 
 // Font and palette rather than a style sheet, so a caller's style sheet still wins.
+void apply_style(QLabel* label, Theme::Type type, Theme::Role color) {
+    label->setFont(theme().font(type));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, text_color(label, color));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, theme().color(Theme::Role::text_disabled));
+    label->setPalette(p);
+}
+
+// No connection to the theme per label (a list rebuild makes hundreds of labels): a theme change
+// restyles every kit label at once (restyle_labels).
 void style_label(QLabel* label, Theme::Type type, Theme::Role color) {
     detail::ensure_theme();
-    const auto apply = [label, type, color] {
-        label->setFont(theme().font(type));
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, text_color(label, color));
-        p.setColor(QPalette::Disabled, QPalette::WindowText,
-                   theme().color(Theme::Role::text_disabled));
-        label->setPalette(p);
-    };
-    apply();
-    QObject::connect(&theme(), &Theme::changed, label, apply);
+    apply_style(label, type, color);
 }
 
 enum class Hint { size, minimum };
@@ -85,6 +87,26 @@ QSize cached_hint(const QLabel* label, Hint hint, const std::function<QSize()>& 
 }
 
 } // namespace
+
+namespace detail {
+
+void restyle_labels() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!label)
+            continue;
+        if (qobject_cast<TitleLabel*>(label))
+            apply_style(label, Theme::Type::title, Theme::Role::text_primary);
+        else if (qobject_cast<SubtitleLabel*>(label))
+            apply_style(label, Theme::Type::subtitle, Theme::Role::text_primary);
+        else if (qobject_cast<BodyLabel*>(label))
+            apply_style(label, Theme::Type::body, Theme::Role::text_primary);
+        else if (qobject_cast<CaptionLabel*>(label))
+            apply_style(label, Theme::Type::caption, Theme::Role::text_secondary);
+    }
+}
+
+} // namespace detail
 
 void set_text_color(QLabel* label, const QColor& color) {
     label->setProperty(fixed_color_property, color);

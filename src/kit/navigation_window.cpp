@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStackedWidget>
@@ -166,26 +167,37 @@ public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal w = width() + 1; // the right and bottom edges run off the widget
-        const qreal h = height() + 1;
-        const qreal d = 2 * content_radius;
-        QPainterPath path;
-        path.moveTo(0.5, h);
-        path.lineTo(0.5, content_radius + 0.5);
-        path.arcTo(QRectF(0.5, 0.5, d, d), 180, -90);
-        path.lineTo(w, 0.5);
-        path.lineTo(w, h);
-        path.closeSubpath();
-        p.fillPath(path, theme().color(Theme::Role::layer_fill));
-        QPainterPath edge;
-        edge.moveTo(0.5, h);
-        edge.lineTo(0.5, content_radius + 0.5);
-        edge.arcTo(QRectF(0.5, 0.5, d, d), 180, -90);
-        edge.lineTo(w, 0.5);
-        p.strokePath(edge, QPen(theme().color(Theme::Role::card_stroke), 1));
+        const QColor fill = theme().color(Theme::Role::layer_fill);
+        const QColor stroke = theme().color(Theme::Role::card_stroke);
+        const auto draw = [fill, stroke](QPainter& painter, const QRectF& box) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(box.topLeft());
+            const qreal w = box.width() + 1; // the right and bottom edges run off the widget
+            const qreal h = box.height() + 1;
+            const qreal d = 2 * content_radius;
+            QPainterPath path;
+            path.moveTo(0.5, h);
+            path.lineTo(0.5, content_radius + 0.5);
+            path.arcTo(QRectF(0.5, 0.5, d, d), 180, -90);
+            path.lineTo(w, 0.5);
+            path.lineTo(w, h);
+            path.closeSubpath();
+            painter.fillPath(path, fill);
+            QPainterPath edge;
+            edge.moveTo(0.5, h);
+            edge.lineTo(0.5, content_radius + 0.5);
+            edge.arcTo(QRectF(0.5, 0.5, d, d), 180, -90);
+            edge.lineTo(w, 0.5);
+            painter.strokePath(edge, QPen(stroke, 1));
+        };
+        // The whole content area's translucent layer is one large antialiased shape: put
+        // together from a small pattern instead, on every paint of the pages.
+        detail::paint_nine_patch(
+            p, rect(), event->rect(),
+            detail::PatternKey{2, fill.rgba(), stroke.rgba(), 0, 0, int(content_radius) + 1}, draw,
+            QRectF(rect()));
     }
 };
 

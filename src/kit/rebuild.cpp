@@ -29,6 +29,9 @@ void release_column(QWidget* shown, QWidget* fresh) {
         delete parent->layout()->replaceWidget(shown, fresh);
     shown->hide();
     shown->setObjectName(QString());
+    // Its layout goes first: a layout searches all its items for each child deleted under it,
+    // which would make deleting a long column cost the square of its length.
+    delete shown->layout();
     shown->deleteLater();
 }
 
@@ -44,6 +47,11 @@ bool ring_shown(QWidget* w) {
     if (auto* c = qobject_cast<CardWidget*>(w))
         return c->focus_ring_visible();
     return true;
+}
+
+// A button by its text, or an icon-only one by its tooltip.
+QString button_name(const QAbstractButton* button) {
+    return button->text().isEmpty() ? button->toolTip() : button->text();
 }
 
 } // namespace
@@ -63,7 +71,7 @@ std::optional<FocusSpot> focus_spot(QWidget* column) {
         FocusSpot spot{key.toString(), {}, ring_shown(focused)};
         if (focused != w) {
             if (auto* button = qobject_cast<QAbstractButton*>(focused))
-                spot.button_text = button->text();
+                spot.button_text = button_name(button);
         }
         return spot;
     }
@@ -79,7 +87,7 @@ void restore_focus(QWidget* column, const std::optional<FocusSpot>& spot) {
         QWidget* target = w;
         if (!spot->button_text.isEmpty()) {
             for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-                if (b->text() == spot->button_text && b->isEnabled() && !b->isHidden()) {
+                if (button_name(b) == spot->button_text && b->isEnabled() && !b->isHidden()) {
                     target = b;
                     break;
                 }

@@ -17,6 +17,7 @@ target_sources(kelvane_core PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/navigation_window.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/scroll_page.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/rebuild.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/panel.cpp
 )
 
 # The icons are drawn from coverage masks rendered ahead of time from the Fluent System Icons

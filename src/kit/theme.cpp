@@ -123,7 +123,14 @@ QStringList families(bool display) {
     if (!sans.isEmpty() && !list.contains(sans))
         list << sans;
     list << QStringLiteral("Noto Sans");
-    return list;
+    // Only the faces the system has: each missing one costs a fallback search whenever a font
+    // engine is looked up.
+    QStringList present;
+    for (const QString& family : std::as_const(list)) {
+        if (QFontDatabase::hasFamily(family))
+            present << family;
+    }
+    return present.isEmpty() ? list : present;
 }
 
 QFont build_font(Theme::Type type) {
@@ -332,6 +339,11 @@ void Theme::set_mode(Mode mode) {
         // styling (rule matching at construction and polish, bookkeeping at deletion). The few
         // controls that take one get their own part (style_sheet).
         app->setStyleSheet(QString());
+        // Kit widgets follow the theme without a connection each: every list rebuild makes
+        // hundreds of them, and a theme change is rare.
+        detail::restyle_labels();
+        for (QWidget* widget : QApplication::allWidgets())
+            widget->update();
     }
     emit changed();
 }
@@ -481,8 +493,8 @@ QWidget* focus_neighbour(QWidget* widget) {
     return nullptr;
 }
 
-void repaint_on_theme_change(QWidget* widget) {
-    QObject::connect(&theme(), &Theme::changed, widget, [widget] { widget->update(); });
+void repaint_on_theme_change(QWidget*) {
+    // Nothing to connect: a theme change repaints every widget (Theme::set_mode).
 }
 
 void apply_style_sheet(QWidget* widget, Theme::Sheet kind) {

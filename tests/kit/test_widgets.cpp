@@ -1,6 +1,7 @@
 #include "kit/busy_bar.h"
 #include "kit/buttons.h"
 #include "kit/card.h"
+#include "kit/detail.h"
 #include "kit/fields.h"
 #include "kit/icons.h"
 #include "kit/labels.h"
@@ -10,6 +11,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTableWidgetItem>
 #include <QTest>
@@ -70,6 +73,8 @@ private slots:
     void icons_render_sharp_at_scale_data();
     void icons_render_sharp_at_scale();
     void every_icon_loads();
+    void rounded_panel_matches_the_whole_shape_data();
+    void rounded_panel_matches_the_whole_shape();
     void busy_bar_keeps_its_slot_while_hidden();
     void empty_state_shows_an_icon_above_its_text();
     void card_pressed_by_keyboard_data();
@@ -539,6 +544,67 @@ void TestWidgets::table_selection_keeps_text_colour_and_header_aligns() {
     QVERIFY2(
         qAbs(header_x - cell_x) <= 1,
         qPrintable(QStringLiteral("header text at %1, cell text at %2").arg(header_x).arg(cell_x)));
+}
+
+void TestWidgets::rounded_panel_matches_the_whole_shape_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QRect>("exposed");
+    QTest::addColumn<QColor>("fill");
+    const QRect all(0, 0, 300, 110);
+    const QColor translucent = QColor::fromRgba(0xB3FFFFFF);
+    QTest::newRow("scale 1, all exposed") << 1.0 << all << translucent;
+    QTest::newRow("scale 2, all exposed") << 2.0 << all << translucent;
+    QTest::newRow("scale 1, a middle band") << 1.0 << QRect(0, 40, 300, 20) << translucent;
+    QTest::newRow("scale 1, a corner region") << 1.0 << QRect(250, 70, 50, 40) << translucent;
+    QTest::newRow("scale 1.5 (drawn whole)") << 1.5 << QRect(0, 30, 300, 50) << translucent;
+    QTest::newRow("scale 1, opaque") << 1.0 << all << QColor(0xFFF0F0F0);
+}
+
+// Put together from its small pattern, a panel has the pixels of the whole shape drawn at once,
+// inside the exposed part, and leaves the rest untouched.
+void TestWidgets::rounded_panel_matches_the_whole_shape() {
+    QFETCH(qreal, dpr);
+    QFETCH(QRect, exposed);
+    QFETCH(QColor, fill);
+    const QRect panel(0, 0, 300, 110);
+    const QColor stroke = QColor::fromRgba(0x0F000000);
+    const auto canvas = [&] {
+        QImage image(panel.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(QColor(0xF3F3F3));
+        return image;
+    };
+    QImage whole = canvas();
+    {
+        QPainter p(&whole);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(stroke, 1));
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+    QImage pieces = canvas();
+    {
+        QPainter p(&pieces);
+        p.setClipRect(exposed);
+        kit::detail::paint_rounded_panel(p, panel, exposed, 8, fill, stroke);
+    }
+    const QRect device_exposed(exposed.topLeft() * dpr, exposed.size() * dpr);
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QColor expected =
+                device_exposed.contains(x, y) ? whole.pixelColor(x, y) : QColor(0xF3F3F3);
+            const QColor got = pieces.pixelColor(x, y);
+            const int off = qMax(
+                qMax(qAbs(got.red() - expected.red()), qAbs(got.green() - expected.green())),
+                qMax(qAbs(got.blue() - expected.blue()), qAbs(got.alpha() - expected.alpha())));
+            if (off > 2)
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel %1,%2 is %3, the whole shape has %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(got.name(QColor::HexArgb), expected.name(QColor::HexArgb))));
+        }
+    }
 }
 
 QTEST_MAIN(TestWidgets)

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <functional>
@@ -30,7 +31,9 @@ constexpr int usb_listings = 50;
 constexpr int set_defaults = 40;
 constexpr int stops = 40;
 constexpr int exports = 20;
-constexpr int at_once = 50;
+// Overlapping, but not more than the machine can run well within the 20 s of a USB listing:
+// 50 at once on a large machine, 8 on two cores.
+const int at_once = qBound(8, 4 * QThread::idealThreadCount(), 50);
 constexpr int crashing_listings = 25; // one in six
 constexpr int crashing_usb_listings = 10;
 

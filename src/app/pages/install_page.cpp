@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kelvane {
 
 namespace {
@@ -65,16 +67,13 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     root->setContentsMargins(16, 12, 16, 12);
     root->setSpacing(16);
 
-    auto* logo = new QLabel(this);
-    logo->setFixedSize(56, 56);
-    logo->setScaledContents(true);
-    logo->setAlignment(Qt::AlignCenter);
-    if (const QPixmap pixmap =
-            logo_pixmap(resolve_logo_path(distro_name), 56, logo->devicePixelRatioF());
-        !pixmap.isNull()) {
-        logo->setPixmap(pixmap);
-    }
-    root->addWidget(logo);
+    _logo = new QLabel(this);
+    _logo->setFixedSize(56, 56);
+    _logo->setScaledContents(true);
+    _logo->setAlignment(Qt::AlignCenter);
+    if (page && page->isVisible())
+        load_logo();
+    root->addWidget(_logo);
 
     auto* text_column = new QVBoxLayout;
     text_column->setSpacing(4);
@@ -89,6 +88,17 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
 }
 
 // Painted by the card inside its own edge, so the item's content does not move when selected.
+void AvailableDistroListItem::load_logo() {
+    if (_logo_loaded)
+        return;
+    _logo_loaded = true;
+    if (const QPixmap pixmap =
+            logo_pixmap(resolve_logo_path(distro_name), 56, _logo->devicePixelRatioF());
+        !pixmap.isNull()) {
+        _logo->setPixmap(pixmap);
+    }
+}
+
 void AvailableDistroListItem::set_selected(bool selected) {
     set_selection_border(selected);
 }
@@ -334,6 +344,15 @@ void InstallPage::_populate_list(const QList<CatalogueEntry>& entries) {
     _list_widget->show();
     kit::follow_in_tab_order(_search, _list_widget);
     kit::restore_focus(_list_widget, focus);
+}
+
+// Logos are decoded for a page on screen only: at start-up the distributions page is the one
+// shown, and the catalogue's logos would only delay it.
+void InstallPage::showEvent(QShowEvent* event) {
+    kit::ScrollPage::showEvent(event);
+    for (auto* item :
+         _list_widget->findChildren<AvailableDistroListItem*>(Qt::FindDirectChildrenOnly))
+        item->load_logo();
 }
 
 // The shown items go with their container, hidden at once and deleted later; new items are made

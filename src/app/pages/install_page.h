@@ -39,6 +39,8 @@ public:
 
     /// Shows or clears the selection border.
     void set_selected(bool selected);
+    /// Puts the logo in its square, once; the page calls it when it shows.
+    void load_logo();
 
     const QString distro_name;
     const QString friendly_name;
@@ -46,6 +48,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* _logo = nullptr;
+    bool _logo_loaded = false;
 };
 
 /// Adds distributions: installs one of the online catalogue in a console, or imports a .tar.
@@ -63,6 +69,9 @@ public:
 signals:
     void distro_installed();
     void install_launched();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void _build_ui();
