@@ -507,7 +507,9 @@ void DistroCard::_show_more_menu(QWidget* anchor) {
     add(QStringLiteral("Duplicate…"), &DistrosPage::duplicate_distro, CardAction::duplicate);
     add(QStringLiteral("Convert to WSL %1").arg(other_version(distro.version)),
         &DistrosPage::convert_distro, CardAction::convert);
-    menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    // Below the button, right edges aligned, so it opens towards the card.
+    menu->popup(
+        anchor->mapToGlobal(QPoint(anchor->width() - menu->sizeHint().width(), anchor->height())));
 }
 
 void DistroCard::show_changes(const QList<RunningChange>& changes) {
