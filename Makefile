@@ -3,13 +3,19 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps build snapshots bench format format-check clean
+.PHONY: run test deps build snapshots bench fuzz format format-check clean \
+	windows test-windows smoke-windows windows-configure
 
 deps:
 	@./scripts/install-deps.sh
 
+# Kept: make deletes a pattern rule's target as an intermediate file otherwise.
+.PRECIOUS: build/%/CMakeCache.txt
 build/%/CMakeCache.txt:
 	@cmake --preset $* >/dev/null
+# Configured once: without this, make would take the cache for an intermediate file, delete it
+# after every run and configure afresh (forgetting every cache setting) the next time.
+.PRECIOUS: build/%/CMakeCache.txt
 
 build-%: deps build/%/CMakeCache.txt
 	@cmake --build --preset $* -j $(JOBS) -- --no-print-directory
@@ -32,14 +38,39 @@ test: deps
 snapshots: build-dev
 	@./scripts/snapshots.sh build/dev
 
-bench: build-dev
-	@./scripts/bench.sh build/dev
+# The benchmark table in a Release build, written to docs/benchmarks.md.
+bench: deps build/release/CMakeCache.txt
+	@cmake --build --preset release -j $(JOBS) --target kelvane_bench_table -- --no-print-directory
+	@./scripts/bench.sh build/release
+
+# Each libFuzzer target for FUZZ_SECONDS (default 60), built with clang in build/fuzz.
+fuzz:
+	@JOBS=$(JOBS) ./scripts/fuzz.sh
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+# Windows, cross-built here with MinGW-w64 against a Windows Qt that the first run builds (a few
+# minutes, cached outside the tree); its tests and the smoke run of the zip run under Wine.
+windows-configure: deps
+	@./scripts/windows-configure.sh
+
+# dist/kelvane-win64/ and dist/kelvane-<version>-win64.zip
+windows: windows-configure
+	@cmake --build --preset windows -j $(JOBS) --target kelvane
+	@./scripts/windows-dist.sh build/windows dist
+
+test-windows: windows-configure
+	@cmake --build --preset windows -j $(JOBS)
+	@./scripts/windows-test.sh build/windows $(JOBS)
+
+# The zip unpacked into a new folder and started in a new Wine prefix.
+smoke-windows: windows
+	@cmake --build --preset windows -j $(JOBS) --target kelvane_sim kelvane_smoke_close
+	@./scripts/windows-smoke.sh build/windows dist
 
 clean:
 	rm -rf build

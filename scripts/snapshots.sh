@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Pictures of every page, light and dark, at scale 1.0 and 1.5: <build>/snapshots/*.png
+# Pictures of every page, light and dark, at scale 1.0 and 1.5, at the minimum and the initial
+# window size: <build>/snapshots/*.png
 #   scripts/snapshots.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "${1:-build/dev}" && pwd)
@@ -31,10 +32,12 @@ shoot() { # seed scale mode [tool args...]
     KSIM_DIR="$dir" QT_SCALE_FACTOR="$scale" "$tool" "${flags[@]}" "$@"
 }
 
-for scale in 1 1.5; do
-    for mode in light dark; do
-        shoot demo "$scale" "$mode"
-        shoot empty "$scale" "$mode" --scenes distros-empty
+for size in 900x650 1100x720; do
+    for scale in 1 1.5; do
+        for mode in light dark; do
+            shoot demo "$scale" "$mode" --size "$size"
+            shoot empty "$scale" "$mode" --size "$size" --scenes distros-empty
+        done
     done
 done
 echo "Snapshots in $out"

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
     const QString program = QStringLiteral("explorer.exe");
     constexpr int handed_over = 1;
-    const auto [args, dir] = read_invocation(program, handed_over, argc, argv);
+    const auto [args, dir] = read_invocation(program, handed_over);
     begin_run(dir, program, args, QStringLiteral("open"));
     finish(handed_over);
 }

@@ -162,7 +162,7 @@ QString find_wsl() {
 
 int main(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
-    const auto [args, dir] = read_invocation(program, failure, argc, argv);
+    const auto [args, dir] = read_invocation(program, failure);
     const bool is_command =
         args.size() == 2 && args[0].compare(QLatin1String("-Command"), Qt::CaseInsensitive) == 0;
     begin_run(dir, program, args, is_command ? QStringLiteral("command") : QString());

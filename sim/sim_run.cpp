@@ -1,5 +1,6 @@
 #include "sim/sim_run.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -11,7 +12,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #else
+#include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #endif
 
 namespace ksim {
@@ -30,10 +33,19 @@ QString require_state_dir(const QString& program, int fail_code) {
     return dir;
 }
 
-Invocation read_invocation(const QString& program, int fail_code, int argc, char** argv) {
+Invocation read_invocation(const QString& program, int fail_code) {
+#ifdef Q_OS_WIN
+    // The C run-time opens both streams in text mode, which would turn every \n written into
+    // \r\n, also inside UTF-16LE text: the programs write exact bytes.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
+    // The real programs' bytes only: Qt's own warnings (QLockFile's under heavy contention)
+    // must not reach the standard error that the runner reads.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Invocation invocation;
-    for (int i = 1; i < argc; ++i)
-        invocation.args.append(QString::fromLocal8Bit(argv[i]));
+    // From the wide command line on Windows, not from argv in the ANSI code page.
+    invocation.args = QCoreApplication::arguments().mid(1);
     invocation.dir = require_state_dir(program, fail_code);
     return invocation;
 }
@@ -50,6 +62,11 @@ void apply_fault(const std::optional<Fault>& fault) {
         // A scripted crash is expected: leave no core file behind.
         const rlimit no_core{0, 0};
         setrlimit(RLIMIT_CORE, &no_core);
+#else
+        // As a program of the Microsoft C run-time ends in abort(): a fail-fast exception
+        // status, which QProcess reports as a crash (MinGW's abort() would exit with code 3).
+        constexpr UINT fail_fast_status = 0xC0000409; // STATUS_STACK_BUFFER_OVERRUN
+        TerminateProcess(GetCurrentProcess(), fail_fast_status);
 #endif
         std::abort();
     }

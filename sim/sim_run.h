@@ -20,8 +20,9 @@ struct Invocation {
     QString dir;
 };
 
-/// Exits as require_state_dir does when there is no state folder.
-Invocation read_invocation(const QString& program, int fail_code, int argc, char** argv);
+/// Reads the arguments of the running QCoreApplication, sets the output streams up for exact
+/// bytes, and exits as require_state_dir does when there is no state folder.
+Invocation read_invocation(const QString& program, int fail_code);
 
 /// Logs (program, args...) and applies the fault scripted for `key`: waits, aborts, or writes
 /// the fault's bytes and exits. Returns only when the program should go on normally.

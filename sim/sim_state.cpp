@@ -115,6 +115,8 @@ State demo_state() {
                "Vendor Specific Interface",
                "Not shared"),
     };
+    // Slow enough to watch the card's progress while an export runs.
+    state.export_duration_ms = 5000;
     return state;
 }
 

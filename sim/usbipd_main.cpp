@@ -219,7 +219,7 @@ bool is_shared(const UsbDevice& device) {
 
 int main(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
-    const auto [args, dir] = read_invocation(program, failure, argc, argv);
+    const auto [args, dir] = read_invocation(program, failure);
     static const QStringList commands{QStringLiteral("list"), QStringLiteral("bind"),
                                       QStringLiteral("attach"), QStringLiteral("detach"),
                                       QStringLiteral("unbind")};

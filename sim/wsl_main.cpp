@@ -2,12 +2,12 @@
 // (UTF-16LE with CRLF on a pipe, everything on standard output, exit code 255 on failure).
 
 #include "sim/sim_run.h"
+#include "sim/sim_tar.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -96,14 +96,6 @@ void save_or_exit(const QString& dir, const State& state) {
 
 QString pad(const QString& text, qsizetype width) {
     return text.leftJustified(width, QLatin1Char(' '));
-}
-
-bool run_tar(const QStringList& args) {
-    QProcess tar;
-    tar.start(QStringLiteral("tar"), args);
-    if (!tar.waitForFinished(-1))
-        return false;
-    return tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0;
 }
 
 const QString disk_file = QStringLiteral("ext4.vhdx");
@@ -366,17 +358,10 @@ bool write_paced(const QString& target, const QByteArray& archive, int duration_
 }
 
 bool make_archive(const QString& files, const QString& target, int duration_ms) {
-    if (duration_ms <= 0) {
-        return run_tar({QStringLiteral("--format=ustar"), QStringLiteral("-cf"), target,
-                        QStringLiteral("-C"), files, QStringLiteral(".")});
-    }
-    QProcess tar;
-    tar.start(QStringLiteral("tar"),
-              {QStringLiteral("--format=ustar"), QStringLiteral("-cf"), QStringLiteral("-"),
-               QStringLiteral("-C"), files, QStringLiteral(".")});
-    if (!tar.waitForFinished(-1) || tar.exitStatus() != QProcess::NormalExit || tar.exitCode() != 0)
-        return false;
-    return write_paced(target, tar.readAllStandardOutput(), duration_ms);
+    if (duration_ms <= 0)
+        return write_tar(target, files);
+    const std::optional<QByteArray> bytes = tar_archive(files);
+    return bytes && write_paced(target, *bytes, duration_ms);
 }
 
 [[noreturn]] void export_distro(const QString& dir, const Command& command) {
@@ -461,8 +446,7 @@ void unregister_failed_import(const QString& dir, const QString& name) {
     }
     // A fault here strikes a registered, half-imported distribution (a crash leaves it so).
     begin_stage(dir, program, QStringLiteral("import-registered"));
-    if (!run_tar({QStringLiteral("-xf"), QFileInfo(archive).absoluteFilePath(),
-                  QStringLiteral("-C"), files})) {
+    if (!extract_tar(QFileInfo(archive).absoluteFilePath(), files)) {
         unregister_failed_import(dir, name);
         fail({QStringLiteral("The imported file is not a valid tar archive. "),
               QStringLiteral("Error code: Wsl/Service/RegisterDistro/WSL_E_IMPORT_FAILED")});
@@ -701,7 +685,7 @@ bool move_file(const QString& from, const QString& to) {
 
 int main(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
-    const auto [args, dir] = read_invocation(program, failure, argc, argv);
+    const auto [args, dir] = read_invocation(program, failure);
     const Command command = parse(args);
     begin_run(dir, program, args, command.key);
     if (command.invalid)

@@ -1,12 +1,15 @@
 // Pictures of the main window's pages for review, under the offscreen platform with the
 // substitute programs on PATH (scripts/snapshots.sh prepares both).
-//   kelvane_snapshots --out DIR [--dark] [--scenes name,name,...]
-// Files: <scene>-<light|dark>-<scale>.png, the scale being the window's device pixel ratio.
+//   kelvane_snapshots --out DIR [--dark] [--size WxH] [--scenes name,name,...]
+// Files: <scene>-<light|dark>-<scale>-<W>x<H>.png, the scale being the window's device pixel
+// ratio and the size the window's (the initial 1100x720 unless --size says otherwise).
 
 #include "app/main_window.h"
+#include "app/pages/distros_page.h"
 #include "app/workers/worker.h"
 #include "kit/busy_bar.h"
 #include "kit/navigation_window.h"
+#include "kit/notification.h"
 #include "kit/segmented.h"
 #include "kit/theme.h"
 
@@ -17,7 +20,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -69,6 +74,12 @@ bool wait_for_listings(MainWindow& window, int bound_ms) {
     // Rebuilt cards are deleted later and notifications slide in: let both finish.
     settle(400);
     return idle;
+}
+
+// Where the export scenes write: a folder of this run's own, gone when it ends.
+QString scratch_archive() {
+    static QTemporaryDir dir;
+    return dir.filePath("Debian.tar");
 }
 
 QList<Scene> all_scenes() {
@@ -144,6 +155,54 @@ QList<Scene> all_scenes() {
                  QTest::keyClicks(name, "Ubuntu-Dev");
              }
          }},
+        // An export that has just ended: its two banners, beside the title, over no control.
+        {"distros-notifications", "DistrosPage",
+         [](MainWindow& w) {
+             QWidget* distros = page(w, "DistrosPage");
+             const QString archive = QDir::toNativeSeparators(QDir::homePath() + "/Debian.tar");
+             kit::Notification::show(distros, kit::NotificationKind::info, "Exporting…",
+                                     "Exporting 'Debian', please wait. This may take a while.", 0);
+             kit::Notification::show(distros, kit::NotificationKind::success, "Success",
+                                     "'Debian' exported successfully to:\n" + archive, 0);
+         }},
+        // The last catalogue entry chosen: the page scrolls to show the Install button.
+        {"install-selected-last", "InstallPage",
+         [](MainWindow& w) {
+             auto* install = qobject_cast<QScrollArea*>(page(w, "InstallPage"));
+             QWidget* list = install ? find<QWidget>(install, "list_widget") : nullptr;
+             if (!list)
+                 return;
+             QWidget* last = nullptr;
+             for (QWidget* child : list->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                 if (child->inherits("kelvane::AvailableDistroListItem") && !child->isHidden() &&
+                     (!last || child->y() > last->y()))
+                     last = child;
+             if (!last)
+                 return;
+             install->ensureWidgetVisible(last);
+             settle(100);
+             QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(last->width() / 2, 12));
+         }},
+        // The compact pane opened over the content (on a narrow window).
+        {"navigation-open", "DistrosPage",
+         [](MainWindow& w) {
+             if (QAbstractButton* toggle = w.pane_toggle())
+                 QTest::mouseClick(toggle, Qt::LeftButton);
+         }},
+        // An export two seconds in: the card's time and archive size, its blocked buttons.
+        {"distros-exporting", "DistrosPage",
+         [](MainWindow& w) {
+             w.distros_page->export_distro_to("Debian", scratch_archive());
+             settle(2500);
+         }},
+        // A close request while the export runs: the window stays and says what it waits for.
+        {"distros-closing", "DistrosPage",
+         [](MainWindow& w) {
+             w.distros_page->export_distro_to("Debian", scratch_archive());
+             settle(1200);
+             w.close();
+             settle(400);
+         }},
         // Seeded with no distributions by the script.
         {"distros-empty", "DistrosPage", none},
     };
@@ -161,6 +220,7 @@ int main(int argc, char** argv) {
 
     QString out_dir;
     bool dark = false;
+    QSize size(1100, 720);
     QStringList wanted;
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -170,10 +230,18 @@ int main(int argc, char** argv) {
             out_dir = args[++i];
         else if (args[i] == "--scenes" && i + 1 < args.size())
             wanted = args[++i].split(',', Qt::SkipEmptyParts);
-        else {
-            std::fprintf(stderr, "usage: kelvane_snapshots --out DIR [--dark] [--scenes a,b]\n");
+        else if (args[i] == "--size" && i + 1 < args.size()) {
+            const QStringList wh = args[++i].split('x');
+            size = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+        } else {
+            std::fprintf(stderr, "usage: kelvane_snapshots --out DIR [--dark] [--size WxH] "
+                                 "[--scenes a,b]\n");
             return 2;
         }
+    }
+    if (size.isEmpty()) {
+        std::fprintf(stderr, "snapshot: --size wants WIDTHxHEIGHT\n");
+        return 2;
     }
     if (out_dir.isEmpty() || !QDir().mkpath(out_dir)) {
         std::fprintf(stderr, "snapshot: no output folder\n");
@@ -191,6 +259,7 @@ int main(int argc, char** argv) {
     for (const Scene& scene : scenes) {
         // A fresh window per scene, so that no scene sees another's typing or selection.
         MainWindow window;
+        window.resize(size);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             std::fprintf(stderr, "snapshot: window not exposed\n");
@@ -211,8 +280,10 @@ int main(int argc, char** argv) {
                                        top->grab());
         }
         const QString file = QDir(out_dir).filePath(
-            QStringLiteral("%1-%2-%3.png")
-                .arg(scene.name, mode, QString::number(shot.devicePixelRatio(), 'f', 1)));
+            QStringLiteral("%1-%2-%3-%4x%5.png")
+                .arg(scene.name, mode, QString::number(shot.devicePixelRatio(), 'f', 1))
+                .arg(window.width())
+                .arg(window.height()));
         if (shot.save(file, "PNG")) {
             std::printf("%s (%dx%d)\n", qPrintable(file), shot.width(), shot.height());
         } else {

@@ -66,7 +66,8 @@ void MainWindow::_init_navigation() {
             &DistrosPage::start_install_polling);
     distros_page->watch_changes(install_page->running_changes());
 
-    _change_sources = {distros_page->running_changes(), install_page->running_changes()};
+    _change_sources = {distros_page->running_changes(), usb_page->running_changes(),
+                       install_page->running_changes()};
     for (const RunningChanges* source : std::as_const(_change_sources))
         connect(source, &RunningChanges::changed, this, &MainWindow::_on_changes_changed);
 

@@ -31,7 +31,10 @@ IndeterminateProgressBar::IndeterminateProgressBar(QWidget* parent)
     : QWidget(parent)
     , _animation(new QVariantAnimation(this)) {
     detail::ensure_theme();
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Hidden, it keeps its slot in the layout: a listing that starts or ends moves no content.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
     setFixedHeight(3);
     _animation->setStartValue(0.0);
     _animation->setEndValue(qreal(cycle_ms));

@@ -6,7 +6,8 @@ class QVariantAnimation;
 
 namespace kit {
 
-/// Indeterminate progress bar; animates only while it is visible.
+/// Indeterminate progress bar; animates only while it is visible, and keeps its room in the
+/// layout while hidden.
 class IndeterminateProgressBar : public QWidget {
     Q_OBJECT
 public:

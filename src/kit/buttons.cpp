@@ -4,6 +4,9 @@
 
 #include <QFocusEvent>
 #include <QPainter>
+#include <QtMath>
+
+#include <utility>
 
 namespace kit {
 
@@ -77,6 +80,20 @@ void paint_surface(QPainter& p, const QRectF& r, Look look, const ButtonState& s
     detail::draw_elevation_border(p, r, radius, look == Look::primary);
 }
 
+// The surface from a pattern drawn once per look and state (detail::paint_nine_patch): no
+// antialiased fill and gradient border rasterised for every button on every paint.
+void paint_surface(QPainter& p, const QRect& rect, Look look, const ButtonState& s) {
+    const quint64 state =
+        quint64(look) | quint64(s.enabled) << 4 | quint64(s.hover) << 5 | quint64(s.down) << 6;
+    const auto draw = [look, s](QPainter& painter, const QRectF& box) {
+        paint_surface(painter, box, look, s);
+    };
+    detail::paint_nine_patch(
+        p, rect, rect,
+        detail::PatternKey{1, state, quint64(theme().is_dark()), 0, 0, qCeil(radius) + 1}, draw,
+        QRectF(rect));
+}
+
 } // namespace
 
 // --- PushButton ---
@@ -118,13 +135,12 @@ void PushButton::paintEvent(QPaintEvent*) {
     const ButtonState s{isEnabled(), underMouse(), isDown() || isChecked()};
     const Look look = _primary ? Look::primary : Look::standard;
     const QRectF r = rect();
-    paint_surface(p, r, look, s);
+    paint_surface(p, rect(), look, s);
 
     const QColor fg = text_for(look, s);
-    const QFontMetrics fm(font());
     const bool has_icon = !icon().isNull();
     const int avail = width() - 2 * pad_x - (has_icon ? icon_size + icon_gap : 0);
-    const QString label = fm.elidedText(text(), Qt::ElideRight, qMax(0, avail));
+    const QString& label = _fitted_text(qMax(0, avail));
     const int text_w = label.isEmpty() ? 0 : detail::text_width(font(), label);
     const int content_w = text_w + (has_icon ? icon_size + (label.isEmpty() ? 0 : icon_gap) : 0);
     int x = (width() - content_w) / 2;
@@ -144,6 +160,18 @@ void PushButton::paintEvent(QPaintEvent*) {
         detail::draw_focus_ring(p, r, radius + 1);
 }
 
+const QString& PushButton::_fitted_text(int width) const {
+    if (width != _fitted_width || text() != _fitted_source || font() != _fitted_font) {
+        _fitted_source = text();
+        _fitted_font = font();
+        _fitted_width = width;
+        _fitted = detail::text_width(font(), _fitted_source) <= width
+                      ? _fitted_source
+                      : QFontMetrics(font()).elidedText(_fitted_source, Qt::ElideRight, width);
+    }
+    return _fitted;
+}
+
 void PushButton::focusInEvent(QFocusEvent* event) {
     _focus_visible = detail::ring_after_focus_in(_focus_visible, event->reason());
     QPushButton::focusInEvent(event);
@@ -159,6 +187,31 @@ void PushButton::focusOutEvent(QFocusEvent* event) {
 void PushButton::enterEvent(QEnterEvent* event) {
     QPushButton::enterEvent(event);
     update();
+}
+
+// Disabling the focused button (its own click, say) makes Qt pass the focus along the tab
+// chain, round to the window's first widget: the navigation, where a following Space would
+// switch the page. The focus stays on the page next to the button instead, and returns to it
+// when the button is enabled again and the focus has not moved on meanwhile.
+bool PushButton::focusNextPrevChild(bool next) {
+    if (!isEnabled() && window()->focusWidget() == this) {
+        if (QWidget* neighbour = detail::focus_neighbour(this)) {
+            _parked_ring = _focus_visible;
+            _focus_parked_on = neighbour;
+            neighbour->setFocus(_parked_ring ? Qt::TabFocusReason : Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QPushButton::focusNextPrevChild(next);
+}
+
+void PushButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange || !isEnabled() || !_focus_parked_on)
+        return;
+    const QPointer<QWidget> parked = std::exchange(_focus_parked_on, nullptr);
+    if (parked && window()->focusWidget() == parked && isVisible())
+        setFocus(_parked_ring ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
 void PushButton::leaveEvent(QEvent* event) {
@@ -213,7 +266,7 @@ void ToolButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const ButtonState s{isEnabled(), underMouse(), isDown() || isChecked()};
     const QRectF r = rect();
-    paint_surface(p, r, _transparent ? Look::subtle : Look::standard, s);
+    paint_surface(p, rect(), _transparent ? Look::subtle : Look::standard, s);
     const QRect ir((width() - icon_size) / 2, (height() - icon_size) / 2, icon_size, icon_size);
     const QIcon ic = _icon ? kit::icon(*_icon, text_for(Look::standard, s)) : icon();
     ic.paint(&p, ir, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);

@@ -2,6 +2,7 @@
 
 #include "kit/icons.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -26,11 +27,23 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool _primary = false;
 
 private:
+    /// The text as it fits `width`, elided once per text and width rather than on every paint.
+    const QString& _fitted_text(int width) const;
+
     std::optional<Icon> _icon;
     bool _focus_visible = false;
+    // Where the focus waits while this button is disabled under it; it comes back on enabling.
+    QPointer<QWidget> _focus_parked_on;
+    bool _parked_ring = false;
+    mutable QString _fitted_source;
+    mutable QFont _fitted_font;
+    mutable QString _fitted;
+    mutable int _fitted_width = -1;
 };
 
 /// Accent-filled button for the main action of a view.

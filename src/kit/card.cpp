@@ -2,10 +2,17 @@
 
 #include "kit/detail.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace kit {
 
@@ -13,16 +20,16 @@ namespace {
 
 constexpr qreal card_radius = 8;
 
-void paint_card(QWidget* w, const QColor& fill) {
+void paint_card(QWidget* w, const QRect& exposed, const QColor& fill) {
     QPainter p(w);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(theme().color(Theme::Role::card_stroke), 1));
-    p.setBrush(fill);
-    p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), card_radius, card_radius);
+    detail::paint_rounded_panel(p, w->rect(), exposed, card_radius, fill,
+                                theme().color(Theme::Role::card_stroke));
     // A style sheet's border (a selection frame, say) goes on top of the card's own look.
-    QStyleOption opt;
-    opt.initFrom(w);
-    w->style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, w);
+    if (w->testAttribute(Qt::WA_StyleSheetTarget)) {
+        QStyleOption opt;
+        opt.initFrom(w);
+        w->style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, w);
+    }
 }
 
 } // namespace
@@ -54,6 +61,112 @@ void CardWidget::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+void CardWidget::set_keyboard_pressable(bool pressable) {
+    setFocusPolicy(pressable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void CardWidget::set_selection_border(bool shown) {
+    if (_selection_border == shown)
+        return;
+    _selection_border = shown;
+    update();
+}
+
+void CardWidget::_press_from_keyboard(QEvent::Type type) {
+    const QPointF centre = QRectF(rect()).center();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, centre, mapToGlobal(centre), Qt::LeftButton, held, Qt::NoModifier);
+    if (type == QEvent::MouseButtonPress)
+        mousePressEvent(&event); // virtual: the subclass's press, as from the mouse
+    else
+        mouseReleaseEvent(&event);
+}
+
+void CardWidget::keyPressEvent(QKeyEvent* event) {
+    if (focusPolicy() == Qt::NoFocus) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        // Pressed on key down, released on key up, as a button is.
+        if (!event->isAutoRepeat() && !_space_down) {
+            _space_down = true;
+            _press_from_keyboard(QEvent::MouseButtonPress);
+        }
+        event->accept();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // Along a column of pressable cards, as in a list.
+        if (CardWidget* next = _neighbour(event->key() == Qt::Key_Down ? 1 : -1)) {
+            next->setFocus(Qt::TabFocusReason);
+            for (QWidget* w = next->parentWidget(); w; w = w->parentWidget()) {
+                if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                    area->ensureWidgetVisible(next, 0, 0);
+                    break;
+                }
+            }
+        }
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat()) {
+            // The press may rebuild the page and delete this card later; the release goes
+            // out first, while it surely lives.
+            QPointer<CardWidget> self(this);
+            _press_from_keyboard(QEvent::MouseButtonPress);
+            if (self)
+                _press_from_keyboard(QEvent::MouseButtonRelease);
+        }
+        event->accept();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
+}
+
+CardWidget* CardWidget::_neighbour(int step) const {
+    if (!parentWidget())
+        return nullptr;
+    QList<CardWidget*> column;
+    for (auto* c : parentWidget()->findChildren<CardWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isVisible() && c->focusPolicy() != Qt::NoFocus)
+            column << c;
+    }
+    std::sort(column.begin(), column.end(),
+              [](const CardWidget* a, const CardWidget* b) { return a->y() < b->y(); });
+    const qsizetype i = column.indexOf(const_cast<CardWidget*>(this)) + step;
+    return i >= 0 && i < column.size() ? column.at(i) : nullptr;
+}
+
+void CardWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && _space_down) {
+        _space_down = false;
+        _press_from_keyboard(QEvent::MouseButtonRelease);
+        event->accept();
+        return;
+    }
+    QFrame::keyReleaseEvent(event);
+}
+
+void CardWidget::focusInEvent(QFocusEvent* event) {
+    _focus_visible = detail::ring_after_focus_in(_focus_visible, event->reason());
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void CardWidget::focusOutEvent(QFocusEvent* event) {
+    _focus_visible = detail::ring_after_focus_out(_focus_visible, event->reason());
+    if (_space_down) {
+        _space_down = false;
+        _pressed = false;
+    }
+    QFrame::focusOutEvent(event);
+    update();
+}
+
 void CardWidget::enterEvent(QEnterEvent* event) {
     QFrame::enterEvent(event);
     _hover = true;
@@ -66,7 +179,7 @@ void CardWidget::leaveEvent(QEvent* event) {
     update();
 }
 
-void CardWidget::paintEvent(QPaintEvent*) {
+void CardWidget::paintEvent(QPaintEvent* event) {
     using R = Theme::Role;
     const Theme& t = theme();
     QColor fill = t.color(R::card_background);
@@ -74,7 +187,18 @@ void CardWidget::paintEvent(QPaintEvent*) {
         fill = t.color(R::card_background_secondary);
     else if (_hover)
         fill = t.color(R::control_fill_hover);
-    paint_card(this, fill);
+    paint_card(this, event->rect(), fill);
+    if (!_selection_border && !(_focus_visible && hasFocus()))
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (_selection_border) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(t.color(R::selection_border), 2));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), card_radius, card_radius);
+    }
+    if (_focus_visible && hasFocus())
+        detail::draw_focus_ring(p, rect(), card_radius);
 }
 
 SimpleCardWidget::SimpleCardWidget(QWidget* parent)
@@ -83,8 +207,8 @@ SimpleCardWidget::SimpleCardWidget(QWidget* parent)
     detail::repaint_on_theme_change(this);
 }
 
-void SimpleCardWidget::paintEvent(QPaintEvent*) {
-    paint_card(this, theme().color(Theme::Role::card_background));
+void SimpleCardWidget::paintEvent(QPaintEvent* event) {
+    paint_card(this, event->rect(), theme().color(Theme::Role::card_background));
 }
 
 } // namespace kit

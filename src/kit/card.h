@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QFrame>
 
 namespace kit {
@@ -11,19 +12,40 @@ public:
     explicit CardWidget(QWidget* parent = nullptr);
     bool is_pressed() const { return _pressed; }
 
+    /// Takes the focus (Tab and click), shows the focus ring for keyboard focus, and Enter or
+    /// Space presses it: the card's mousePressEvent gets a left press at its centre, exactly
+    /// as from the mouse, and its mouseReleaseEvent the release. Up and Down move the focus
+    /// along the pressable cards beside it.
+    void set_keyboard_pressable(bool pressable);
+    bool focus_ring_visible() const { return _focus_visible; }
+
+    /// A 2 px border in the selection colour, drawn inside the card so its content stays put.
+    void set_selection_border(bool shown);
+    bool has_selection_border() const { return _selection_border; }
+
 signals:
     void clicked(); // left press then release inside
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void _press_from_keyboard(QEvent::Type type);
+    CardWidget* _neighbour(int step) const;
+
     bool _hover = false;
     bool _pressed = false;
+    bool _focus_visible = false;
+    bool _selection_border = false;
+    bool _space_down = false;
 };
 
 /// Rounded panel without hover or press reactions.

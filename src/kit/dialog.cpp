@@ -69,7 +69,8 @@ private:
 
 } // namespace
 
-ConfirmDialog::ConfirmDialog(const QString& title, const QString& content, QWidget* parent)
+ConfirmDialog::ConfirmDialog(const QString& title, const QString& content, QWidget* parent,
+                             const ConfirmOptions& options)
     : QDialog(parent) {
     detail::ensure_theme();
     setWindowTitle(title);
@@ -106,21 +107,31 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& content, QWidg
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 24, 0, 24);
     row->setSpacing(8);
-    _confirm = new PrimaryPushButton(tr("OK"), buttons);
+    // The default answer wears the accent, as Fluent marks a dialog's default button.
+    const bool cancel_default = options.default_answer == DefaultAnswer::cancel;
+    const QString confirm_text = options.confirm_text.isEmpty() ? tr("OK") : options.confirm_text;
+    const auto make = [buttons](bool accent, const QString& text) -> QPushButton* {
+        if (accent)
+            return new PrimaryPushButton(text, buttons);
+        return new PushButton(text, buttons);
+    };
+    _confirm = make(!cancel_default, confirm_text);
     _confirm->setObjectName(QStringLiteral("confirm_button"));
-    _cancel = new PushButton(tr("Cancel"), buttons);
+    _cancel = make(cancel_default, tr("Cancel"));
     _cancel->setObjectName(QStringLiteral("cancel_button"));
-    _confirm->setDefault(true);
+    QPushButton* default_button = cancel_default ? _cancel : _confirm;
+    // Enter answers with the focused button, else with the default one.
     _confirm->setAutoDefault(true);
-    _cancel->setAutoDefault(false);
+    _cancel->setAutoDefault(true);
+    default_button->setDefault(true);
     row->addWidget(_confirm, 1);
     row->addWidget(_cancel, 1);
     body->addWidget(buttons);
 
     connect(_confirm, &QPushButton::clicked, this, &QDialog::accept);
     connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    _confirm->setFocus(Qt::OtherFocusReason);
-    new OpeningFocusFilter(this, _confirm);
+    default_button->setFocus(Qt::OtherFocusReason);
+    new OpeningFocusFilter(this, default_button);
 
     // Wide enough for the longest content line where it fits, else wrapped at the maximum.
     int longest = detail::text_width(title_label->font(), title);

@@ -21,6 +21,7 @@ LineEdit::LineEdit(QWidget* parent)
     : QLineEdit(parent) {
     detail::ensure_theme();
     setFont(theme().font(Theme::Type::body));
+    detail::apply_style_sheet(this, Theme::Sheet::line_edit);
     setMinimumHeight(32);
 }
 
@@ -51,6 +52,7 @@ ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent) {
     detail::ensure_theme();
     setFont(theme().font(Theme::Type::body));
+    detail::apply_style_sheet(this, Theme::Sheet::combo_box);
     setMinimumHeight(32);
     // A plain item delegate, so the style sheet's item rules apply to the popup.
     setItemDelegate(new QStyledItemDelegate(this));
@@ -174,10 +176,44 @@ void CheckBox::leaveEvent(QEvent* event) {
 
 // --- TableWidget ---
 
+namespace {
+
+/// Paints a selected row as Fluent lists do (a subtle fill and an accent pill at its start)
+/// and keeps each cell's own text colour on it, so a coloured state stays readable.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!(option.state & QStyle::State_Selected)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const Theme& t = theme();
+        painter->save();
+        painter->fillRect(option.rect, t.color(Theme::Role::subtle_hover));
+        if (index.column() == 0) {
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(t.color(Theme::Role::accent));
+            const QRectF r = option.rect;
+            painter->drawRoundedRect(QRectF(r.left() + 1, r.center().y() - 8, 3, 16), 1.5, 1.5);
+        }
+        painter->restore();
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+};
+
+} // namespace
+
 TableWidget::TableWidget(QWidget* parent)
     : QTableWidget(parent) {
     detail::ensure_theme();
     setFont(theme().font(Theme::Type::body));
+    detail::apply_style_sheet(this, Theme::Sheet::table);
     setShowGrid(false);
     setAlternatingRowColors(false);
     setFrameShape(QFrame::NoFrame);
@@ -188,6 +224,7 @@ TableWidget::TableWidget(QWidget* parent)
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setMinimumHeight(36);
     setFocusPolicy(Qt::StrongFocus);
+    setItemDelegate(new RowDelegate(this));
 }
 
 } // namespace kit

@@ -1,96 +1,75 @@
 #include "kit/icons.h"
 
+#include "kit/icon_masks.h"
 #include "kit/theme.h"
 
 #include <QFile>
 #include <QIconEngine>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QSvgRenderer>
+
+#include <array>
+#include <iterator>
 
 // The resource is compiled into the static core library; pull it in explicitly so the linker
 // keeps it.
-static void init_kit_icons() {
-    Q_INIT_RESOURCE(kit_icons);
+static void init_kit_masks() {
+    Q_INIT_RESOURCE(kit_masks);
 }
 
 namespace kit {
 
 namespace {
 
-struct IconFile {
-    const char* name;
-    bool filled;
-};
+QString mask_path(Icon which) {
+    return QStringLiteral(":/kit/masks/%1.png").arg(QLatin1String(masks::names(which).mask));
+}
 
-IconFile icon_file(Icon which) {
-    switch (which) {
-    case Icon::home:
-        return {"home", false};
-    case Icon::connect:
-        return {"plug_connected", false};
-    case Icon::download:
-        return {"arrow_download", false};
-    case Icon::sync:
-        return {"arrow_sync", false};
-    case Icon::share:
-        return {"share", false};
-    case Icon::add_folder:
-        return {"folder_add", false};
-    case Icon::folder:
-        return {"folder", false};
-    case Icon::link:
-        return {"link", false};
-    case Icon::remove:
-        return {"subtract_circle", false};
-    case Icon::unpin:
-        return {"pin_off", false};
-    case Icon::more:
-        return {"more_horizontal", false};
-    case Icon::power:
-        return {"power", false};
-    case Icon::search:
-        return {"search", false};
-    case Icon::dismiss:
-        return {"dismiss", false};
-    case Icon::info:
-        return {"info", true};
-    case Icon::success:
-        return {"checkmark_circle", true};
-    case Icon::warning:
-        return {"warning", true};
-    case Icon::error:
-        return {"dismiss_circle", true};
-    case Icon::chevron_down:
-        return {"chevron_down", false};
-    case Icon::checkmark:
-        return {"checkmark", false};
+/// The icon's strip of masks, read once; painting happens on the GUI thread only.
+const QImage& strip(Icon which) {
+    static std::array<QImage, std::size(all_icons)> strips;
+    QImage& image = strips[size_t(which)];
+    if (image.isNull()) {
+        image = QImage(mask_path(which)).convertToFormat(QImage::Format_Grayscale8);
     }
-    return {"info", false};
+    return image;
 }
 
-QString resource_path(Icon which, int design_size) {
-    const IconFile f = icon_file(which);
-    return QStringLiteral(":/kit/icons/%1_%2_%3.svg")
-        .arg(QLatin1String(f.name))
-        .arg(design_size)
-        .arg(f.filled ? QStringLiteral("filled") : QStringLiteral("regular"));
+bool has_masks(Icon which) {
+    return strip(which).width() == masks::strip_width;
 }
 
-/// Renders the SVG at the exact device-pixel size asked for, so icons stay sharp at
-/// fractional scale factors, and tints its black paths.
-class TintedSvgEngine : public QIconEngine {
+/// Coverage of the icon at `size` device pixels as an alpha-only image: the mask rendered at
+/// exactly that size where there is one, else the nearest one scaled.
+QImage coverage(Icon which, const QSize& size) {
+    const QImage& all = strip(which);
+    const int side = qBound(masks::min_px, qMin(size.width(), size.height()), masks::max_px);
+    const QImage grey = all.copy(masks::offset(side), 0, side, side);
+    QImage alpha(grey.width(), grey.height(), QImage::Format_Alpha8);
+    for (int y = 0; y < grey.height(); ++y) {
+        std::copy_n(grey.constScanLine(y), grey.width(), alpha.scanLine(y));
+    }
+    if (alpha.size() != size) {
+        alpha = alpha.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return alpha;
+}
+
+/// Draws the mask at the exact device-pixel size asked for, so icons stay sharp at fractional
+/// scale factors, in the tint of the theme or the one given.
+class TintedMaskEngine : public QIconEngine {
 public:
-    TintedSvgEngine(Icon which, const QColor& color)
+    TintedMaskEngine(Icon which, const QColor& color)
         : _which(which)
         , _color(color) {}
 
-    QIconEngine* clone() const override { return new TintedSvgEngine(_which, _color); }
-    QString key() const override { return QStringLiteral("kit_tinted_svg"); }
+    QIconEngine* clone() const override { return new TintedMaskEngine(_which, _color); }
+    QString key() const override { return QStringLiteral("kit_tinted_mask"); }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    bool isNull() override { return !QFile::exists(resource_path(_which, 20)); }
+    bool isNull() override { return !has_masks(_which); }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -127,27 +106,20 @@ private:
     }
 
     QPixmap render(const QSize& size, QIcon::Mode mode, QIcon::State) const {
-        if (size.isEmpty())
+        if (size.isEmpty() || !has_masks(_which))
             return {};
         const QColor c = tint(mode);
-        const int design = qMin(size.width(), size.height()) >= 24 ? 24 : 20;
-        const QString path = resource_path(_which, design);
         const QString cache_key = QStringLiteral("kit:%1:%2x%3:%4")
-                                      .arg(path)
+                                      .arg(int(_which))
                                       .arg(size.width())
                                       .arg(size.height())
                                       .arg(c.rgba(), 8, 16);
         QPixmap pm;
         if (QPixmapCache::find(cache_key, &pm))
             return pm;
-        QImage img(size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
+        QImage img = coverage(_which, size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         {
             QPainter p(&img);
-            p.setRenderHint(QPainter::Antialiasing);
-            // Parsed on a cache miss only; the SVGs are a few hundred bytes.
-            QSvgRenderer svg(path);
-            svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
             p.setCompositionMode(QPainter::CompositionMode_SourceIn);
             p.fillRect(img.rect(), c);
         }
@@ -164,11 +136,11 @@ private:
 
 QIcon icon(Icon which, const QColor& color) {
     static const bool loaded = [] {
-        init_kit_icons();
+        init_kit_masks();
         return true;
     }();
     Q_UNUSED(loaded);
-    return QIcon(new TintedSvgEngine(which, color));
+    return QIcon(new TintedMaskEngine(which, color));
 }
 
 } // namespace kit

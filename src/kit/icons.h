@@ -4,31 +4,50 @@
 
 namespace kit {
 
+// Every icon of the kit: X(enum name, Fluent System Icon file name, regular | filled).
+// Adding one is one line here, then regenerating the masks from the SVG package:
+//   cmake --build build/dev --target icon_masks
+// which writes src/kit/masks/<enum name>.png (committed; the kit draws from those, on every
+// platform, so no SVG renderer is needed at run time).
+#define KIT_ICONS(X)                                                                               \
+    X(home, home, regular)                                                                         \
+    X(connect, plug_connected, regular)                                                            \
+    X(download, arrow_download, regular)                                                           \
+    X(sync, arrow_sync, regular)                                                                   \
+    X(share, share, regular)                                                                       \
+    X(add_folder, folder_add, regular)                                                             \
+    X(folder, folder, regular)                                                                     \
+    X(link, link, regular)                                                                         \
+    X(remove, subtract_circle, regular)                                                            \
+    X(unpin, pin_off, regular)                                                                     \
+    X(more, more_horizontal, regular)                                                              \
+    X(power, power, regular)                                                                       \
+    /* used by the kit itself */                                                                   \
+    X(search, search, regular)                                                                     \
+    X(dismiss, dismiss, regular)                                                                   \
+    X(info, info, filled)                                                                          \
+    X(success, checkmark_circle, filled)                                                           \
+    X(warning, warning, filled)                                                                    \
+    X(error, dismiss_circle, filled)                                                               \
+    X(chevron_down, chevron_down, regular)                                                         \
+    X(checkmark, checkmark, regular)                                                               \
+    X(navigation, navigation, regular) /* the navigation pane's toggle */                          \
+    X(box, box, regular)               /* empty states */
+
 enum class Icon {
-    home,
-    connect,
-    download,
-    sync,
-    share,
-    add_folder,
-    folder,
-    link,
-    remove,
-    unpin,
-    more,
-    power,
-    // used by the kit itself
-    search,
-    dismiss,
-    info,
-    success,
-    warning,
-    error,
-    chevron_down,
-    checkmark,
+#define KIT_ICON_ENUM(name, file, style) name,
+    KIT_ICONS(KIT_ICON_ENUM)
+#undef KIT_ICON_ENUM
 };
 
-/// The Fluent System Icon, tinted for the current theme (or with `color` when valid).
+/// Every icon, in the order of the list above.
+inline constexpr Icon all_icons[] = {
+#define KIT_ICON_VALUE(name, file, style) Icon::name,
+    KIT_ICONS(KIT_ICON_VALUE)
+#undef KIT_ICON_VALUE
+};
+
+/// The icon, tinted for the current theme (or with `color` when valid).
 QIcon icon(Icon which, const QColor& color = {});
 
 } // namespace kit

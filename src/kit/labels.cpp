@@ -2,26 +2,119 @@
 
 #include "kit/detail.h"
 
+#include <QApplication>
+#include <QHashFunctions>
+#include <QPainter>
+#include <QTextDocument>
+
+#include <functional>
+#include <unordered_map>
+
 namespace kit {
 
 namespace {
 
+// A text colour given by the caller, kept over the theme's.
+constexpr char fixed_color_property[] = "kitTextColor";
+
+QColor text_color(const QLabel* label, Theme::Role role) {
+    const QVariant fixed = label->property(fixed_color_property);
+    return fixed.isValid() ? fixed.value<QColor>() : theme().color(role);
+}
+
 // Font and palette rather than a style sheet, so a caller's style sheet still wins.
+void apply_style(QLabel* label, Theme::Type type, Theme::Role color) {
+    label->setFont(theme().font(type));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, text_color(label, color));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, theme().color(Theme::Role::text_disabled));
+    label->setPalette(p);
+}
+
+// No connection to the theme per label (a list rebuild makes hundreds of labels): a theme change
+// restyles every kit label at once (restyle_labels).
 void style_label(QLabel* label, Theme::Type type, Theme::Role color) {
     detail::ensure_theme();
-    const auto apply = [label, type, color] {
-        label->setFont(theme().font(type));
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, theme().color(color));
-        p.setColor(QPalette::Disabled, QPalette::WindowText,
-                   theme().color(Theme::Role::text_disabled));
-        label->setPalette(p);
+    apply_style(label, type, color);
+}
+
+enum class Hint { size, minimum };
+
+// QLabel's own hints of a label whose hints depend only on its text, font, alignment and
+// margins: one line of plain text, no picture, no frame, no style sheet.
+bool hints_depend_on_text_alone(const QLabel* label) {
+    if (label->wordWrap() || !label->pixmap().isNull() || label->frameWidth() != 0 ||
+        label->margin() != 0 || label->indent() != -1 || !label->styleSheet().isEmpty() ||
+        label->text().contains(QLatin1Char('\n')))
+        return false;
+    switch (label->textFormat()) {
+    case Qt::PlainText:
+        return true;
+    case Qt::AutoText:
+        return !Qt::mightBeRichText(label->text());
+    default:
+        return false;
+    }
+}
+
+QSize cached_hint(const QLabel* label, Hint hint, const std::function<QSize()>& measure) {
+    if (!hints_depend_on_text_alone(label))
+        return measure();
+    struct Key {
+        QString text;
+        QString font;
+        int alignment;
+        QMargins margins;
+        Hint hint;
+        bool operator==(const Key&) const = default;
     };
-    apply();
-    QObject::connect(&theme(), &Theme::changed, label, apply);
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept {
+            return qHashMulti(0, k.text, k.font, k.alignment, int(k.hint));
+        }
+    };
+    constexpr std::size_t max_entries = 4096; // a bound, not a working set: start afresh
+    static std::unordered_map<Key, QSize, KeyHash> hints; // main thread only
+    Key key{label->text(), label->font().key(), int(label->alignment()), label->contentsMargins(),
+            hint};
+    if (const auto found = hints.find(key); found != hints.end())
+        return found->second;
+    if (hints.size() >= max_entries)
+        hints.clear();
+    const QSize measured = measure();
+    hints.emplace(std::move(key), measured);
+    return measured;
 }
 
 } // namespace
+
+namespace detail {
+
+void restyle_labels() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!label)
+            continue;
+        if (qobject_cast<TitleLabel*>(label))
+            apply_style(label, Theme::Type::title, Theme::Role::text_primary);
+        else if (qobject_cast<SubtitleLabel*>(label))
+            apply_style(label, Theme::Type::subtitle, Theme::Role::text_primary);
+        else if (qobject_cast<BodyLabel*>(label))
+            apply_style(label, Theme::Type::body, Theme::Role::text_primary);
+        else if (qobject_cast<CaptionLabel*>(label))
+            apply_style(label, Theme::Type::caption, Theme::Role::text_secondary);
+    }
+}
+
+} // namespace detail
+
+void set_text_color(QLabel* label, const QColor& color) {
+    label->setProperty(fixed_color_property, color);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, color);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, color);
+    label->setPalette(p);
+}
 
 TitleLabel::TitleLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent) {
@@ -41,6 +134,81 @@ BodyLabel::BodyLabel(const QString& text, QWidget* parent)
 CaptionLabel::CaptionLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent) {
     style_label(this, Theme::Type::caption, Theme::Role::text_secondary);
+}
+
+QSize TitleLabel::sizeHint() const {
+    return cached_hint(this, Hint::size, [this] { return QLabel::sizeHint(); });
+}
+
+QSize TitleLabel::minimumSizeHint() const {
+    return cached_hint(this, Hint::minimum, [this] { return QLabel::minimumSizeHint(); });
+}
+
+QSize SubtitleLabel::sizeHint() const {
+    return cached_hint(this, Hint::size, [this] { return QLabel::sizeHint(); });
+}
+
+QSize SubtitleLabel::minimumSizeHint() const {
+    return cached_hint(this, Hint::minimum, [this] { return QLabel::minimumSizeHint(); });
+}
+
+QSize BodyLabel::sizeHint() const {
+    return cached_hint(this, Hint::size, [this] { return QLabel::sizeHint(); });
+}
+
+QSize BodyLabel::minimumSizeHint() const {
+    return cached_hint(this, Hint::minimum, [this] { return QLabel::minimumSizeHint(); });
+}
+
+QSize CaptionLabel::sizeHint() const {
+    return cached_hint(this, Hint::size, [this] { return QLabel::sizeHint(); });
+}
+
+QSize CaptionLabel::minimumSizeHint() const {
+    return cached_hint(this, Hint::minimum, [this] { return QLabel::minimumSizeHint(); });
+}
+
+namespace {
+constexpr int empty_pad = 24; // above the icon and below the text
+constexpr int empty_icon_size = 48;
+constexpr int empty_icon_gap = 12;
+constexpr int empty_text_top = empty_pad + empty_icon_size + empty_icon_gap;
+constexpr int empty_extra = empty_text_top + empty_pad;
+} // namespace
+
+// The icon's room is added to the label's hints and painted here, not given as contents
+// margins, which the application's style sheet resets when it polishes the label.
+EmptyStateLabel::EmptyStateLabel(Icon icon, const QString& text, QWidget* parent)
+    : BodyLabel(text, parent)
+    , _icon(icon) {
+    setAlignment(Qt::AlignCenter);
+    setWordWrap(true);
+}
+
+QSize EmptyStateLabel::sizeHint() const {
+    return BodyLabel::sizeHint() + QSize(0, empty_extra);
+}
+
+QSize EmptyStateLabel::minimumSizeHint() const {
+    return BodyLabel::minimumSizeHint() + QSize(0, empty_extra);
+}
+
+int EmptyStateLabel::heightForWidth(int width) const {
+    return BodyLabel::heightForWidth(width) + empty_extra;
+}
+
+QRect EmptyStateLabel::text_rect() const {
+    return QRect(0, empty_text_top, width(), qMax(0, height() - empty_extra));
+}
+
+void EmptyStateLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r((width() - empty_icon_size) / 2, empty_pad, empty_icon_size, empty_icon_size);
+    kit::icon(_icon, theme().color(Theme::Role::text_tertiary)).paint(&p, r);
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.setFont(font());
+    p.drawText(text_rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
 }
 
 } // namespace kit

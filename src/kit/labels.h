@@ -1,29 +1,63 @@
 #pragma once
 
+#include "kit/icons.h"
+
 #include <QLabel>
 
 namespace kit {
 
-/// Labels on the Fluent type ramp; colours from the theme.
+/// Labels on the Fluent type ramp; colours from the theme. Their size hints for a line of plain
+/// text are measured once per text and font, however many labels show that text: every rebuild
+/// of a list makes new labels with the same texts, and measuring lays the text out three times.
 class TitleLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TitleLabel(const QString& text = {}, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };
 class SubtitleLabel : public QLabel {
     Q_OBJECT
 public:
     explicit SubtitleLabel(const QString& text = {}, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };
 class BodyLabel : public QLabel {
     Q_OBJECT
 public:
     explicit BodyLabel(const QString& text = {}, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };
 class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
     explicit CaptionLabel(const QString& text = {}, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+};
+
+/// Gives a kit label a text colour of its own (the disabled look stays the theme's), kept over
+/// theme changes. Cheaper than a style sheet, which gives the label a style of its own.
+void set_text_color(QLabel* label, const QColor& color);
+
+/// A body label for an empty list: its text, centred, under a large muted icon.
+class EmptyStateLabel : public BodyLabel {
+    Q_OBJECT
+public:
+    EmptyStateLabel(Icon icon, const QString& text, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+    /// Where the text goes, under the icon.
+    QRect text_rect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Icon _icon;
 };
 
 } // namespace kit

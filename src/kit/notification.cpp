@@ -6,10 +6,12 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace kit {
@@ -101,7 +103,14 @@ int natural_width(const Notification* n) {
            longest + spacing + 32 + m.right() + 4;
 }
 
-/// Keeps the page's banners stacked top-down, centred, and above the page's other children.
+int height_for(Notification* n, int width) {
+    QLayout* l = n->layout();
+    return qMax(min_height, l->hasHeightForWidth() ? l->totalHeightForWidth(width)
+                                                   : l->totalSizeHint().height());
+}
+
+/// Keeps the page's banners in their band (or stacked top-down, centred, without one) and
+/// above the page's other children.
 class NotificationStack : public QObject {
 public:
     explicit NotificationStack(QWidget* page)
@@ -109,6 +118,15 @@ public:
         , _page(page) {
         setObjectName(QStringLiteral("kit_notification_stack"));
         page->installEventFilter(this);
+    }
+
+    void set_band(QWidget* band) {
+        if (_band)
+            _band->removeEventFilter(this);
+        _band = band;
+        if (band)
+            band->installEventFilter(this);
+        relayout();
     }
 
     static NotificationStack* of(QWidget* page) {
@@ -131,23 +149,73 @@ public:
 
     void relayout() {
         _items.removeAll(nullptr);
+        if (_items.isEmpty())
+            return;
+        if (_band && _page->isAncestorOf(_band))
+            layout_in_band();
+        else
+            layout_stacked();
+    }
+
+    void layout_stacked() {
         const int avail = qMax(0, _page->width() - 2 * side_margin);
         int y = top_margin;
         for (const QPointer<Notification>& n : std::as_const(_items)) {
-            if (!n || n->isHidden())
-                continue;
             const int w = qBound(qMin(min_width, avail), natural_width(n), avail);
-            QLayout* l = n->layout();
-            const int h = qMax(min_height, l->hasHeightForWidth() ? l->totalHeightForWidth(w)
-                                                                  : l->totalSizeHint().height());
+            const int h = height_for(n, w);
             n->setGeometry((_page->width() - w) / 2, y, w, h);
+            n->setVisible(true);
             n->raise();
             y += h + gap;
         }
     }
 
+    // The band's place on the page, as if the page were not scrolled: banners stay at the top.
+    QRect band_rect() const {
+        QPoint origin = _band->mapTo(_page, QPoint(0, 0));
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(_page))
+            origin.ry() += area->verticalScrollBar()->value();
+        return {origin, _band->size()};
+    }
+
+    // Newest at the band's right end, older ones leftwards while they fit in two lines. A
+    // banner that needs more than two lines in the band may also use the room over the title
+    // (no control), so that it grows no deeper than the header.
+    void layout_in_band() {
+        const QRect band = band_rect();
+        // The banner's and its labels' margins around two lines of body text.
+        const int two_lines =
+            2 * 8 + 2 * 6 + 2 * QFontMetrics(theme().font(Theme::Type::body)).lineSpacing();
+        const int y = qMax(gap / 2, band.center().y() - min_height / 2 + 1);
+        int right = band.right() + 1;
+        int left_limit = band.left();
+        bool room = true;
+        for (auto it = _items.crbegin(); it != _items.crend(); ++it) {
+            Notification* n = *it;
+            int w = qMin(natural_width(n), right - left_limit);
+            int h = height_for(n, w);
+            if (h > two_lines && it == _items.crbegin()) {
+                left_limit = side_margin;
+                w = qMin(natural_width(n), right - left_limit);
+                h = height_for(n, w);
+            }
+            const bool fits = room && w >= qMin(min_width, band.width()) && h <= two_lines;
+            if (!fits && it != _items.crbegin()) {
+                room = false; // keeps the order: nothing older shows beside a hidden one
+                n->setVisible(false);
+                continue;
+            }
+            n->setGeometry(right - w, y, w, h);
+            n->setVisible(true);
+            n->raise();
+            right -= w + gap;
+        }
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == _band && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+            relayout();
         if (watched == _page) {
             if (event->type() == QEvent::Resize) {
                 relayout();
@@ -168,6 +236,7 @@ protected:
 
 private:
     QWidget* _page;
+    QPointer<QWidget> _band;
     QList<QPointer<Notification>> _items;
     bool _raise_pending = false;
 };
@@ -216,6 +285,21 @@ Notification* Notification::show(QWidget* page, NotificationKind kind, const QSt
     return n;
 }
 
+void Notification::set_band(QWidget* page, QWidget* band) {
+    if (page)
+        NotificationStack::of(host_for(page))->set_band(band);
+}
+
+QWidget* Notification::add_band(QWidget* page, QBoxLayout* row) {
+    auto* band = new QWidget(row->parentWidget());
+    band->setObjectName(QStringLiteral("kit_notification_band"));
+    band->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    band->setMinimumWidth(0);
+    row->addWidget(band, 1);
+    set_band(page, band);
+    return band;
+}
+
 Notification::Notification(QWidget* page, NotificationKind kind, const QString& title,
                            const QString& content, int duration_ms)
     : QFrame(page)
@@ -251,7 +335,9 @@ Notification::Notification(QWidget* page, NotificationKind kind, const QString& 
     close->set_transparent(true);
     close->setObjectName(QStringLiteral("close_button"));
     close->setToolTip(tr("Close"));
-    close->setFocusPolicy(Qt::NoFocus);
+    close->setAccessibleName(tr("Close"));
+    close->setFocusPolicy(Qt::TabFocus);
+    close->installEventFilter(this);
     _close = close;
     layout->addWidget(_close, 0, Qt::AlignTop);
     connect(_close, &QToolButton::clicked, this, &Notification::close_now);
@@ -267,10 +353,32 @@ QString Notification::content() const {
     return _content->text();
 }
 
+bool Notification::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _close && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape:
+            close_now();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
 void Notification::close_now() {
     if (_closed)
         return;
     _closed = true;
+    // Hiding the focused close button would send the focus round to the window's first
+    // widget; it stays on the page instead.
+    if (window()->focusWidget() == _close) {
+        if (QWidget* neighbour = detail::focus_neighbour(_close))
+            neighbour->setFocus(Qt::TabFocusReason);
+    }
     hide();
     emit closed();
     deleteLater();

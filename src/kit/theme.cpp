@@ -3,6 +3,7 @@
 #include "kit/detail.h"
 #include "platform/system.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -12,6 +13,10 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <QtMath>
+
+#include <array>
+#include <unordered_map>
+#include <utility>
 
 namespace kit {
 
@@ -90,6 +95,22 @@ Pair token(Theme::Role role) {
         return {0xB3FFFFFF, 0xB3000000};
     case R::smoke:
         return {0x4D000000, 0x4D000000};
+    // Dark: the success and accent shades of the dark theme, and a grey as light as the
+    // tertiary text; each at least 4.5:1 on a card, hovered or not.
+    case R::status_running:
+        return {0xFF107C10, 0xFF6CCB5F};
+    case R::status_stopped:
+        return {0xFF797775, 0xFFABABAB};
+    case R::status_shared:
+        return {0xFF0078D4, 0xFF60CDFF};
+    case R::caption_muted:
+        return {0xFF808080, 0xFFABABAB}; // "gray"
+    case R::default_badge:
+        return {0xFF0078D4, 0xFF4CC2FF};
+    case R::default_badge_text:
+        return {0xFFFFFFFF, 0xFF000000};
+    case R::selection_border:
+        return {0xFF0078D4, 0xFF4CC2FF};
     }
     return {0xFF000000, 0xFFFFFFFF};
 }
@@ -102,7 +123,49 @@ QStringList families(bool display) {
     if (!sans.isEmpty() && !list.contains(sans))
         list << sans;
     list << QStringLiteral("Noto Sans");
-    return list;
+    // Only the faces the system has: each missing one costs a fallback search whenever a font
+    // engine is looked up.
+    QStringList present;
+    for (const QString& family : std::as_const(list)) {
+        if (QFontDatabase::hasFamily(family))
+            present << family;
+    }
+    return present.isEmpty() ? list : present;
+}
+
+QFont build_font(Theme::Type type) {
+    const bool display = type == Theme::Type::subtitle || type == Theme::Type::title;
+    QFont f;
+    f.setFamilies(families(display));
+    f.setStyleHint(QFont::SansSerif);
+    int px = 14;
+    bool strong = false;
+    switch (type) {
+    case Theme::Type::caption:
+        px = 12;
+        break;
+    case Theme::Type::body:
+        px = 14;
+        break;
+    case Theme::Type::body_strong:
+        px = 14;
+        strong = true;
+        break;
+    case Theme::Type::body_large:
+        px = 18;
+        break;
+    case Theme::Type::subtitle:
+        px = 20;
+        strong = true;
+        break;
+    case Theme::Type::title:
+        px = 28;
+        strong = true;
+        break;
+    }
+    f.setPixelSize(px);
+    f.setWeight(strong ? QFont::DemiBold : QFont::Normal);
+    return f;
 }
 
 QPalette build_palette(const Theme& t) {
@@ -141,7 +204,7 @@ QPalette build_palette(const Theme& t) {
     return p;
 }
 
-QString build_style_sheet(const Theme& t) {
+QString build_style_sheet(const Theme& t, Theme::Sheet kind) {
     using R = Theme::Role;
     const QColor window = t.color(R::window_background);
     const auto c = [&](R role) { return detail::css(t.color(role)); };
@@ -149,90 +212,102 @@ QString build_style_sheet(const Theme& t) {
     const QString flyout = t.is_dark() ? QStringLiteral("#2C2C2C") : QStringLiteral("#F9F9F9");
     const QString flyout_stroke =
         t.is_dark() ? QStringLiteral("rgba(0, 0, 0, 51)") : QStringLiteral("rgba(0, 0, 0, 15)");
-    QColor selection = t.color(R::accent);
-    selection.setAlphaF(t.is_dark() ? 0.28f : 0.18f);
-
-    QString s;
-    // Text fields.
-    s +=
-        QStringLiteral(
-            "QLineEdit { background: %1; color: %2; border: 1px solid %3;"
-            " border-bottom: 1px solid %4; border-radius: 4px; padding: 0px 10px;"
-            " min-height: 30px; selection-background-color: %5; selection-color: %6; }"
-            "QLineEdit:hover { background: %7; }"
-            "QLineEdit:focus { background: %8; border-bottom: 2px solid %5; padding-bottom: -1px; }"
-            "QLineEdit:disabled { background: %9; color: %10; }")
-            .arg(c(R::control_fill), c(R::text_primary), c(R::control_stroke), c(R::strong_stroke),
-                 c(R::accent), c(R::text_on_accent), c(R::control_fill_hover), c(R::input_active),
-                 c(R::control_fill_disabled))
-            .arg(c(R::text_disabled));
-    // Read-only: no fill and no accent line, the text dimmed, so it reads as a display.
-    s += QStringLiteral("QLineEdit[readOnly=\"true\"] { background: %1; color: %2;"
-                        " border: 1px dashed %3; }"
-                        "QLineEdit[readOnly=\"true\"]:focus { border: 1px dashed %3; }")
-             .arg(c(R::subtle_pressed), c(R::text_secondary), c(R::text_disabled));
-
-    // Drop-down lists; the kit's ComboBox paints its own chevron. The text colour comes from
-    // the palette, so the placeholder keeps its own colour.
-    s +=
-        QStringLiteral(
-            "QComboBox { background: %1; border: 1px solid %2;"
-            " border-bottom-color: %3; border-radius: 4px; padding: 0px 32px 0px 11px;"
-            " min-height: 30px; }"
-            "QComboBox:hover { background: %4; }"
-            "QComboBox:on { background: %5; }"
-            "QComboBox:disabled { background: %6; }"
-            "QComboBox::drop-down { border: none; width: 32px; subcontrol-origin: padding;"
-            " subcontrol-position: center right; }"
-            "QComboBox::down-arrow { image: none; width: 0px; height: 0px; }")
-            .arg(c(R::control_fill), c(R::control_stroke), c(R::control_stroke_secondary),
-                 c(R::control_fill_hover), c(R::control_fill_pressed), c(R::control_fill_disabled));
-    s += QStringLiteral("QComboBox QAbstractItemView { background: %1; color: %2;"
-                        " border: 1px solid %3; padding: 4px; outline: 0px;"
-                        " selection-background-color: %4; selection-color: %2; }"
-                        "QComboBox QAbstractItemView::item { min-height: 32px; padding: 0px 8px;"
-                        " border-radius: 4px; }"
-                        "QComboBox QAbstractItemView::item:hover { background: %5; }"
-                        "QComboBox QAbstractItemView::item:selected { background: %4; }")
-             .arg(flyout, c(R::text_primary), flyout_stroke, solid(R::subtle_hover),
-                  c(R::subtle_hover));
-
-    // Tables.
-    s += QStringLiteral("QTableView { background: %1; border: 1px solid %2; border-radius: 8px;"
-                        " gridline-color: transparent; selection-background-color: %3;"
-                        " selection-color: %4; outline: 0px; }"
-                        "QTableView::item { padding: 0px 8px; border: none; }"
-                        "QHeaderView { background: transparent; border: none; }"
-                        "QHeaderView::section { background: transparent; color: %5; border: none;"
-                        " border-bottom: 1px solid %6; padding: 0px 8px; min-height: 34px;"
-                        " font-weight: 600; }"
-                        "QTableCornerButton::section { background: transparent; border: none; }")
-             .arg(c(R::card_background), c(R::card_stroke), detail::css(selection),
-                  c(R::text_primary), c(R::text_secondary), c(R::divider));
 
     // Thin scroll bars.
-    s += QStringLiteral(
-             "QScrollBar:vertical { background: transparent; width: 12px; margin: 0px; }"
-             "QScrollBar:horizontal { background: transparent; height: 12px; margin: 0px; }"
-             "QScrollBar::handle { background: %1; border-radius: 3px; }"
-             "QScrollBar::handle:hover { background: %2; }"
-             "QScrollBar::handle:vertical { min-height: 32px; margin: 2px 3px; }"
-             "QScrollBar::handle:horizontal { min-width: 32px; margin: 3px 2px; }"
-             "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }"
-             "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
-             .arg(c(R::text_tertiary), c(R::text_secondary));
+    const QString scroll_bars =
+        QStringLiteral(
+            "QScrollBar:vertical { background: transparent; width: 12px; margin: 0px; }"
+            "QScrollBar:horizontal { background: transparent; height: 12px; margin: 0px; }"
+            "QScrollBar::handle { background: %1; border-radius: 3px; }"
+            "QScrollBar::handle:hover { background: %2; }"
+            "QScrollBar::handle:vertical { min-height: 32px; margin: 2px 3px; }"
+            "QScrollBar::handle:horizontal { min-width: 32px; margin: 3px 2px; }"
+            "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }"
+            "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
+            .arg(c(R::text_tertiary), c(R::text_secondary));
 
-    // Flyouts.
-    s += QStringLiteral("QToolTip { background: %1; color: %2; border: 1px solid %3;"
-                        " padding: 4px 6px; }"
-                        "QMenu { background: %1; color: %2; border: 1px solid %3; padding: 4px; }"
-                        "QMenu::item { padding: 6px 24px 6px 12px; border-radius: 4px; }"
-                        "QMenu::item:selected { background: %4; }"
-                        "QMenu::item:disabled { color: %5; }"
-                        "QMenu::separator { height: 1px; background: %6; margin: 4px 0px; }")
-             .arg(flyout, c(R::text_primary), flyout_stroke, solid(R::subtle_hover),
-                  c(R::text_disabled), c(R::divider));
-    return s;
+    switch (kind) {
+    case Theme::Sheet::line_edit: {
+        QString s =
+            QStringLiteral(
+                "QLineEdit { background: %1; color: %2; border: 1px solid %3;"
+                " border-bottom: 1px solid %4; border-radius: 4px; padding: 0px 10px;"
+                " min-height: 30px; selection-background-color: %5; selection-color: %6; }"
+                "QLineEdit:hover { background: %7; }"
+                "QLineEdit:focus { background: %8; border-bottom: 2px solid %5;"
+                " padding-bottom: -1px; }"
+                "QLineEdit:disabled { background: %9; color: %10; }")
+                .arg(c(R::control_fill), c(R::text_primary), c(R::control_stroke),
+                     c(R::strong_stroke), c(R::accent), c(R::text_on_accent),
+                     c(R::control_fill_hover), c(R::input_active), c(R::control_fill_disabled))
+                .arg(c(R::text_disabled));
+        // Read-only: a quiet fill, the plain stroke and no accent line, the text dimmed, so it
+        // reads as a display.
+        s += QStringLiteral("QLineEdit[readOnly=\"true\"] { background: %1; color: %2;"
+                            " border: 1px solid %3; }"
+                            "QLineEdit[readOnly=\"true\"]:focus { border-bottom: 2px solid %4;"
+                            " padding-bottom: -1px; }")
+                 .arg(c(R::subtle_pressed), c(R::text_secondary), c(R::control_stroke_secondary),
+                      c(R::accent));
+        // The field's own context menu.
+        s += QStringLiteral(
+                 "QMenu { background: %1; color: %2; border: 1px solid %3; padding: 4px; }"
+                 "QMenu::item { padding: 6px 24px 6px 12px; border-radius: 4px; }"
+                 "QMenu::item:selected { background: %4; }"
+                 "QMenu::item:disabled { color: %5; }"
+                 "QMenu::separator { height: 1px; background: %6; margin: 4px 0px; }")
+                 .arg(flyout, c(R::text_primary), flyout_stroke, solid(R::subtle_hover),
+                      c(R::text_disabled), c(R::divider));
+        return s;
+    }
+    case Theme::Sheet::combo_box:
+        // The kit's ComboBox paints its own chevron. The text colour comes from the palette, so
+        // the placeholder keeps its own colour.
+        return QStringLiteral(
+                   "QComboBox { background: %1; border: 1px solid %2;"
+                   " border-bottom-color: %3; border-radius: 4px; padding: 0px 32px 0px 11px;"
+                   " min-height: 30px; }"
+                   "QComboBox:hover { background: %4; }"
+                   "QComboBox:on { background: %5; }"
+                   "QComboBox:disabled { background: %6; }"
+                   "QComboBox::drop-down { border: none; width: 32px; subcontrol-origin: padding;"
+                   " subcontrol-position: center right; }"
+                   "QComboBox::down-arrow { image: none; width: 0px; height: 0px; }")
+                   .arg(c(R::control_fill), c(R::control_stroke), c(R::control_stroke_secondary),
+                        c(R::control_fill_hover), c(R::control_fill_pressed),
+                        c(R::control_fill_disabled)) +
+               QStringLiteral(
+                   "QComboBox QAbstractItemView { background: %1; color: %2;"
+                   " border: 1px solid %3; padding: 4px; outline: 0px;"
+                   " selection-background-color: %4; selection-color: %2; }"
+                   "QComboBox QAbstractItemView::item { min-height: 32px; padding: 0px 8px;"
+                   " border-radius: 4px; }"
+                   "QComboBox QAbstractItemView::item:hover { background: %5; }"
+                   "QComboBox QAbstractItemView::item:selected { background: %4; }")
+                   .arg(flyout, c(R::text_primary), flyout_stroke, solid(R::subtle_hover),
+                        c(R::subtle_hover)) +
+               scroll_bars;
+    case Theme::Sheet::table:
+        // The kit's table paints its selected rows itself (kit::TableWidget). The cells' text
+        // sits 3 px inside their padding (the style's text margin); the header labels line up
+        // with it.
+        return QStringLiteral(
+                   "QTableView { background: %1; border: 1px solid %2; border-radius: 8px;"
+                   " gridline-color: transparent; selection-background-color: transparent;"
+                   " selection-color: %3; outline: 0px; }"
+                   "QTableView::item { padding: 0px 8px; border: none; }"
+                   "QHeaderView { background: transparent; border: none; }"
+                   "QHeaderView::section { background: transparent; color: %4; border: none;"
+                   " border-bottom: 1px solid %5; padding: 0px 11px; min-height: 34px;"
+                   " font-weight: 600; }"
+                   "QTableCornerButton::section { background: transparent; border: none; }")
+                   .arg(c(R::card_background), c(R::card_stroke), c(R::text_primary),
+                        c(R::text_secondary), c(R::divider)) +
+               scroll_bars;
+    case Theme::Sheet::scroll_bar:
+        return scroll_bars;
+    }
+    return {};
 }
 
 } // namespace
@@ -260,7 +335,15 @@ void Theme::set_mode(Mode mode) {
         }
         QApplication::setFont(font(Type::body));
         QApplication::setPalette(build_palette(*this));
-        app->setStyleSheet(build_style_sheet(*this));
+        // No application-wide style sheet: it would make every widget pay for style-sheet
+        // styling (rule matching at construction and polish, bookkeeping at deletion). The few
+        // controls that take one get their own part (style_sheet).
+        app->setStyleSheet(QString());
+        // Kit widgets follow the theme without a connection each: every list rebuild makes
+        // hundreds of them, and a theme change is rare.
+        detail::restyle_labels();
+        for (QWidget* widget : QApplication::allWidgets())
+            widget->update();
     }
     emit changed();
 }
@@ -270,39 +353,22 @@ QColor Theme::color(Role role) const {
     return QColor::fromRgba(is_dark() ? p.dark : p.light);
 }
 
+QString Theme::style_sheet(Sheet kind) const {
+    return build_style_sheet(*this, kind);
+}
+
 QFont Theme::font(Type type) const {
-    const bool display = type == Type::subtitle || type == Type::title;
-    QFont f;
-    f.setFamilies(families(display));
-    f.setStyleHint(QFont::SansSerif);
-    int px = 14;
-    bool strong = false;
-    switch (type) {
-    case Type::caption:
-        px = 12;
-        break;
-    case Type::body:
-        px = 14;
-        break;
-    case Type::body_strong:
-        px = 14;
-        strong = true;
-        break;
-    case Type::body_large:
-        px = 18;
-        break;
-    case Type::subtitle:
-        px = 20;
-        strong = true;
-        break;
-    case Type::title:
-        px = 28;
-        strong = true;
-        break;
-    }
-    f.setPixelSize(px);
-    f.setWeight(strong ? QFont::DemiBold : QFont::Normal);
-    return f;
+    // Built once per type: a font names faces that are often missing, and every new QFont with
+    // them makes the font database look for fallbacks again.
+    // Kept for the life of the process, as the theme is: widgets may outlive main().
+    static const auto* fonts = [] {
+        auto* built = new std::array<QFont, 6>;
+        for (const Type each : {Type::caption, Type::body, Type::body_strong, Type::body_large,
+                                Type::subtitle, Type::title})
+            (*built)[std::size_t(each)] = build_font(each);
+        return built;
+    }();
+    return (*fonts)[std::size_t(type)];
 }
 
 namespace detail {
@@ -383,11 +449,58 @@ void draw_elevation_border(QPainter& painter, const QRectF& rect, qreal radius, 
 }
 
 int text_width(const QFont& font, const QString& text) {
-    return qCeil(QFontMetricsF(font).horizontalAdvance(text));
+    // Sizes and paints ask again and again for the same few texts (button captions); laying a
+    // text out costs far more than finding it.
+    using Key = std::pair<QString, QString>;
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept {
+            return qHashMulti(0, k.first, k.second);
+        }
+    };
+    constexpr std::size_t max_entries = 4096;            // a bound, not a working set: start afresh
+    static std::unordered_map<Key, int, KeyHash> widths; // main thread only
+    Key key{font.key(), text};
+    if (const auto found = widths.find(key); found != widths.end())
+        return found->second;
+    if (widths.size() >= max_entries)
+        widths.clear();
+    const int width = qCeil(QFontMetricsF(font).horizontalAdvance(text));
+    widths.emplace(std::move(key), width);
+    return width;
 }
 
-void repaint_on_theme_change(QWidget* widget) {
-    QObject::connect(&theme(), &Theme::changed, widget, [widget] { widget->update(); });
+QWidget* focus_neighbour(QWidget* widget) {
+    QWidget* scope = widget->window();
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<QAbstractScrollArea*>(w)) {
+            scope = w;
+            break;
+        }
+    }
+    const auto usable = [widget, scope](QWidget* w) {
+        return w != widget && w->isVisible() && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && scope->isAncestorOf(w);
+    };
+    for (QWidget* w = widget->previousInFocusChain(); w && w != widget;
+         w = w->previousInFocusChain()) {
+        if (usable(w))
+            return w;
+    }
+    for (QWidget* w = widget->nextInFocusChain(); w && w != widget; w = w->nextInFocusChain()) {
+        if (usable(w))
+            return w;
+    }
+    return nullptr;
+}
+
+void repaint_on_theme_change(QWidget*) {
+    // Nothing to connect: a theme change repaints every widget (Theme::set_mode).
+}
+
+void apply_style_sheet(QWidget* widget, Theme::Sheet kind) {
+    const auto apply = [widget, kind] { widget->setStyleSheet(theme().style_sheet(kind)); };
+    apply();
+    QObject::connect(&theme(), &Theme::changed, widget, apply);
 }
 
 } // namespace detail

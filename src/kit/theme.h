@@ -42,8 +42,19 @@ public:
         focus_outer,
         focus_inner,
         smoke,
+        // The design's own fixed colours, exact in the light theme; the dark theme has shades
+        // of the same roles that stay legible (4.5:1) on its cards.
+        status_running,
+        status_stopped,
+        status_shared,
+        caption_muted,
+        default_badge,
+        default_badge_text,
+        selection_border,
     };
     enum class Type { caption, body, body_strong, body_large, subtitle, title };
+    /// The controls that take a style sheet of their own.
+    enum class Sheet { line_edit, combo_box, table, scroll_bar };
 
     static Theme& instance();
 
@@ -55,6 +66,8 @@ public:
 
     QColor color(Role role) const;
     QFont font(Type type) const;
+    /// The style sheet for one kind of control in the current mode.
+    QString style_sheet(Sheet kind) const;
 
 signals:
     void changed();

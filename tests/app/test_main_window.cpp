@@ -4,16 +4,29 @@
 #include "app/pages/distros_page.h"
 #include "app/pages/install_page.h"
 #include "app/pages/usb_page.h"
+#include "kit/notification.h"
+#include "kit/theme.h"
 #include "support/sim_env.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <functional>
+
+#include <algorithm>
+#include <cmath>
 
 using kelvane::MainWindow;
 
@@ -48,6 +61,12 @@ private slots:
     void navigation_entries();
     void import_refreshes_distros();
     void installer_launch_starts_polling();
+    void every_page_fits_data();
+    void every_page_fits();
+    void dark_text_contrast();
+    void shell_and_install_by_keyboard_only();
+    void focus_kept_across_a_rebuild_data();
+    void focus_kept_across_a_rebuild();
 };
 
 void TestMainWindow::centring_data() {
@@ -186,6 +205,255 @@ void TestMainWindow::installer_launch_starts_polling() {
     QVERIFY(!polling());
     emit window.install_page->install_launched();
     QTRY_VERIFY(polling());
+}
+
+void TestMainWindow::every_page_fits_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("minimum window") << QSize(900, 650) << true;
+    QTest::newRow("initial window") << QSize(1100, 720) << false;
+}
+
+// Below the breakpoint the pane shows icons only, and no page needs a horizontal scroll bar.
+void TestMainWindow::every_page_fits() {
+    QFETCH(QSize, size);
+    QFETCH(bool, compact);
+    SimWindow sim;
+    MainWindow& window = sim.window;
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), size);
+    QCOMPARE(window.is_compact(), compact);
+    for (const char* key : {"DistrosPage", "UsbPage", "InstallPage"}) {
+        window.set_current_item(QLatin1String(key));
+        auto* page = qobject_cast<QScrollArea*>(window.current_page());
+        QVERIFY(page);
+        // The widest state of the install page: its import form.
+        if (auto* install = qobject_cast<kelvane::InstallPage*>(page)) {
+            for (QWidget* panel : {install->findChild<QWidget*>("catalogue_panel"),
+                                   install->findChild<QWidget*>("import_panel")}) {
+                panel->parentWidget()->layout()->activate();
+                panel->show();
+                QTest::qWait(0);
+                QVERIFY2(!page->horizontalScrollBar()->isVisible(), key);
+                panel->hide();
+            }
+        }
+        QTest::qWait(0);
+        QVERIFY2(!page->horizontalScrollBar()->isVisible(), key);
+        QVERIFY(page->widget()->width() <= page->viewport()->width());
+    }
+}
+
+namespace {
+
+// WCAG 2 contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor over(const QColor& top, const QColor& bottom) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)),
+                            float(top.greenF() * a + bottom.greenF() * (1 - a)),
+                            float(top.blueF() * a + bottom.blueF() * (1 - a)));
+}
+
+} // namespace
+
+// The coloured texts of the dark theme (states, captions, the default badge), as the pages
+// paint them, against the surfaces they stand on: each at least 4.5:1.
+void TestMainWindow::dark_text_contrast() {
+    using R = kit::Theme::Role;
+    kit::theme().set_mode(kit::Theme::Mode::dark);
+    SimWindow sim;
+    MainWindow& window = sim.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const kit::Theme& t = kit::theme();
+    const QColor layer = over(t.color(R::layer_fill), t.color(R::window_background));
+    const QColor card = over(t.color(R::card_background), layer);
+    const QColor hovered = over(t.color(R::control_fill_hover), layer);
+    const QColor selected_row = over(t.color(R::subtle_hover), card);
+
+    QStringList seen;
+    const auto check = [&](const QString& what, const QColor& fg, const QColor& bg) {
+        const double ratio = contrast(fg, bg);
+        seen << what;
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
+                                              .arg(what, fg.name(), bg.name())
+                                              .arg(ratio, 0, 'f', 2)));
+    };
+    const auto text_colour = [](QLabel* label) {
+        label->ensurePolished();
+        return label->palette().color(QPalette::WindowText);
+    };
+
+    // Distribution cards: the status lines (running and stopped) and the default badge.
+    QTRY_VERIFY_WITH_TIMEOUT(window.distros_page->findChildren<kelvane::DistroCard*>().size() > 1,
+                             15000);
+    for (kelvane::DistroCard* c : window.distros_page->findChildren<kelvane::DistroCard*>()) {
+        for (QLabel* label : c->findChildren<QLabel*>()) {
+            if (label->text().startsWith(QStringLiteral("● "))) {
+                check(c->distro.name + " status", text_colour(label), card);
+                check(c->distro.name + " status, hovered", text_colour(label), hovered);
+            } else if (label->objectName() == QLatin1String("defaultBadge")) {
+                label->ensurePolished();
+                check("default badge", label->palette().color(QPalette::WindowText),
+                      label->palette().color(QPalette::Window));
+            }
+        }
+    }
+    // Catalogue items: the friendly names.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !window.install_page->findChildren<kelvane::AvailableDistroListItem*>().isEmpty(), 15000);
+    for (auto* item : window.install_page->findChildren<kelvane::AvailableDistroListItem*>()) {
+        for (QLabel* label : item->findChildren<QLabel*>()) {
+            if (label->text() == item->friendly_name)
+                check(item->distro_name + " caption", text_colour(label), card);
+        }
+    }
+    // USB states, on a plain and on a selected row.
+    auto* table = window.usb_page->findChild<QTableWidget*>(QStringLiteral("table"));
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 0, 15000);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* state = table->item(row, 2);
+        if (!state->foreground().color().isValid() || state->foreground().style() == Qt::NoBrush)
+            continue;
+        check(state->text(), state->foreground().color(), card);
+        check(state->text() + ", selected", state->foreground().color(), selected_row);
+    }
+    for (const char* expected : {"status", "default badge", "caption", "Attached", "Shared"}) {
+        QVERIFY2(!seen.filter(QLatin1String(expected)).isEmpty(), expected);
+    }
+    kit::theme().set_mode(kit::Theme::Mode::light);
+}
+
+namespace {
+
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
+// Presses `key` on the focused widget until `reached` holds, at most `limit` times.
+bool press_until(Qt::Key key, const std::function<bool(QWidget*)>& reached, int limit = 40) {
+    for (int i = 0; i < limit; ++i) {
+        if (focused() && reached(focused()))
+            return true;
+        QTest::keyClick(focused(), key);
+    }
+    return focused() && reached(focused());
+}
+
+bool has_notification(QWidget* page, const QString& title) {
+    for (auto* n : page->findChildren<kit::Notification*>()) {
+        if (n->title() == title)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// From the window's first focus: the pane, then the page. Enter on a card opens its shell;
+// Space on a catalogue item selects it and Space on Install launches the installer, the
+// focus staying on the page (never on the navigation) and coming back to Install.
+void TestMainWindow::shell_and_install_by_keyboard_only() {
+    SimWindow sim;
+    MainWindow& window = sim.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.distros_page->findChildren<kelvane::DistroCard*>().size() > 1,
+                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !window.install_page->findChildren<kelvane::AvailableDistroListItem*>().isEmpty(), 15000);
+
+    // The window's first focus is the pane's first widget.
+    QTRY_COMPARE(focused(), static_cast<QWidget*>(window.pane_toggle()));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), static_cast<QWidget*>(window.navigation_items().at(0)));
+    // Through the header's buttons to the first card, top to bottom.
+    QVERIFY(
+        press_until(Qt::Key_Tab, [](QWidget* w) { return qobject_cast<kelvane::DistroCard*>(w); }));
+    auto* card = qobject_cast<kelvane::DistroCard*>(focused());
+    QCOMPARE(card, window.distros_page->findChildren<kelvane::DistroCard*>().first());
+    QVERIFY(card->focus_ring_visible());
+    QTest::keyClick(card, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(has_notification(window.distros_page, "Success"), 15000);
+
+    // Back to the pane, down to "Install", Enter.
+    QVERIFY(press_until(Qt::Key_Backtab, [&](QWidget* w) {
+        return window.navigation_items().contains(qobject_cast<QAbstractButton*>(w));
+    }));
+    QVERIFY(press_until(Qt::Key_Down, [&](QWidget* w) {
+        return w == window.navigation_item(QStringLiteral("InstallPage"));
+    }));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QCOMPARE(window.current_page(), static_cast<QWidget*>(window.install_page));
+
+    QVERIFY(press_until(Qt::Key_Tab, [](QWidget* w) {
+        return qobject_cast<kelvane::AvailableDistroListItem*>(w);
+    }));
+    auto* item = qobject_cast<kelvane::AvailableDistroListItem*>(focused());
+    QTest::keyClick(item, Qt::Key_Down); // along the list
+    item = qobject_cast<kelvane::AvailableDistroListItem*>(focused());
+    QVERIFY(item);
+    QTest::keyClick(item, Qt::Key_Space);
+    auto* label = window.install_page->findChild<QLabel*>(QStringLiteral("selected_label"));
+    QCOMPARE(label->text(), QStringLiteral("Selected: ") + item->friendly_name);
+    auto* install = window.install_page->findChild<QAbstractButton*>(QStringLiteral("install_btn"));
+    QVERIFY(press_until(Qt::Key_Tab, [&](QWidget* w) { return w == install; }));
+    QTest::keyClick(install, Qt::Key_Space);
+    QVERIFY(!install->isEnabled());
+    QVERIFY(window.install_page->isAncestorOf(focused()));
+    QTRY_VERIFY_WITH_TIMEOUT(has_notification(window.install_page, "Installer Launched"), 15000);
+    QTRY_COMPARE(focused(), static_cast<QWidget*>(install));
+}
+
+void TestMainWindow::focus_kept_across_a_rebuild_data() {
+    QTest::addColumn<QString>("button"); // the card's button to focus, or none: the card
+    QTest::newRow("the card") << QString();
+    QTest::newRow("a button of the card") << QStringLiteral("Export");
+}
+
+void TestMainWindow::focus_kept_across_a_rebuild() {
+    QFETCH(QString, button);
+    SimWindow sim;
+    MainWindow& window = sim.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.distros_page->findChildren<kelvane::DistroCard*>().size() > 1,
+                             15000);
+    QTRY_VERIFY(focused());
+    QVERIFY(press_until(Qt::Key_Tab, [&](QWidget* w) {
+        auto* card = qobject_cast<kelvane::DistroCard*>(
+            qobject_cast<kelvane::DistroCard*>(w) ? w : w->parentWidget());
+        if (!card || card->distro.name != QLatin1String("Debian"))
+            return false;
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        return button.isEmpty() ? w == card : b && b->text() == button;
+    }));
+    QPointer<QWidget> before = focused();
+
+    window.distros_page->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(before.isNull(), 15000); // the old card is gone
+    QWidget* now = focused();
+    QVERIFY(now);
+    auto* card = qobject_cast<kelvane::DistroCard*>(button.isEmpty() ? now : now->parentWidget());
+    QVERIFY(card);
+    QCOMPARE(card->distro.name, QStringLiteral("Debian"));
+    if (!button.isEmpty())
+        QCOMPARE(qobject_cast<QAbstractButton*>(now)->text(), button);
 }
 
 QTEST_MAIN(TestMainWindow)

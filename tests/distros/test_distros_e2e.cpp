@@ -123,11 +123,8 @@ private slots:
         QCOMPARE(log->entries.size(), 2);
         QVERIFY(wsl_calls(f.env).contains(QStringList({"--export", "Debian", path})));
 
-        QProcess tar;
-        tar.start("tar", {"-tf", path});
-        QVERIFY(tar.waitForFinished(10000));
-        QCOMPARE(tar.exitCode(), 0);
-        QVERIFY2(tar.readAllStandardOutput().contains("etc/os-release"), "no files in the archive");
+        QVERIFY2(simenv::archive_members(path).join('\n').contains("etc/os-release"),
+                 "no files in the archive");
         QVERIFY(wait_idle(f.page));
     }
 

@@ -75,7 +75,7 @@ private slots:
         QLabel* status = status_label(&card);
         QVERIFY(status);
         QCOMPARE(status->text(), QStringLiteral("● %1   WSL2").arg(state));
-        QCOMPARE(status->styleSheet(), QStringLiteral("color: %1;").arg(colour));
+        QCOMPARE(status->palette().color(QPalette::WindowText), QColor(colour));
 
         auto* badge = card.findChild<QLabel*>("defaultBadge");
         QCOMPARE(badge != nullptr, is_default);
@@ -200,8 +200,10 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(
             notification(f.page, "Success", "Opened 'Legacy' in File Explorer."), 10000);
-        QCOMPARE(f.env.calls("explorer.exe").value(0),
-                 QStringList({"explorer.exe", "\\\\wsl.localhost\\Legacy"}));
+        // The program records its call once it runs, which may be after the launch reported.
+        QTRY_COMPARE_WITH_TIMEOUT(f.env.calls("explorer.exe").value(0),
+                                  QStringList({"explorer.exe", "\\\\wsl.localhost\\Legacy"}),
+                                  10000);
         QVERIFY(wait_idle(f.page));
     }
 
@@ -229,6 +231,7 @@ private slots:
         QCOMPARE(labels[0]->text(),
                  QStringLiteral("No WSL distributions found. Go to the Install tab to add one."));
         QCOMPARE(labels[0]->alignment(), Qt::AlignCenter);
+        QVERIFY(qobject_cast<kit::EmptyStateLabel*>(labels[0])); // with its icon
 
         f.env.set_distros({sim_distro("Debian")});
         f.page->refresh();
@@ -311,20 +314,51 @@ private slots:
                  console);
     }
 
-    // The button takes the press: a confirmation, no console; cancelling starts nothing.
+    // The busy bar keeps its room: a listing that starts or ends moves no card.
+    void busy_bar_moves_no_content() {
+        Fixture f({sim_distro("Debian"), sim_distro("Ubuntu")});
+        QVERIFY(wait_idle(f.page));
+        QWidget* progress = f.page->findChild<QWidget*>(QStringLiteral("progress"));
+        QWidget* cards_widget = f.page->findChild<QWidget*>(QStringLiteral("cards_widget"));
+        QVERIFY(progress->isHidden());
+        const int idle_y = cards_widget->mapTo(f.page, QPoint(0, 0)).y();
+        const QList<int> card_ys = [&] {
+            QList<int> ys;
+            for (DistroCard* c : cards(f.page))
+                ys << c->mapTo(f.page, QPoint(0, 0)).y();
+            return ys;
+        }();
+        f.page->refresh();
+        QVERIFY(progress->isVisible());
+        f.page->widget()->layout()->activate();
+        QCOMPARE(cards_widget->mapTo(f.page, QPoint(0, 0)).y(), idle_y);
+        QVERIFY(wait_idle(f.page));
+        QVERIFY(progress->isHidden());
+        f.page->widget()->layout()->activate();
+        QList<int> after;
+        for (DistroCard* c : cards(f.page))
+            after << c->mapTo(f.page, QPoint(0, 0)).y();
+        QCOMPARE(after, card_ys);
+    }
+
+    // The button takes the press: a confirmation, no console. Enter alone cancels it (its
+    // default), and cancelling starts nothing.
     void remove_asks_and_opens_no_console() {
         Fixture f({sim_distro("Debian")});
         QVERIFY(wait_idle(f.page));
-        QString title, content;
+        QString title, content, confirm_text;
         bool asked = false;
         when_modal<kit::ConfirmDialog>([&](kit::ConfirmDialog* dialog) {
             asked = true;
             title = dialog->title();
             content = dialog->content();
-            dialog->cancel_button()->click();
+            confirm_text = dialog->confirm_button()->text();
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QTimer::singleShot(2000, dialog, [dialog] { dialog->done(-1); }); // never hang
         });
         QTest::mouseClick(button(card(f.page, "Debian"), "Remove"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(asked, 10000);
+        QCOMPARE(confirm_text, QStringLiteral("Remove"));
         QCOMPARE(title, QStringLiteral("Remove Distribution"));
         QCOMPARE(content, QStringLiteral("Are you sure you want to unregister 'Debian'?\nThis "
                                          "will permanently delete all data in this "

@@ -36,12 +36,7 @@ QLabel* change_label(QWidget* card) {
 
 // The archive lists the distribution's files: it is whole.
 bool complete_archive(const QString& path) {
-    QProcess tar;
-    tar.start("tar", {"-tf", path});
-    if (!tar.waitForFinished(30000) || tar.exitStatus() != QProcess::NormalExit ||
-        tar.exitCode() != 0)
-        return false;
-    const QByteArray listing = tar.readAllStandardOutput();
+    const QString listing = simenv::archive_members(path).join('\n');
     return listing.contains("etc/os-release") && listing.contains("home/user/.bashrc");
 }
 
@@ -53,6 +48,15 @@ std::optional<std::pair<int, QString>> parse_progress(const QString& text) {
     if (!match.hasMatch())
         return std::nullopt;
     return std::pair{match.captured(1).toInt() * 60 + match.captured(2).toInt(), match.captured(3)};
+}
+
+// "512 bytes", "4.5 KB" back to a number of bytes, roughly.
+double bytes_of(const QString& size) {
+    const QStringList parts = size.split(u' ');
+    const double value = parts.value(0).toDouble();
+    const QString unit = parts.value(1);
+    const double scale = unit == "KB" ? 1024.0 : unit == "MB" ? 1024.0 * 1024 : 1.0;
+    return value * scale;
 }
 
 } // namespace
@@ -102,16 +106,18 @@ void TestLongChanges::export_shows_progress_and_blocks() {
             if (!progress)
                 return false;
             last_seconds = qMax(last_seconds, progress->first);
-            if (!sizes.contains(progress->second))
+            if (sizes.isEmpty() || sizes.last() != progress->second)
                 sizes << progress->second;
-            if (!rebuilt && sizes.size() >= 2) {
+            if (!rebuilt) {
                 f.page->refresh();
                 rebuilt = true;
             }
-            return rebuilt && !first_card && last_seconds >= 1 && sizes.size() >= 3;
+            return rebuilt && !first_card && last_seconds >= 1 && sizes.size() >= 2;
         },
         30000);
     QVERIFY2(observed, qPrintable(sizes.join(", ") + " at " + QString::number(last_seconds)));
+    for (qsizetype i = 1; i < sizes.size(); ++i)
+        QVERIFY2(bytes_of(sizes.at(i)) > bytes_of(sizes.at(i - 1)), qPrintable(sizes.join(", ")));
     QVERIFY(!enabled("Debian", "Export"));
     QVERIFY(!enabled("Debian", "Remove"));
 
@@ -191,9 +197,7 @@ void TestLongChanges::import_shows_elapsed_and_is_waited_for() {
     QVERIFY(wait_idle(f.page));
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("files/etc"));
-    QProcess tar;
-    tar.start("tar", {"-cf", dir.filePath("in.tar"), "-C", dir.filePath("files"), "."});
-    QVERIFY(tar.waitForFinished(30000) && tar.exitCode() == 0);
+    QVERIFY(simenv::make_archive(dir.filePath("files"), dir.filePath("in.tar")));
     simenv::Fault slow;
     slow.delay_ms = 2500;
     f.env.set_fault("wsl.exe", "import", slow);

@@ -71,6 +71,10 @@ void TestRunningChanges::waiting_text_data() {
                  change(ChangeKind::stop, "A"), change(ChangeKind::export_distro, "C", "c.tar")}
         << "Waiting for the stop of 'A', the change of the default to 'B' and the export of 'C' "
            "to finish; Kelvane will close when they end.";
+    QTest::newRow("a device and WSL")
+        << QList{change(ChangeKind::usb_attach, "1-4"), change(ChangeKind::shutdown, "")}
+        << "Waiting for the attachment of device 1-4 and the shutdown of WSL to finish; Kelvane "
+           "will close when they end.";
 }
 
 void TestRunningChanges::waiting_text() {
@@ -86,6 +90,10 @@ void TestRunningChanges::status_line() {
     QCOMPARE(change_status_text(change(ChangeKind::import_distro, "Mine"), 10), "Importing… 0:00");
     QVERIFY(close_anyway_text({change(ChangeKind::import_distro, "Mine")})
                 .contains("'Mine' may be left half-imported"));
+    QVERIFY(
+        close_anyway_text({change(ChangeKind::usb_bind, "1-4"), change(ChangeKind::stop, "Debian")})
+            .startsWith("Closing now ends usbipd.exe and wsl.exe half-way through the binding "
+                        "of device 1-4 and the stop of 'Debian'."));
 }
 
 QTEST_GUILESS_MAIN(TestRunningChanges)

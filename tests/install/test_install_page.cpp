@@ -88,6 +88,7 @@ private slots:
     void rebuild_clears_selection_data();
     void rebuild_clears_selection();
     void failed_reload_keeps_previous_catalogue();
+    void hidden_page_loads_logos_when_shown();
     void install_button_states();
     void install_launch_failure();
     void tab_switch_keeps_everything();
@@ -100,6 +101,8 @@ private slots:
     void choosers();
     void import_report_data();
     void import_report();
+    void import_ends_on_the_form_as_it_is_data();
+    void import_ends_on_the_form_as_it_is();
 
 private:
     bool open_page();
@@ -114,9 +117,9 @@ private:
     QLineEdit* dir_edit() { return field<QLineEdit>("import_dir_edit"); }
     QLineEdit* tar_edit() { return field<QLineEdit>("import_tar_edit"); }
     QAbstractButton* import_btn() { return field<QAbstractButton>("import_btn"); }
-    bool nothing_styled() {
+    bool nothing_selected() {
         for (auto* it : items(page.get())) {
-            if (!it->styleSheet().isEmpty()) {
+            if (it->has_selection_border()) {
                 return false;
             }
         }
@@ -124,15 +127,23 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> home;
+    QString home_path;
     std::unique_ptr<simenv::SimEnvironment> env;
     std::unique_ptr<InstallPage> page;
 };
 
 void TestInstallPage::initTestCase() {
+#ifdef Q_OS_WIN
+    // Windows takes the home folder from the user's profile, not from a variable: the tests use
+    // the real one (under Wine, the test prefix's).
+    home_path = QDir::cleanPath(QDir::fromNativeSeparators(platform::home_folder()));
+#else
     home = temporary_home();
     QVERIFY(home->isValid());
+    home_path = home->path();
     QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(platform::home_folder())),
-             QDir::cleanPath(home->path()));
+             QDir::cleanPath(home_path));
+#endif
 }
 
 void TestInstallPage::init() {
@@ -226,7 +237,7 @@ void TestInstallPage::rebuild_clears_selection() {
     }
     QCOMPARE(selected_label()->text(), no_selection);
     QVERIFY(!install_btn()->isEnabled());
-    QVERIFY(nothing_styled());
+    QVERIFY(nothing_selected());
 }
 
 void TestInstallPage::failed_reload_keeps_previous_catalogue() {
@@ -253,6 +264,31 @@ void TestInstallPage::failed_reload_keeps_previous_catalogue() {
     QCOMPARE(item_names(page.get()), QStringList{"Debian"});
     search()->clear();
     QCOMPARE(item_names(page.get()), catalogue_names(catalogue));
+}
+
+// A page that is not shown (the install page at start-up) makes its items at once, in order, but
+// decodes their logos only when it shows.
+void TestInstallPage::hidden_page_loads_logos_when_shown() {
+    page = std::make_unique<InstallPage>();
+    page->resize(1000, 800);
+    QTRY_COMPARE_WITH_TIMEOUT(item_names(page.get()), catalogue_names(catalogue), 15000);
+    const auto logos_shown = [this] {
+        int shown = 0;
+        for (auto* it : items(page.get())) {
+            for (QLabel* label : it->findChildren<QLabel*>()) {
+                if (label->minimumSize() == QSize(56, 56) && !label->pixmap().isNull())
+                    ++shown;
+            }
+        }
+        return shown;
+    };
+    QCOMPARE(logos_shown(), 0);
+    page->show();
+    QCOMPARE(logos_shown(), int(catalogue.size()));
+    // Items made while the page shows have theirs at once.
+    search()->setText(QStringLiteral("deb"));
+    QCOMPARE(item_names(page.get()), QStringList{"Debian"});
+    QCOMPARE(logos_shown(), 1);
 }
 
 void TestInstallPage::install_button_states() {
@@ -325,7 +361,7 @@ void TestInstallPage::install_launch_failure() {
     // The selection stays, so the user can try again at once.
     QVERIFY(install_btn()->isEnabled());
     QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Ubuntu 24.04 LTS"));
-    QVERIFY(!item("Ubuntu-24.04")->styleSheet().isEmpty());
+    QVERIFY(item("Ubuntu-24.04")->has_selection_border());
     QCOMPARE(launched.size(), 0);
 }
 
@@ -360,7 +396,7 @@ void TestInstallPage::tab_switch_keeps_everything() {
     QCOMPARE(search()->text(), QStringLiteral("linux"));
     QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Kali Linux Rolling"));
     QVERIFY(install_btn()->isEnabled());
-    QVERIFY(!item("kali-linux")->styleSheet().isEmpty());
+    QVERIFY(item("kali-linux")->has_selection_border());
     QCOMPARE(name_edit()->text(), QStringLiteral("Keep"));
     QCOMPARE(dir_edit()->text(), QStringLiteral("/some folder"));
     QCOMPARE(tar_edit()->text(), QStringLiteral("/archive.tar"));
@@ -372,12 +408,21 @@ void TestInstallPage::selection_border_on_selected_item_only() {
     auto* debian = item("Debian");
     auto* kali = item("kali-linux");
     QVERIFY(left_edge_colour(debian) != accent_blue);
+    QList<QRect> content_at_rest;
+    for (auto* label : debian->findChildren<QLabel*>())
+        content_at_rest << label->geometry();
 
     QTest::mouseClick(debian, Qt::LeftButton);
     QCOMPARE(left_edge_colour(debian), accent_blue);
+    // The border takes no room: the content stays where it was.
+    debian->layout()->activate();
+    QList<QRect> content_selected;
+    for (auto* label : debian->findChildren<QLabel*>())
+        content_selected << label->geometry();
+    QCOMPARE(content_selected, content_at_rest);
     for (auto* other : items(page.get())) {
         if (other != debian) {
-            QVERIFY(other->styleSheet().isEmpty());
+            QVERIFY(!other->has_selection_border());
             QVERIFY(left_edge_colour(other) != accent_blue);
         }
     }
@@ -388,7 +433,7 @@ void TestInstallPage::selection_border_on_selected_item_only() {
 
     QTest::mouseClick(kali, Qt::LeftButton);
     QCOMPARE(left_edge_colour(kali), accent_blue);
-    QVERIFY(debian->styleSheet().isEmpty());
+    QVERIFY(!debian->has_selection_border());
     QVERIFY(left_edge_colour(debian) != accent_blue);
 
     // A press on the selected item keeps it selected.
@@ -419,7 +464,7 @@ void TestInstallPage::any_button_press_selects() {
     QTest::mousePress(pressed, button);
     QCOMPARE(selected_label()->text(), QStringLiteral("Selected: Kali Linux Rolling"));
     QVERIFY(install_btn()->isEnabled());
-    QVERIFY(!target->styleSheet().isEmpty());
+    QVERIFY(target->has_selection_border());
     QTest::mouseRelease(pressed, button);
 }
 
@@ -446,7 +491,7 @@ void TestInstallPage::import_enable_rule() {
     QVERIFY(open_page());
     QVERIFY(!import_btn()->isEnabled());
     QVERIFY(tar_edit()->isReadOnly());
-    QCOMPARE(dir_edit()->placeholderText(), QDir::toNativeSeparators(home->path() + "/WSL"));
+    QCOMPARE(dir_edit()->placeholderText(), QDir::toNativeSeparators(home_path + "/WSL"));
 
     tar_edit()->setText(archive);
     name_edit()->setText(QStringLiteral("x")); // so that every row ends with a change of the name
@@ -477,8 +522,8 @@ void TestInstallPage::choosers() {
     QFETCH(bool, archive);
     QFETCH(bool, accept);
     QVERIFY(open_page());
-    const QString chosen_tar = home->filePath("second.tar");
-    const QString chosen_dir = home->filePath("chosen folder");
+    const QString chosen_tar = QDir(home_path).filePath("second.tar");
+    const QString chosen_dir = QDir(home_path).filePath("chosen folder");
     QFile tar_file(chosen_tar);
     QVERIFY(tar_file.open(QIODevice::WriteOnly));
     tar_file.close();
@@ -511,7 +556,7 @@ void TestInstallPage::choosers() {
 
     QCOMPARE(title, archive ? QStringLiteral("Select TAR Archive")
                             : QStringLiteral("Select Install Location"));
-    QCOMPARE(QDir::cleanPath(start), QDir::cleanPath(home->path()));
+    QCOMPARE(QDir::cleanPath(start), QDir::cleanPath(home_path));
     if (archive) {
         QCOMPARE(filters, (QStringList{"TAR Archive (*.tar)", "All Files (*)"}));
     }
@@ -553,9 +598,9 @@ void TestInstallPage::import_report() {
 
     QTemporaryDir tmp;
     const auto expand = [&](QString text) {
-        return text.replace("{tmp}", tmp.path()).replace("{home}", home->path());
+        return text.replace("{tmp}", tmp.path()).replace("{home}", home_path);
     };
-    typed_folder = expand(typed_folder);
+    typed_folder = QDir::toNativeSeparators(expand(typed_folder)); // as a user types it
     expected_folder = QDir::toNativeSeparators(expand(expected_folder));
 
     env->set_distros({simenv::SimDistro{QStringLiteral("Source")}});
@@ -603,6 +648,61 @@ void TestInstallPage::import_report() {
         QCOMPARE(tar_edit()->text(), archive);
         QVERIFY(import_btn()->isEnabled());
     }
+}
+
+void TestInstallPage::import_ends_on_the_form_as_it_is_data() {
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("emptied"); // the field emptied while the import runs
+    QTest::addColumn<bool>("enabled_after");
+    // The folder left empty, so that emptying the form on success changes no text at all.
+    QTest::newRow("success, name emptied meanwhile") << false << "import_name_edit" << false;
+    QTest::newRow("failure, name emptied meanwhile") << true << "import_name_edit" << false;
+    QTest::newRow("failure, folder emptied meanwhile") << true << "import_dir_edit" << true;
+}
+
+// Started by Enter in a field and by the keyboard alone; afterwards the enable rule holds for
+// the form as it stands, and the focus never left the page.
+void TestInstallPage::import_ends_on_the_form_as_it_is() {
+    QFETCH(bool, refused);
+    QFETCH(QString, emptied);
+    QFETCH(bool, enabled_after);
+
+    QTemporaryDir tmp;
+    env->set_distros({simenv::SimDistro{QStringLiteral("Source")}});
+    const QString archive = tmp.filePath("source.tar");
+    QVERIFY(export_archive(QStringLiteral("Source"), archive));
+    if (refused) {
+        simenv::Fault fault;
+        fault.exit_code = 1;
+        fault.err = utf16le(QStringLiteral("Refused."));
+        env->set_fault("wsl.exe", "import", fault);
+    }
+    QVERIFY(open_page());
+    QTest::mouseClick(field<kit::SegmentedWidget>("tab_bar")->item("import"), Qt::LeftButton);
+    if (refused)
+        dir_edit()->setText(tmp.filePath("target"));
+    name_edit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name_edit(), "Keyed");
+
+    // Enter in a field while Import may not be pressed (no archive yet) starts nothing.
+    QVERIFY(!import_btn()->isEnabled());
+    QTest::keyClick(name_edit(), Qt::Key_Return);
+    QVERIFY(last_call(*env, "wsl.exe", "--import").isEmpty());
+    QCOMPARE(field<QLabel>("import_status_label")->text(), QString());
+    tar_edit()->setText(archive);
+    QTest::keyClicks(name_edit(), "1"); // a change of the name runs the rule
+    QVERIFY(import_btn()->isEnabled());
+
+    QTest::keyClick(name_edit(), Qt::Key_Enter);
+    QVERIFY(!import_btn()->isEnabled());
+    QCOMPARE(field<QLabel>("import_status_label")->text(),
+             QStringLiteral("Importing, please wait…"));
+    field<QLineEdit>(emptied.toLatin1().constData())->clear();
+
+    const QString title = refused ? QStringLiteral("Import Failed") : "Import Successful";
+    QTRY_VERIFY_WITH_TIMEOUT(notification(title), 30000);
+    QCOMPARE(import_btn()->isEnabled(), enabled_after);
+    QVERIFY(page->isAncestorOf(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(TestInstallPage)

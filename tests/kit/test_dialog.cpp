@@ -37,30 +37,48 @@ private slots:
     void answers_data();
     void answers();
     void shows_its_texts_modal_over_the_parent();
+    void cancel_default_wears_the_accent_and_takes_the_focus();
 
 private:
     QWidget* _parent = nullptr;
 };
 
 void TestDialog::answers_data() {
+    QTest::addColumn<bool>("cancel_default");
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("expected");
-    QTest::newRow("Enter") << QStringLiteral("enter") << int(QDialog::Accepted);
-    QTest::newRow("Return") << QStringLiteral("return") << int(QDialog::Accepted);
-    QTest::newRow("Escape") << QStringLiteral("escape") << int(QDialog::Rejected);
-    QTest::newRow("OK button") << QStringLiteral("confirm") << int(QDialog::Accepted);
-    QTest::newRow("Cancel button") << QStringLiteral("cancel") << int(QDialog::Rejected);
+    const int yes = QDialog::Accepted;
+    const int no = QDialog::Rejected;
+    QTest::newRow("Enter") << false << QStringLiteral("enter") << yes;
+    QTest::newRow("Return") << false << QStringLiteral("return") << yes;
+    QTest::newRow("Escape") << false << QStringLiteral("escape") << no;
+    QTest::newRow("OK button") << false << QStringLiteral("confirm") << yes;
+    QTest::newRow("Cancel button") << false << QStringLiteral("cancel") << no;
+    QTest::newRow("cancel default: Enter") << true << QStringLiteral("enter") << no;
+    QTest::newRow("cancel default: Return") << true << QStringLiteral("return") << no;
+    QTest::newRow("cancel default: Escape") << true << QStringLiteral("escape") << no;
+    QTest::newRow("cancel default: confirm button") << true << QStringLiteral("confirm") << yes;
+    QTest::newRow("cancel default: Tab to confirm, Enter")
+        << true << QStringLiteral("tab-enter") << yes;
 }
 
 void TestDialog::answers() {
+    QFETCH(bool, cancel_default);
     QFETCH(QString, action);
     QFETCH(int, expected);
-    kit::ConfirmDialog dialog(QStringLiteral("Remove"), QStringLiteral("Remove 'Ubuntu'?"),
-                              _parent);
+    kit::ConfirmOptions options;
+    if (cancel_default)
+        options = {QStringLiteral("Remove"), kit::DefaultAnswer::cancel};
+    kit::ConfirmDialog dialog(QStringLiteral("Remove"), QStringLiteral("Remove 'Ubuntu'?"), _parent,
+                              options);
     bool acted = false;
     when_modal([&](kit::ConfirmDialog* d) {
         acted = true;
-        if (action == QLatin1String("enter"))
+        if (action == QLatin1String("tab-enter")) {
+            // The user's own choice: the focused confirm button answers Enter.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else if (action == QLatin1String("enter"))
             QTest::keyClick(d, Qt::Key_Enter);
         else if (action == QLatin1String("return"))
             QTest::keyClick(d, Qt::Key_Return);
@@ -107,6 +125,23 @@ void TestDialog::shows_its_texts_modal_over_the_parent() {
     QVERIFY2(offset.manhattanLength() <= 40,
              qPrintable(
                  QStringLiteral("dialog centre is off by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+void TestDialog::cancel_default_wears_the_accent_and_takes_the_focus() {
+    kit::ConfirmDialog dialog(QStringLiteral("Remove"), QStringLiteral("Remove 'Ubuntu'?"), _parent,
+                              {QStringLiteral("Remove"), kit::DefaultAnswer::cancel});
+    QCOMPARE(dialog.confirm_button()->text(), QStringLiteral("Remove"));
+    QVERIFY(dialog.cancel_button()->isDefault());
+    QVERIFY(!dialog.confirm_button()->isDefault());
+    QVERIFY(qobject_cast<kit::PrimaryPushButton*>(dialog.cancel_button()));
+    QVERIFY(!qobject_cast<kit::PrimaryPushButton*>(dialog.confirm_button()));
+    bool cancel_focused = false;
+    when_modal([&](kit::ConfirmDialog* d) {
+        cancel_focused = d->cancel_button()->hasFocus();
+        d->reject();
+    });
+    dialog.exec();
+    QVERIFY(cancel_focused);
 }
 
 QTEST_MAIN(TestDialog)

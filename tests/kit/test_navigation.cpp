@@ -1,6 +1,7 @@
 #include "kit/navigation_window.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -16,6 +17,10 @@ private slots:
     void click_switches();
     void keyboard_moves_and_activates();
     void refuses_empty_and_duplicate_keys();
+    void compact_below_the_breakpoint_data();
+    void compact_below_the_breakpoint();
+    void pane_opens_over_the_content();
+    void tab_order_pane_then_page();
 
 private:
     QWidget* page(const QString& name) {
@@ -110,6 +115,97 @@ void TestNavigation::refuses_empty_and_duplicate_keys() {
     _window->add_sub_interface(page(QString()), kit::Icon::link, QStringLiteral("Nameless"));
     QCOMPARE(_window->navigation_items().size(), 3);
     QCOMPARE(_window->stack()->count(), 3);
+}
+
+void TestNavigation::compact_below_the_breakpoint_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("minimum window") << 900 << true;
+    QTest::newRow("just below") << 1007 << true;
+    QTest::newRow("at the breakpoint") << 1008 << false;
+    QTest::newRow("initial window") << 1100 << false;
+}
+
+void TestNavigation::compact_below_the_breakpoint() {
+    QFETCH(int, width);
+    QFETCH(bool, compact);
+    _window->resize(width, 650);
+    QWidget* content = _window->findChild<QWidget*>(QStringLiteral("navigation_content"));
+    QTRY_COMPARE(_window->width(), width);
+    QCOMPARE(_window->is_compact(), compact);
+    QTRY_COMPARE(_window->pane()->width(), compact ? 48 : 232);
+    QTRY_COMPARE(content->x(), _window->pane()->width());
+    for (QAbstractButton* item : _window->navigation_items()) {
+        // The names a compact pane does not show.
+        QCOMPARE(item->toolTip(), item->text());
+        QCOMPARE(item->accessibleName(), item->text());
+        QVERIFY(_window->pane()->geometry().contains(item->mapTo(_window, item->rect().center())));
+    }
+    QVERIFY(_window->pane_toggle()->isVisible());
+    QVERIFY(!_window->pane_toggle()->accessibleName().isEmpty());
+}
+
+void TestNavigation::pane_opens_over_the_content() {
+    QWidget* content = _window->findChild<QWidget*>(QStringLiteral("navigation_content"));
+    QTRY_VERIFY(_window->is_compact());
+    const QRect before = content->geometry();
+
+    QTest::mouseClick(_window->pane_toggle(), Qt::LeftButton);
+    QVERIFY(_window->is_pane_over_content());
+    QVERIFY(!_window->is_compact());
+    QCOMPARE(_window->pane()->width(), 232);
+    QCOMPARE(content->geometry(), before); // over the content, not pushing it
+    QWidget* on_top = _window->childAt(QPoint(100, 60));
+    QVERIFY(on_top && (on_top == _window->pane() || _window->pane()->isAncestorOf(on_top)));
+
+    // Escape closes it.
+    _window->navigation_items().at(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(_window->navigation_items().at(0), Qt::Key_Escape);
+    QVERIFY(!_window->is_pane_over_content());
+    QCOMPARE(_window->pane()->width(), 48);
+
+    // Choosing an entry closes it too.
+    QTest::mouseClick(_window->pane_toggle(), Qt::LeftButton);
+    QVERIFY(_window->is_pane_over_content());
+    QTest::mouseClick(_window->navigation_item(QStringLiteral("InstallPage")), Qt::LeftButton);
+    QCOMPARE(_window->current_page(), _pages[2]);
+    QVERIFY(!_window->is_pane_over_content());
+
+    // A wide window docks it: the toggle makes it compact and open again.
+    _window->resize(1100, 650);
+    QTRY_COMPARE(_window->pane()->width(), 232);
+    QTest::mouseClick(_window->pane_toggle(), Qt::LeftButton);
+    QVERIFY(_window->is_compact());
+    QTRY_COMPARE(content->x(), 48);
+    QTest::mouseClick(_window->pane_toggle(), Qt::LeftButton);
+    QTRY_COMPARE(content->x(), 232);
+}
+
+void TestNavigation::tab_order_pane_then_page() {
+    // A control on the first page, made before the entries were added.
+    auto* window = new kit::NavigationWindow;
+    auto* first = new QWidget(window);
+    first->setObjectName(QStringLiteral("First"));
+    auto* control = new QPushButton(QStringLiteral("On the page"), first);
+    window->add_sub_interface(first, kit::Icon::home, QStringLiteral("First"));
+    auto* second = new QWidget(window);
+    second->setObjectName(QStringLiteral("Second"));
+    window->add_sub_interface(second, kit::Icon::connect, QStringLiteral("Second"));
+    window->resize(1100, 650);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    QList<QWidget*> order;
+    QWidget* w = window;
+    for (int i = 0; i < 4; ++i) {
+        w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible())
+            w = w->nextInFocusChain();
+        order << w;
+    }
+    QCOMPARE(order, (QList<QWidget*>{window->pane_toggle(), window->navigation_items().at(0),
+                                     window->navigation_items().at(1), control}));
+    delete window;
 }
 
 QTEST_MAIN(TestNavigation)

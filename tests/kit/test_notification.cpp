@@ -1,9 +1,14 @@
+#include "kit/busy_bar.h"
+#include "kit/labels.h"
 #include "kit/notification.h"
 #include "kit/scroll_page.h"
 #include "kit/theme.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -21,7 +26,9 @@ private slots:
     void stacks_without_overlap_and_closes_up();
     void expires_after_its_duration_or_stays();
     void close_button_closes();
-    void never_takes_focus();
+    void closes_by_keyboard_data();
+    void closes_by_keyboard();
+    void sit_in_the_band_beside_the_title();
     void keeps_line_breaks_and_plain_text();
     void follows_page_resize();
     void sits_on_the_scroll_area_not_its_content();
@@ -84,14 +91,94 @@ void TestNotification::close_button_closes() {
     QTRY_VERIFY(n.isNull());
 }
 
-void TestNotification::never_takes_focus() {
-    Notification* n = Notification::show(_page, NotificationKind::info, QStringLiteral("T"),
-                                         QStringLiteral("C"), 0);
+void TestNotification::closes_by_keyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// Showing takes no focus; Tab reaches the close button, a key on it closes the banner and the
+// focus stays on the page.
+void TestNotification::closes_by_keyboard() {
+    QFETCH(int, key);
+    auto* layout = new QVBoxLayout(_page);
+    auto* field = new QLineEdit(_page);
+    layout->addWidget(field);
+    field->show();
+    _page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(_page));
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    QPointer<Notification> n = Notification::show(_page, NotificationKind::info,
+                                                  QStringLiteral("T"), QStringLiteral("C"), 0);
     QCOMPARE(n->focusPolicy(), Qt::NoFocus);
-    const QList<QWidget*> children = n->findChildren<QWidget*>();
-    QVERIFY(!children.isEmpty());
-    for (QWidget* w : children)
-        QVERIFY2(w->focusPolicy() == Qt::NoFocus, w->metaObject()->className());
+    QVERIFY(field->hasFocus());
+    for (QWidget* w : n->findChildren<QWidget*>())
+        QVERIFY2(w == n->close_button() || w->focusPolicy() == Qt::NoFocus,
+                 w->metaObject()->className());
+
+    QTest::keyClick(field, Qt::Key_Tab);
+    QTRY_VERIFY(n->close_button()->hasFocus());
+    QSignalSpy closed(n.data(), &Notification::closed);
+    QTest::keyClick(n->close_button(), Qt::Key(key));
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(field->hasFocus());
+    QTRY_VERIFY(n.isNull());
+}
+
+// With a band beside a title, banners sit in it: newest at the right, none over another or
+// over a control, the overflow set aside until room frees.
+void TestNotification::sit_in_the_band_beside_the_title() {
+    _page->resize(1100, 600);
+    // As the pages build their heads: title row, busy bar, then the first controls.
+    auto* column = new QVBoxLayout(_page);
+    column->setContentsMargins(30, 20, 30, 20);
+    column->setSpacing(12);
+    auto* header = new QHBoxLayout;
+    header->addWidget(new kit::TitleLabel(QStringLiteral("A page title"), _page));
+    QWidget* band = Notification::add_band(_page, header);
+    auto* refresh = new QToolButton(_page);
+    header->addWidget(refresh);
+    column->addLayout(header);
+    column->addWidget(new kit::IndeterminateProgressBar(_page));
+    auto* below = new QPushButton(QStringLiteral("A control below the header"), _page);
+    column->addWidget(below);
+    column->addStretch();
+    QTest::qWait(0);
+    _page->layout()->activate();
+
+    QList<QPointer<Notification>> shown;
+    shown << Notification::show(_page, NotificationKind::info, QStringLiteral("Exporting…"),
+                                QStringLiteral("Exporting 'Debian', please wait."), 0);
+    shown << Notification::show(_page, NotificationKind::success, QStringLiteral("Success"),
+                                QStringLiteral("Done."), 0);
+    shown << Notification::show(
+        _page, NotificationKind::error, QStringLiteral("Error"),
+        QStringLiteral("A rather long error message from the program, too long to leave room "
+                       "for the others beside it."),
+        0);
+    const QRect band_rect(band->mapTo(_page, QPoint(0, 0)), band->size());
+    QList<QRect> visible;
+    for (const auto& n : shown) {
+        if (!n->isVisible())
+            continue;
+        for (const QRect& other : std::as_const(visible))
+            QVERIFY(!other.intersects(n->geometry()));
+        visible << n->geometry();
+        QVERIFY(!n->geometry().intersects(refresh->geometry()));
+        QVERIFY(!n->geometry().intersects(below->geometry()));
+        QVERIFY(n->geometry().right() <= band_rect.right());
+    }
+    QVERIFY(shown.last()->isVisible());
+    QCOMPARE(shown.last()->geometry().right(), band_rect.right());
+    QVERIFY(!shown.first()->isVisible()); // set aside, not closed
+
+    shown.last()->close_now();
+    QTRY_VERIFY(shown.at(1)->isVisible());
+    QTRY_VERIFY(shown.first()->isVisible());
+    QCOMPARE(shown.at(1)->geometry().right(), band_rect.right());
+    QVERIFY(shown.first()->geometry().right() < shown.at(1)->x());
 }
 
 void TestNotification::keeps_line_breaks_and_plain_text() {

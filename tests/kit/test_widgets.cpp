@@ -1,6 +1,7 @@
 #include "kit/busy_bar.h"
 #include "kit/buttons.h"
 #include "kit/card.h"
+#include "kit/detail.h"
 #include "kit/fields.h"
 #include "kit/icons.h"
 #include "kit/labels.h"
@@ -9,7 +10,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QTableWidgetItem>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -68,23 +73,35 @@ private slots:
     void icons_render_sharp_at_scale_data();
     void icons_render_sharp_at_scale();
     void every_icon_loads();
+    void rounded_panel_matches_the_whole_shape_data();
+    void rounded_panel_matches_the_whole_shape();
+    void busy_bar_keeps_its_slot_while_hidden();
+    void empty_state_shows_an_icon_above_its_text();
+    void card_pressed_by_keyboard_data();
+    void card_pressed_by_keyboard();
+    void card_selection_border_moves_no_content();
+    void disabling_the_focused_button_keeps_focus_near();
+    void table_selection_keeps_text_colour_and_header_aligns();
 };
 
 void TestWidgets::theme_switch_rebuilds_the_application_look() {
     kit::PushButton button(QStringLiteral("Button"));
     button.resize(button.sizeHint());
     const QImage light = button.grab().toImage();
+    kit::LineEdit field;
     QSignalSpy changed(&kit::theme(), &kit::Theme::changed);
     kit::theme().set_mode(kit::Theme::Mode::dark);
     QCOMPARE(changed.count(), 1);
     QVERIFY(kit::theme().is_dark());
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x202020));
-    QVERIFY(qApp->styleSheet().contains(QLatin1String("QLineEdit")));
+    // The application has no style sheet of its own; the fields carry theirs.
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QVERIFY(field.styleSheet().contains(QLatin1String("QLineEdit")));
     QVERIFY2(button.grab().toImage() != light, "the button kept its light look");
-    const QString dark_sheet = qApp->styleSheet();
+    const QString dark_sheet = field.styleSheet();
     kit::theme().set_mode(kit::Theme::Mode::light);
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xF3F3F3));
-    QVERIFY(qApp->styleSheet() != dark_sheet);
+    QVERIFY(field.styleSheet() != dark_sheet);
 }
 
 void TestWidgets::label_keeps_a_callers_style_sheet_colour() {
@@ -329,10 +346,7 @@ void TestWidgets::icons_render_sharp_at_scale() {
 }
 
 void TestWidgets::every_icon_loads() {
-    using I = kit::Icon;
-    for (I i : {I::home, I::connect, I::download, I::sync, I::share, I::add_folder, I::folder,
-                I::link, I::remove, I::unpin, I::search, I::dismiss, I::info, I::success,
-                I::warning, I::error, I::chevron_down, I::checkmark}) {
+    for (const kit::Icon i : kit::all_icons) {
         const QIcon ic = kit::icon(i);
         QVERIFY(!ic.isNull());
         const QImage img = ic.pixmap(QSize(24, 24), 1.0).toImage();
@@ -342,6 +356,254 @@ void TestWidgets::every_icon_loads() {
                 any = img.pixelColor(x, y).alpha() > 0;
         }
         QVERIFY2(any, qPrintable(QStringLiteral("icon %1 is empty").arg(int(i))));
+    }
+}
+
+void TestWidgets::empty_state_shows_an_icon_above_its_text() {
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* label = new kit::EmptyStateLabel(kit::Icon::box, QStringLiteral("Nothing here."));
+    layout->addWidget(label);
+    layout->addStretch();
+    host.resize(400, 300);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(label->text(), QStringLiteral("Nothing here."));
+    QImage img = label->grab().toImage();
+    img.setDevicePixelRatio(1);
+    const QRect text_area = label->text_rect();
+    const auto ink = [&](const QRect& r) {
+        return count_pixels(img.copy(r), [](QColor c) { return c.alpha() > 100; });
+    };
+    QVERIFY2(text_area.top() > 48, "no room for the icon above the text");
+    QVERIFY2(ink(QRect(0, 0, img.width(), text_area.top())) > 20, "no icon above the text");
+    QVERIFY(ink(text_area) > 20);
+    // The style sheet polish that comes with showing keeps the room.
+    QVERIFY(label->height() >= text_area.top() + 16);
+}
+
+void TestWidgets::busy_bar_keeps_its_slot_while_hidden() {
+    QWidget parent;
+    auto* layout = new QVBoxLayout(&parent);
+    auto* bar = new kit::IndeterminateProgressBar;
+    auto* below = new QWidget;
+    below->setFixedHeight(40);
+    layout->addWidget(bar);
+    layout->addWidget(below);
+    layout->addStretch();
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const int shown_y = below->y();
+    bar->hide();
+    layout->activate();
+    QCOMPARE(below->y(), shown_y);
+    bar->show();
+    layout->activate();
+    QCOMPARE(below->y(), shown_y);
+}
+
+void TestWidgets::card_pressed_by_keyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void TestWidgets::card_pressed_by_keyboard() {
+    QFETCH(int, key);
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* before = new kit::PushButton(QStringLiteral("Before"));
+    auto* card = new OwnPressCard;
+    card->setFixedSize(200, 80);
+    card->set_keyboard_pressable(true);
+    layout->addWidget(before);
+    layout->addWidget(card);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(card->hasFocus());
+    QVERIFY(card->focus_ring_visible());
+    QSignalSpy clicked(card, &kit::CardWidget::clicked);
+    QTest::keyClick(card, Qt::Key(key));
+    QCOMPARE(card->own_presses, 1); // through the subclass's press, as from the mouse
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(!card->is_pressed());
+
+    // A card that is not pressable takes no Tab and ignores the keys.
+    auto* plain = new OwnPressCard;
+    layout->addWidget(plain);
+    QCOMPARE(plain->focusPolicy(), Qt::NoFocus);
+}
+
+void TestWidgets::card_selection_border_moves_no_content() {
+    kit::CardWidget card;
+    auto* layout = new QVBoxLayout(&card);
+    layout->setContentsMargins(16, 12, 16, 12);
+    auto* label = new kit::BodyLabel(QStringLiteral("Content"));
+    layout->addWidget(label);
+    card.resize(200, 80);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    const QRect at_rest = label->geometry();
+    card.set_selection_border(true);
+    layout->activate();
+    QCOMPARE(label->geometry(), at_rest);
+    QImage img = card.grab().toImage();
+    img.setDevicePixelRatio(1);
+    const QColor edge = img.pixelColor(1, img.height() / 2);
+    QCOMPARE(edge, QColor(0x00, 0x78, 0xD4));
+    kit::theme().set_mode(kit::Theme::Mode::dark);
+    img = card.grab().toImage();
+    QCOMPARE(img.pixelColor(1, img.height() / 2), kit::theme().color(kit::Theme::Role::accent));
+}
+
+void TestWidgets::disabling_the_focused_button_keeps_focus_near() {
+    // The first widget of the window stands for the navigation, where Qt would send the focus.
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* first = new kit::PushButton(QStringLiteral("Navigation"));
+    auto* field = new kit::LineEdit;
+    auto* action = new kit::PrimaryPushButton(QStringLiteral("Install"));
+    for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(field),
+                       static_cast<QWidget*>(action)})
+        layout->addWidget(w);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_Tab);
+    QTRY_VERIFY(action->hasFocus());
+
+    QObject::connect(action, &QAbstractButton::clicked, action,
+                     [action] { action->setEnabled(false); });
+    QTest::keyClick(action, Qt::Key_Space);
+    QVERIFY(!action->isEnabled());
+    QVERIFY(field->hasFocus());
+    action->setEnabled(true);
+    QVERIFY(action->hasFocus());
+    QVERIFY(action->focus_ring_visible());
+
+    // Once the focus has moved on meanwhile, enabling takes it back from nobody.
+    action->setEnabled(false);
+    first->setFocus(Qt::TabFocusReason);
+    action->setEnabled(true);
+    QVERIFY(first->hasFocus());
+}
+
+void TestWidgets::table_selection_keeps_text_colour_and_header_aligns() {
+    kit::TableWidget table;
+    table.setColumnCount(2);
+    table.setHorizontalHeaderLabels({QStringLiteral("Bus ID"), QStringLiteral("State")});
+    table.setRowCount(2);
+    const QColor green(0x10, 0x7C, 0x10);
+    for (int row = 0; row < 2; ++row) {
+        table.setItem(row, 0, new QTableWidgetItem(QStringLiteral("1-1")));
+        auto* state = new QTableWidgetItem(QStringLiteral("Attached"));
+        state->setForeground(green);
+        table.setItem(row, 1, state);
+    }
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.resize(400, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    table.selectRow(0);
+
+    const auto image_of = [](QWidget* w) {
+        QImage img = w->grab().toImage();
+        img.setDevicePixelRatio(1);
+        return img;
+    };
+    // The state's green text on the selected row as on the other.
+    const QImage cells = image_of(table.viewport());
+    const auto greenish = [&](const QRect& r) {
+        QImage part = cells.copy(r);
+        return count_pixels(
+            part, [](QColor c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; });
+    };
+    const QRect selected = table.visualRect(table.model()->index(0, 1));
+    const QRect plain = table.visualRect(table.model()->index(1, 1));
+    QVERIFY(greenish(plain) > 10);
+    QVERIFY2(greenish(selected) >= greenish(plain) * 3 / 4, "the selection hides the colour");
+
+    // The first dark column of the header text and of the cell text, in the first column.
+    const auto first_ink = [](const QImage& img, const QRect& r) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                if (const QColor c = img.pixelColor(x, y); c.alpha() > 128 && c.lightness() < 128)
+                    return x;
+            }
+        }
+        return -1;
+    };
+    const QImage header = image_of(table.horizontalHeader());
+    const int header_x = first_ink(header, QRect(0, 0, table.columnWidth(0), header.height()));
+    const QRect cell = table.visualRect(table.model()->index(1, 0));
+    const int cell_x = first_ink(cells, cell);
+    QVERIFY(header_x >= 0 && cell_x >= 0);
+    QVERIFY2(
+        qAbs(header_x - cell_x) <= 1,
+        qPrintable(QStringLiteral("header text at %1, cell text at %2").arg(header_x).arg(cell_x)));
+}
+
+void TestWidgets::rounded_panel_matches_the_whole_shape_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QRect>("exposed");
+    QTest::addColumn<QColor>("fill");
+    const QRect all(0, 0, 300, 110);
+    const QColor translucent = QColor::fromRgba(0xB3FFFFFF);
+    QTest::newRow("scale 1, all exposed") << 1.0 << all << translucent;
+    QTest::newRow("scale 2, all exposed") << 2.0 << all << translucent;
+    QTest::newRow("scale 1, a middle band") << 1.0 << QRect(0, 40, 300, 20) << translucent;
+    QTest::newRow("scale 1, a corner region") << 1.0 << QRect(250, 70, 50, 40) << translucent;
+    QTest::newRow("scale 1.5 (drawn whole)") << 1.5 << QRect(0, 30, 300, 50) << translucent;
+    QTest::newRow("scale 1, opaque") << 1.0 << all << QColor(0xFFF0F0F0);
+}
+
+// Put together from its small pattern, a panel has the pixels of the whole shape drawn at once,
+// inside the exposed part, and leaves the rest untouched.
+void TestWidgets::rounded_panel_matches_the_whole_shape() {
+    QFETCH(qreal, dpr);
+    QFETCH(QRect, exposed);
+    QFETCH(QColor, fill);
+    const QRect panel(0, 0, 300, 110);
+    const QColor stroke = QColor::fromRgba(0x0F000000);
+    const auto canvas = [&] {
+        QImage image(panel.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(QColor(0xF3F3F3));
+        return image;
+    };
+    QImage whole = canvas();
+    {
+        QPainter p(&whole);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(stroke, 1));
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+    QImage pieces = canvas();
+    {
+        QPainter p(&pieces);
+        p.setClipRect(exposed);
+        kit::detail::paint_rounded_panel(p, panel, exposed, 8, fill, stroke);
+    }
+    const QRect device_exposed(exposed.topLeft() * dpr, exposed.size() * dpr);
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QColor expected =
+                device_exposed.contains(x, y) ? whole.pixelColor(x, y) : QColor(0xF3F3F3);
+            const QColor got = pieces.pixelColor(x, y);
+            const int off = qMax(
+                qMax(qAbs(got.red() - expected.red()), qAbs(got.green() - expected.green())),
+                qMax(qAbs(got.blue() - expected.blue()), qAbs(got.alpha() - expected.alpha())));
+            if (off > 2)
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel %1,%2 is %3, the whole shape has %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(got.name(QColor::HexArgb), expected.name(QColor::HexArgb))));
+        }
     }
 }
 

@@ -10,6 +10,9 @@
 //   stdin                 read standard input to its end, then write "stdin <byte count>"
 //   pid FILE              write the process id to FILE
 //   touch FILE            create FILE
+//   console FILE          write to FILE what the standard handles are and how many processes
+//                         share the console: "<in> <out> <err> <count>", each handle "console",
+//                         "pipe", "file" or "none" (Windows only; elsewhere "unknown")
 // Started under any other name (a stand-in terminal emulator), it appends that name and its
 // arguments, in the "args" form, to the file named by KELVANE_TEST_TERMINAL_LOG and exits.
 
@@ -77,6 +80,33 @@ std::string unhex(const std::string& text) {
 void write_all(FILE* stream, const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), stream);
     std::fflush(stream);
+}
+
+std::string console_report() {
+#ifdef _WIN32
+    const auto kind = [](DWORD which) -> std::string {
+        const HANDLE handle = GetStdHandle(which);
+        if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+            return "none";
+        }
+        switch (GetFileType(handle)) {
+        case FILE_TYPE_CHAR:
+            return "console";
+        case FILE_TYPE_PIPE:
+            return "pipe";
+        case FILE_TYPE_DISK:
+            return "file";
+        default:
+            return "none";
+        }
+    };
+    DWORD processes[8];
+    const DWORD count = GetConsoleProcessList(processes, 8);
+    return kind(STD_INPUT_HANDLE) + " " + kind(STD_OUTPUT_HANDLE) + " " + kind(STD_ERROR_HANDLE) +
+           " " + std::to_string(count);
+#else
+    return "unknown";
+#endif
 }
 
 std::string base_name(std::string path) {
@@ -169,7 +199,7 @@ int main(int argc, char** argv) {
         } else if (command == "env") {
             const char* v = std::getenv(value.c_str());
             write_all(stdout, v == nullptr ? std::string("unset\n") : "set " + hex(v) + "\n");
-        } else if (command == "pid" || command == "touch") {
+        } else if (command == "pid" || command == "touch" || command == "console") {
             // Written aside and renamed, so whoever sees the file sees it whole.
             const std::string partial = value + ".partial";
             FILE* file = std::fopen(partial.c_str(), "wb");
@@ -178,6 +208,8 @@ int main(int argc, char** argv) {
             }
             if (command == "pid") {
                 std::fprintf(file, "%ld", static_cast<long>(getpid()));
+            } else if (command == "console") {
+                std::fputs(console_report().c_str(), file);
             }
             std::fclose(file);
             if (std::rename(partial.c_str(), value.c_str()) != 0) {

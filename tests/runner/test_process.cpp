@@ -25,6 +25,10 @@ using runnertest::child;
 
 namespace {
 
+// Long enough for the child to start and write its pid before the time-out (a start under Wine
+// takes most of a second), far below its sleep.
+constexpr int child_start_allowance_ms = 3000;
+
 bool process_exists(qint64 pid) {
 #ifdef Q_OS_WIN
     HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid));
@@ -36,6 +40,19 @@ bool process_exists(qint64 pid) {
     return running;
 #else
     return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+#endif
+}
+
+void end_process(qint64 pid) {
+#ifdef Q_OS_WIN
+    HANDLE handle = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, DWORD(pid));
+    if (handle != nullptr) {
+        TerminateProcess(handle, 1);
+        WaitForSingleObject(handle, INFINITE);
+        CloseHandle(handle);
+    }
+#else
+    ::kill(pid_t(pid), SIGKILL);
 #endif
 }
 
@@ -83,6 +100,7 @@ private slots:
     void drop_env_removes_variables();
 
     void console_without_display_starts_detached();
+    void console_returns_while_the_program_runs();
     void console_missing_program();
     void console_uses_terminal_emulator_data();
     void console_uses_terminal_emulator();
@@ -194,7 +212,7 @@ void TestProcess::time_out_kills_the_child_and_drops_output() {
     const QString pid_file = dir.filePath("pid");
     const CapturedRun run = platform::run_hidden(
         child, {"out", "6f7574707574", "err", "6572726f72", "pid", pid_file, "sleep", "60000"},
-        300);
+        child_start_allowance_ms);
     QCOMPARE(run.status, CapturedRun::Status::timed_out);
     QVERIFY(run.out.isEmpty());
     QVERIFY(run.err.isEmpty());
@@ -295,6 +313,26 @@ void TestProcess::console_without_display_starts_detached() {
     QCOMPARE(launch.status, ConsoleLaunch::Status::started);
     QVERIFY(launch.error_text.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 20000);
+}
+
+void TestProcess::console_returns_while_the_program_runs() {
+    QTemporaryDir dir;
+    const QString report = dir.filePath("console");
+    const QString pid_file = dir.filePath("pid");
+    const ConsoleLaunch launch =
+        platform::launch_console(child, {"console", report, "pid", pid_file, "sleep", "60000"});
+    QCOMPARE(launch.status, ConsoleLaunch::Status::started);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pid_file), 20000);
+    const qint64 pid = read_pid(pid_file);
+    QVERIFY2(process_exists(pid), "the launch waited for the program to end");
+#ifdef Q_OS_WIN
+    // A console of its own (no other process in it) and every standard handle that console's,
+    // none of ours redirected into it.
+    QFile file(report);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("console console console 1"));
+#endif
+    end_process(pid);
 }
 
 void TestProcess::console_missing_program() {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +25,10 @@ inline Run run(const QString& program, const QStringList& args,
                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(program, args);
+    // Found on PATH as the application finds programs; Windows' own search would take its
+    // system folders first (its explorer.exe, for one).
+    const QString path = QStandardPaths::findExecutable(program);
+    process.start(path.isEmpty() ? program : path, args);
     process.closeWriteChannel();
     Run result;
     if (!process.waitForFinished(60000)) {

@@ -294,6 +294,7 @@ void TestSimWsl::invalid_vectors() {
 void TestSimWsl::export_import_round_trip() {
     SimEnvironment env;
     env.seed_demo();
+    env.set_export_duration_ms(0);
     QTemporaryDir work;
     QVERIFY(QDir(work.path()).mkpath(QStringLiteral("my exports")));
     const QString archive = work.path() + QStringLiteral("/my exports/debian backup.tar");
@@ -302,11 +303,7 @@ void TestSimWsl::export_import_round_trip() {
     QCOMPARE(result.exit_code, 0);
     QCOMPARE(result.out, utf16le(QStringLiteral("The operation completed successfully. \r\n")));
 
-    QProcess tar;
-    tar.start(QStringLiteral("tar"), {QStringLiteral("-tf"), archive});
-    QVERIFY(tar.waitForFinished());
-    QCOMPARE(tar.exitCode(), 0);
-    const QStringList members = QString::fromUtf8(tar.readAllStandardOutput()).split('\n');
+    const QStringList members = simenv::archive_members(archive);
     QVERIFY(members.contains(QStringLiteral("./etc/os-release")));
     QVERIFY(members.contains(QStringLiteral("./home/user/.bashrc")));
 

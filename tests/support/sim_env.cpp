@@ -1,12 +1,15 @@
 #include "support/sim_env.h"
 
 #include "sim/sim_state.h"
+#include "sim/sim_tar.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 
 #include <functional>
 #include <memory>
@@ -68,6 +71,44 @@ QByteArray utf16le(const QString& text) {
     return bytes;
 }
 
+namespace {
+
+constexpr int tar_timeout_ms = 60000;
+
+/// Runs the system's tar; nothing when there is none, else whether it succeeded and its output.
+std::optional<std::pair<bool, QByteArray>> run_system_tar(const QStringList& args) {
+    const QString tar = QStandardPaths::findExecutable(QStringLiteral("tar"));
+    if (tar.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(tar, args);
+    const bool ok = process.waitForFinished(tar_timeout_ms) &&
+                    process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(-1);
+    }
+    return std::make_pair(ok, process.readAllStandardOutput());
+}
+
+} // namespace
+
+QStringList archive_members(const QString& path) {
+    if (const auto run = run_system_tar({QStringLiteral("-tf"), path})) {
+        if (!run->first)
+            return {};
+        return QString::fromUtf8(run->second).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    return ksim::list_tar(path);
+}
+
+bool make_archive(const QString& root, const QString& path) {
+    if (const auto run = run_system_tar(
+            {QStringLiteral("-cf"), path, QStringLiteral("-C"), root, QStringLiteral(".")}))
+        return run->first;
+    return ksim::write_tar(path, root);
+}
+
 struct SimEnvironment::Private {
     QTemporaryDir dir;
     std::optional<QByteArray> old_ksim_dir;
@@ -120,8 +161,14 @@ struct SimEnvironment::Private {
             hide_dir = std::make_unique<QTemporaryDir>();
             for (const QString& program : all_programs) {
                 if (!hidden.contains(program))
+#ifdef Q_OS_WIN
+                    // A link is a shortcut file there, which no search for programs finds.
+                    QFile::copy(QDir(QStringLiteral(KELVANE_SIM_DIR)).filePath(program),
+                                QDir(hide_dir->path()).filePath(program));
+#else
                     QFile::link(QDir(QStringLiteral(KELVANE_SIM_DIR)).filePath(program),
                                 QDir(hide_dir->path()).filePath(program));
+#endif
             }
             path.prepend(QDir::toNativeSeparators(hide_dir->path()));
         }

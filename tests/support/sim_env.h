@@ -46,6 +46,15 @@ struct SimUsbDevice {
 /// own encoder, so that a fault there cannot hide in the expected bytes.
 QByteArray utf16le(const QString& text);
 
+/// The member names of a tar archive, in their order; empty when it is no readable archive.
+/// Read by the system's tar where there is one, an independent check of the substitute's
+/// archives; else (Wine has none) by the substitute's own reader.
+QStringList archive_members(const QString& path);
+
+/// Writes a tar archive of the folder `root` to `path`, with the system's tar where there is
+/// one, else with the substitute's own writer; false when that failed.
+bool make_archive(const QString& root, const QString& path);
+
 /// While it lives: PATH starts with the substitute programs' folder and their state folder is
 /// a fresh temporary one (empty: no distributions, no devices, the default catalogue).
 class SimEnvironment {

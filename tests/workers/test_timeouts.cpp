@@ -1,5 +1,6 @@
 // What every worker hands to the process layer: its program and arguments, its time-out and
 // whether quitting abandons it. Export and import have no time-out; the others keep theirs.
+// Hostile names and paths travel as one argument each, unchanged.
 
 #include "app/workers/command_runner.h"
 #include "app/workers/usb_worker.h"
@@ -47,6 +48,8 @@ private slots:
     void cleanupTestCase() { set_process_layer(nullptr); }
     void handed_to_runner_data();
     void handed_to_runner();
+    void hostile_values_travel_whole_data();
+    void hostile_values_travel_whole();
 };
 
 void TestTimeouts::handed_to_runner_data() {
@@ -122,6 +125,85 @@ void TestTimeouts::handed_to_runner() {
     QCOMPARE(handed.first().args, args);
     QCOMPARE(handed.first().timeout_ms, timeout_ms);
     QCOMPARE(handed.first().abandoned, is_listing);
+}
+
+void TestTimeouts::hostile_values_travel_whole_data() {
+    QTest::addColumn<QString>("value");
+    const char* const values[] = {"O'Brien",
+                                  "''",
+                                  "a;b",
+                                  "$(Remove-Item -Recurse ~)",
+                                  "`whoami`",
+                                  "a & b | c",
+                                  "  with  spaces ",
+                                  "x'; Stop-Computer; '",
+                                  "\"$env:PATH\"",
+                                  "back\\slash\\",
+                                  "trailing\\\\\"",
+                                  "line\nbreak",
+                                  "tab\there",
+                                  "-d",
+                                  "--",
+                                  "--unregister Ubuntu",
+                                  "%PATH%",
+                                  "!x!",
+                                  "^&^|",
+                                  "C:\\Users\\a b\\c.tar",
+                                  "*",
+                                  "?",
+                                  "~",
+                                  "Ünïcödé-発",
+                                  "O\u2019Brien \u2018x\u2019; \u201ANew-Item pwned\u201B",
+                                  "\u201Cdq\u201D",
+                                  ">out.txt",
+                                  "<in",
+                                  "a\rb",
+                                  "",
+                                  "\u00A0nbsp\u3000",
+                                  "..\\..\\x",
+                                  "/etc/passwd",
+                                  "$null",
+                                  "@(1,2)",
+                                  "{}",
+                                  "#comment",
+                                  "a=b c=d"};
+    for (const char* value : values)
+        QTest::newRow(value) << QString::fromUtf8(value);
+}
+
+// Every value a worker takes reaches the process layer as one argument of its own, unchanged,
+// in its place; nothing is joined, split or quoted on the way.
+void TestTimeouts::hostile_values_travel_whole() {
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const QString v = value;
+    const QList<std::pair<std::function<QThread*()>, QStringList>> workers = {
+        {[&] { return new wsl::SetDefaultWorker(v); }, {"wsl.exe", "--set-default", v}},
+        {[&] { return new wsl::TerminateDistroWorker(v); }, {"wsl.exe", "--terminate", v}},
+        {[&] { return new wsl::UnregisterDistroWorker(v); }, {"wsl.exe", "--unregister", v}},
+        {[&] { return new wsl::ExportDistroWorker(v, v); }, {"wsl.exe", "--export", v, v}},
+        {[&] { return new wsl::ImportDistroWorker(v, dir.path(), v); },
+         {"wsl.exe", "--import", v, dir.path(), v}},
+        {[&] { return new wsl::MoveDistroWorker(v, v, wsl::MoveDistroWorker::StopFirst::no); },
+         {"wsl.exe", "--manage", v, "--move", v}},
+        {[&] { return new wsl::ConvertDistroWorker(v, "2"); },
+         {"wsl.exe", "--set-version", v, "2"}},
+        {[&] { return new usb::BindUsbWorker(v); }, {"usbipd.exe", "bind", "--busid", v}},
+        // An empty distribution means the default one, which is not named.
+        {[&] { return new usb::AttachUsbWorker(v, v); },
+         QStringList{"usbipd.exe", "attach", "--wsl", "--busid", v} +
+             (v.isEmpty() ? QStringList() : QStringList{"--distribution", v})},
+        {[&] { return new usb::DetachUsbWorker(v); }, {"usbipd.exe", "detach", "--busid", v}},
+        {[&] { return new usb::UnbindUsbWorker(v); }, {"usbipd.exe", "unbind", "--busid", v}},
+    };
+    for (const auto& [make, args] : workers) {
+        handed.clear();
+        std::unique_ptr<QThread> worker(make());
+        worker->start();
+        QVERIFY(worker->wait(QDeadlineTimer(30000)));
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed.first().args, args);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTimeouts)

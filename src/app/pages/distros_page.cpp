@@ -1,12 +1,16 @@
 #include "app/pages/distros_page.h"
 
 #include "app/pages/duplicate_dialog.h"
+#include "app/utils/logo_cache.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
 #include "kit/buttons.h"
 #include "kit/dialog.h"
 #include "kit/labels.h"
 #include "kit/notification.h"
+#include "kit/rebuild.h"
+#include "kit/scroll_page.h"
+#include "kit/theme.h"
 #include "platform/system.h"
 
 #include <QDir>
@@ -17,7 +21,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,6 +34,11 @@ namespace {
 constexpr int error_duration_ms = 5000;
 constexpr int success_duration_ms = 3000;
 constexpr int exporting_duration_ms = 4000;
+
+// A theme colour as the design writes its colours: #RRGGBB in capitals.
+QString css_hex(kit::Theme::Role role) {
+    return kit::theme().color(role).name(QColor::HexRgb).toUpper();
+}
 
 bool is_running(const QString& state) {
     return state.toLower() == QLatin1String("running");
@@ -78,7 +86,7 @@ DistrosPage::DistrosPage(QWidget* parent)
 void DistrosPage::_build_header() {
     auto* header = new QHBoxLayout;
     header->addWidget(new kit::TitleLabel(QStringLiteral("Installed Distributions"), _content));
-    header->addStretch();
+    kit::Notification::add_band(this, header); // the stretch; banners show there
     auto* shutdown =
         new kit::PushButton(kit::Icon::power, QStringLiteral("Shut down WSL"), _content);
     shutdown->setObjectName(QStringLiteral("shutdown_btn"));
@@ -92,6 +100,7 @@ void DistrosPage::_build_header() {
     refresh_button->setToolTip(QStringLiteral("Refresh"));
     connect(refresh_button, &QAbstractButton::clicked, this, &DistrosPage::refresh);
     header->addWidget(refresh_button);
+    _refresh_button = refresh_button;
     _main_layout->addLayout(header);
 
     _progress = new kit::IndeterminateProgressBar(_content);
@@ -109,12 +118,13 @@ void DistrosPage::_build_cards_area() {
     _main_layout->addWidget(_cards_widget);
 }
 
+// The shown cards go with their container (deleted later); the new cards are made in an empty
+// twin that shows once they are all there (kit/rebuild.h says why).
 void DistrosPage::_clear_cards() {
-    while (QLayoutItem* item = _cards_layout->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+    QWidget* fresh = kit::fresh_column(_cards_widget);
+    kit::release_column(_cards_widget, fresh);
+    _cards_widget = fresh;
+    _cards_layout = static_cast<QVBoxLayout*>(fresh->layout());
 }
 
 void DistrosPage::_start(QThread* worker) {
@@ -173,18 +183,23 @@ void DistrosPage::refresh() {
 
 void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
     _distros = distros;
+    // A rebuild (every 2 s while polling) gives the keyboard focus back to the same card.
+    const std::optional<kit::FocusSpot> focus = kit::focus_spot(_cards_widget);
     _clear_cards();
     if (distros.isEmpty()) {
-        auto* empty = new kit::BodyLabel(
+        auto* empty = new kit::EmptyStateLabel(
+            kit::Icon::box,
             QStringLiteral("No WSL distributions found. Go to the Install tab to add one."),
             _cards_widget);
-        empty->setAlignment(Qt::AlignCenter);
         _cards_layout->addWidget(empty);
     } else {
         for (const Distro& distro : distros)
-            _cards_layout->addWidget(new DistroCard(distro, this));
+            _cards_layout->addWidget(new DistroCard(distro, this, _cards_widget));
         _show_changes();
     }
+    _cards_widget->show();
+    kit::follow_in_tab_order(_refresh_button, _cards_widget);
+    kit::restore_focus(_cards_widget, focus);
     _apply_poll_state(poll_step(_poll_state(), distros), false);
 }
 
@@ -227,7 +242,9 @@ void DistrosPage::remove_distro(const QString& name) {
                                              "This will permanently delete all data in this "
                                              "distribution.")
                                   .arg(name),
-                              this);
+                              this,
+                              // Removal cannot be undone: Enter alone must not confirm it.
+                              {QStringLiteral("Remove"), kit::DefaultAnswer::cancel});
     if (dialog.exec() != QDialog::Accepted)
         return;
     _start_change(new wsl::UnregisterDistroWorker(name, this), ChangeKind::remove, name);
@@ -244,7 +261,7 @@ void DistrosPage::shutdown_wsl() {
                               this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    _start_action(new wsl::ShutdownWslWorker(this), &DistrosPage::_on_action_done);
+    _start_change(new wsl::ShutdownWslWorker(this), ChangeKind::shutdown, QString());
 }
 
 void DistrosPage::open_in_explorer(const QString& name) {
@@ -381,6 +398,12 @@ DistroCard::DistroCard(const Distro& distro, DistrosPage* parent_page, QWidget* 
     , distro(distro)
     , parent_page(parent_page) {
     setCursor(Qt::PointingHandCursor);
+    // What a press does, for the mouse and for the keyboard (Enter or Space on the card).
+    set_keyboard_pressable(true);
+    setToolTip(QStringLiteral("Open a shell in '%1'").arg(distro.name));
+    setAccessibleName(distro.name);
+    setAccessibleDescription(toolTip());
+    kit::set_rebuild_key(this, distro.name);
     _build_ui();
 }
 
@@ -394,11 +417,9 @@ void DistroCard::_build_ui() {
     logo->setFixedSize(64, 64);
     logo->setScaledContents(true);
     logo->setAlignment(Qt::AlignCenter);
-    if (!distro.logo_path.isEmpty()) {
-        const QPixmap pixmap(distro.logo_path);
-        if (!pixmap.isNull())
-            logo->setPixmap(pixmap);
-    }
+    if (const QPixmap pixmap = logo_pixmap(distro.logo_path, 64, logo->devicePixelRatioF());
+        !pixmap.isNull())
+        logo->setPixmap(pixmap);
     root->addWidget(logo);
 
     auto* text_column = new QVBoxLayout;
@@ -408,8 +429,12 @@ void DistroCard::_build_ui() {
     if (distro.is_default) {
         auto* badge = new kit::CaptionLabel(QStringLiteral("  ★ Default  "), this);
         badge->setObjectName(QStringLiteral("defaultBadge"));
-        badge->setStyleSheet(QStringLiteral(
-            "background-color: #0078D4; color: white; border-radius: 8px; padding: 2px 6px;"));
+        // The dark theme's accent (with dark text on it) in place of the light theme's blue.
+        badge->setStyleSheet(
+            QStringLiteral("background-color: %1; color: %2; border-radius: 8px; padding: 2px 6px;")
+                .arg(css_hex(kit::Theme::Role::default_badge),
+                     kit::theme().is_dark() ? css_hex(kit::Theme::Role::default_badge_text)
+                                            : QStringLiteral("white")));
         name_row->addWidget(badge, 0, Qt::AlignVCenter); // a pill, not a column
     }
     name_row->addStretch();
@@ -418,8 +443,10 @@ void DistroCard::_build_ui() {
     auto* status = new kit::CaptionLabel(
         with_disk_size(QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), distro),
         this);
-    status->setStyleSheet(running ? QStringLiteral("color: #107C10;")
-                                  : QStringLiteral("color: #797775;"));
+    // The palette, not a style sheet: a style sheet gives every card a style of its own.
+    // #107C10 and #797775 in the light theme; legible shades of them on the dark cards.
+    kit::set_text_color(status, kit::theme().color(running ? kit::Theme::Role::status_running
+                                                           : kit::Theme::Role::status_stopped));
     text_column->addWidget(status);
     _change_label = new kit::CaptionLabel(QString(), this);
     _change_label->setObjectName(QStringLiteral("changeStatus"));

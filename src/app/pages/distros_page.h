@@ -99,6 +99,7 @@ private:
     int _last_distro_count = 0;
 
     QWidget* _content = nullptr;
+    QWidget* _refresh_button = nullptr; // the header's last control: the cards follow it on Tab
     QVBoxLayout* _main_layout = nullptr;
     kit::IndeterminateProgressBar* _progress = nullptr;
     QWidget* _cards_widget = nullptr;

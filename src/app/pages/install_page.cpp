@@ -1,6 +1,7 @@
 #include "app/pages/install_page.h"
 
 #include "app/pages/running_changes.h"
+#include "app/utils/logo_cache.h"
 #include "app/utils/logo_resolver.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
@@ -9,16 +10,20 @@
 #include "kit/icons.h"
 #include "kit/labels.h"
 #include "kit/notification.h"
+#include "kit/rebuild.h"
+#include "kit/scroll_page.h"
 #include "kit/segmented.h"
+#include "kit/theme.h"
 #include "platform/system.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace kelvane {
 
@@ -53,41 +58,49 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     , parent_page(page) {
     setFixedHeight(80);
     setCursor(Qt::PointingHandCursor);
+    set_keyboard_pressable(true); // Enter or Space selects, as a press does
+    setAccessibleName(distro_name);
+    setAccessibleDescription(friendly_name);
+    kit::set_rebuild_key(this, distro_name);
 
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(16, 12, 16, 12);
     root->setSpacing(16);
 
-    auto* logo = new QLabel(this);
-    logo->setFixedSize(56, 56);
-    logo->setScaledContents(true);
-    logo->setAlignment(Qt::AlignCenter);
-    const QPixmap pixmap(resolve_logo_path(distro_name));
-    if (!pixmap.isNull()) {
-        logo->setPixmap(pixmap);
-    }
-    root->addWidget(logo);
+    _logo = new QLabel(this);
+    _logo->setFixedSize(56, 56);
+    _logo->setScaledContents(true);
+    _logo->setAlignment(Qt::AlignCenter);
+    if (page && page->isVisible())
+        load_logo();
+    root->addWidget(_logo);
 
     auto* text_column = new QVBoxLayout;
     text_column->setSpacing(4);
     text_column->addWidget(new kit::SubtitleLabel(distro_name, this));
     auto* friendly = new kit::CaptionLabel(friendly_name, this);
-    friendly->setStyleSheet(QStringLiteral("color: gray;"));
+    // The style sheet colour gray (a lighter grey, legible on the dark theme's cards), through
+    // the palette: a style sheet gives every item a style of its own.
+    kit::set_text_color(friendly, kit::theme().color(kit::Theme::Role::caption_muted));
     text_column->addWidget(friendly);
     root->addLayout(text_column);
     root->addStretch();
 }
 
-void AvailableDistroListItem::set_selected(bool selected) {
-    if (!selected) {
-        setStyleSheet(QString());
+// Painted by the card inside its own edge, so the item's content does not move when selected.
+void AvailableDistroListItem::load_logo() {
+    if (_logo_loaded)
         return;
+    _logo_loaded = true;
+    if (const QPixmap pixmap =
+            logo_pixmap(resolve_logo_path(distro_name), 56, _logo->devicePixelRatioF());
+        !pixmap.isNull()) {
+        _logo->setPixmap(pixmap);
     }
-    // A type selector matches this class alone, so the labels inside keep their own look.
-    // Style sheets spell a namespaced class with "--" in place of "::".
-    const QString type = QString::fromLatin1(staticMetaObject.className())
-                             .replace(QStringLiteral("::"), QStringLiteral("--"));
-    setStyleSheet(type + QStringLiteral(" { border: 2px solid #0078D4; border-radius: 8px; }"));
+}
+
+void AvailableDistroListItem::set_selected(bool selected) {
+    set_selection_border(selected);
 }
 
 void AvailableDistroListItem::mousePressEvent(QMouseEvent* event) {
@@ -115,7 +128,7 @@ void InstallPage::_build_ui() {
     auto* header = new QHBoxLayout;
     header->addWidget(
         new kit::TitleLabel(QStringLiteral("Install / Import Distributions"), _content));
-    header->addStretch();
+    kit::Notification::add_band(this, header); // the stretch; banners show there
     _main_layout->addLayout(header);
 
     auto* switch_row = new QHBoxLayout;
@@ -252,6 +265,13 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
 
     connect(_import_name_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
     connect(_import_dir_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
+    // Enter in any field of the form does what Import does, when Import may be pressed.
+    for (QLineEdit* edit : {_import_name_edit, _import_dir_edit, _import_tar_edit}) {
+        connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (_import_btn->isEnabled())
+                _import_btn->click();
+        });
+    }
     layout->addLayout(form);
 
     _import_status_label = new kit::BodyLabel(QString(), panel);
@@ -289,7 +309,14 @@ void InstallPage::_switch_tab(const QString& key) {
 
 void InstallPage::_load_available() {
     _progress->show();
+    // The list goes until the listing reports: the focus waits on the search field, not on
+    // whatever comes next (the navigation).
+    if (std::optional<kit::FocusSpot> focus = kit::focus_spot(_list_widget)) {
+        _pending_focus = focus;
+        _search->setFocus(focus->ring ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    }
     _clear_list();
+    _list_widget->show();
     auto* worker = new wsl::ListAvailableWorker(this);
     connect(worker, &wsl::ListAvailableWorker::result, this, &InstallPage::_on_available_loaded);
     connect(worker, &wsl::ListAvailableWorker::error, this, &InstallPage::_on_error);
@@ -303,28 +330,45 @@ void InstallPage::_on_available_loaded(const QList<CatalogueEntry>& entries) {
 }
 
 void InstallPage::_populate_list(const QList<CatalogueEntry>& entries) {
+    // The keyboard focus goes back to the item of the same name, if it is there again: from the
+    // old list, or from the list a reload emptied while the focus waited on the search field.
+    std::optional<kit::FocusSpot> focus = kit::focus_spot(_list_widget);
+    if (!focus && _pending_focus && window()->focusWidget() == _search)
+        focus = _pending_focus;
+    _pending_focus.reset();
     _clear_list();
     for (const CatalogueEntry& entry : entries) {
-        _list_layout->addWidget(new AvailableDistroListItem(entry.name, entry.friendly_name, this));
+        _list_layout->addWidget(
+            new AvailableDistroListItem(entry.name, entry.friendly_name, this, _list_widget));
     }
+    _list_widget->show();
+    kit::follow_in_tab_order(_search, _list_widget);
+    kit::restore_focus(_list_widget, focus);
 }
 
+// Logos are decoded for a page on screen only: at start-up the distributions page is the one
+// shown, and the catalogue's logos would only delay it.
+void InstallPage::showEvent(QShowEvent* event) {
+    kit::ScrollPage::showEvent(event);
+    for (auto* item :
+         _list_widget->findChildren<AvailableDistroListItem*>(Qt::FindDirectChildrenOnly))
+        item->load_logo();
+}
+
+// The shown items go with their container, hidden at once and deleted later; new items are made
+// in an empty twin that shows once they are all there (kit/rebuild.h says why).
 void InstallPage::_clear_list() {
-    while (QLayoutItem* item = _list_layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            // Hidden at once so that a released item neither shows nor takes a press until
-            // its deletion.
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    QWidget* fresh = kit::fresh_column(_list_widget);
+    kit::release_column(_list_widget, fresh);
+    _list_widget = fresh;
+    _list_layout = static_cast<QVBoxLayout*>(fresh->layout());
     _selected_card = nullptr;
     _install_btn->setEnabled(false);
     _selected_label->setText(no_selection_text);
 }
 
 void InstallPage::_filter(const QString& text) {
+    _pending_focus.reset(); // typing took the focus over
     if (text.isEmpty()) {
         _populate_list(_all_distros);
         return;
@@ -348,6 +392,8 @@ void InstallPage::select_card(AvailableDistroListItem* card) {
     card->set_selected(true);
     _selected_label->setText(QStringLiteral("Selected: ") + card->friendly_name);
     _install_btn->setEnabled(true);
+    // The action the selection is for, in sight: scrolled into view just enough.
+    ensureWidgetVisible(_install_btn, 0, _main_layout->contentsMargins().bottom());
 }
 
 void InstallPage::_install_selected() {
@@ -435,12 +481,16 @@ void InstallPage::_start(QThread* worker) {
 }
 
 void InstallPage::_on_import_done(bool success, const QString& message) {
-    _import_btn->setEnabled(true);
     _import_status_label->setText(QString());
     if (success) {
         _import_name_edit->clear();
         _import_dir_edit->clear();
         _import_tar_edit->clear();
+    }
+    // The enable rule on the form as it is now: a field emptied while the import ran (which
+    // changed no text on clearing) leaves Import disabled, as it would be before any import.
+    _update_import_btn();
+    if (success) {
         kit::Notification::show(this, kit::NotificationKind::success,
                                 QStringLiteral("Import Successful"), message, 5000);
         emit distro_installed();

@@ -2,10 +2,13 @@
 
 #include "app/models/catalogue_entry.h"
 #include "kit/card.h"
+#include "kit/rebuild.h"
 #include "kit/scroll_page.h"
 
 #include <QList>
 #include <QPointer>
+
+#include <optional>
 
 class QLabel;
 class QThread;
@@ -36,6 +39,8 @@ public:
 
     /// Shows or clears the selection border.
     void set_selected(bool selected);
+    /// Puts the logo in its square, once; the page calls it when it shows.
+    void load_logo();
 
     const QString distro_name;
     const QString friendly_name;
@@ -43,6 +48,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* _logo = nullptr;
+    bool _logo_loaded = false;
 };
 
 /// Adds distributions: installs one of the online catalogue in a console, or imports a .tar.
@@ -60,6 +69,9 @@ public:
 signals:
     void distro_installed();
     void install_launched();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void _build_ui();
@@ -88,6 +100,8 @@ private:
     QList<CatalogueEntry> _all_distros;
     // Guarded: a released item may still be pending deletion when a press arrives.
     QPointer<AvailableDistroListItem> _selected_card;
+    // Where the focus stood in the list that a reload emptied, until the listing reports.
+    std::optional<kit::FocusSpot> _pending_focus;
 
     QWidget* _content = nullptr;
     QVBoxLayout* _main_layout = nullptr;

@@ -55,6 +55,13 @@ QString consequence(const RunningChange& change) {
             .arg(name);
     case ChangeKind::convert:
         return QStringLiteral("%1 may be left half-converted.").arg(name);
+    case ChangeKind::shutdown:
+        return QStringLiteral("Some distributions may still run.");
+    case ChangeKind::usb_bind:
+    case ChangeKind::usb_attach:
+    case ChangeKind::usb_detach:
+    case ChangeKind::usb_unbind:
+        return QStringLiteral("Device %1 may be left as it was.").arg(change.name);
     }
     return {};
 }
@@ -73,6 +80,11 @@ bool blocks(ChangeKind running, CardAction action) {
         return true;
     case ChangeKind::set_default:
     case ChangeKind::stop:
+    case ChangeKind::shutdown:
+    case ChangeKind::usb_bind:
+    case ChangeKind::usb_attach:
+    case ChangeKind::usb_detach:
+    case ChangeKind::usb_unbind:
         return false;
     }
     return false;
@@ -97,6 +109,16 @@ QString describe(const RunningChange& change) {
         return QStringLiteral("the copy of %1").arg(name);
     case ChangeKind::convert:
         return QStringLiteral("the conversion of %1").arg(name);
+    case ChangeKind::shutdown:
+        return QStringLiteral("the shutdown of WSL");
+    case ChangeKind::usb_bind:
+        return QStringLiteral("the binding of device %1").arg(change.name);
+    case ChangeKind::usb_attach:
+        return QStringLiteral("the attachment of device %1").arg(change.name);
+    case ChangeKind::usb_detach:
+        return QStringLiteral("the detachment of device %1").arg(change.name);
+    case ChangeKind::usb_unbind:
+        return QStringLiteral("the unbinding of device %1").arg(change.name);
     }
     return {};
 }
@@ -127,6 +149,21 @@ QString change_status_text(const RunningChange& change, qint64 size_bytes) {
         break;
     case ChangeKind::convert:
         doing = QStringLiteral("Converting…");
+        break;
+    case ChangeKind::shutdown:
+        doing = QStringLiteral("Shutting down…");
+        break;
+    case ChangeKind::usb_bind:
+        doing = QStringLiteral("Binding…");
+        break;
+    case ChangeKind::usb_attach:
+        doing = QStringLiteral("Attaching…");
+        break;
+    case ChangeKind::usb_detach:
+        doing = QStringLiteral("Detaching…");
+        break;
+    case ChangeKind::usb_unbind:
+        doing = QStringLiteral("Unbinding…");
         break;
     }
     QString text = doing + u' ' + elapsed_text(change.elapsed_ms());
@@ -173,12 +210,20 @@ QString close_anyway_text(const QList<RunningChange>& changes) {
         if (!consequences.contains(text))
             consequences.append(text);
     }
+    QStringList programs;
+    for (const RunningChange& change : changes) {
+        const bool usb = change.kind >= ChangeKind::usb_bind;
+        const QString program = usb ? QStringLiteral("usbipd.exe") : QStringLiteral("wsl.exe");
+        if (!programs.contains(program))
+            programs.append(program);
+    }
     const QStringList parts = descriptions(changes);
-    return QStringLiteral("Closing now ends wsl.exe half-way through %1. %2\n"
+    return QStringLiteral("Closing now ends %4 half-way through %1. %2\n"
                           "Kelvane itself then ends completely; if you wait, it closes by itself "
                           "when %3.")
         .arg(joined(parts), consequences.join(u' '),
-             parts.size() == 1 ? QStringLiteral("it ends") : QStringLiteral("they end"));
+             parts.size() == 1 ? QStringLiteral("it ends") : QStringLiteral("they end"),
+             joined(programs));
 }
 
 void RunningChanges::track(QThread* worker, RunningChange change) {

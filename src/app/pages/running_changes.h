@@ -27,12 +27,18 @@ enum class ChangeKind {
     move,
     duplicate,
     convert,
+    shutdown, // of WSL as a whole: no name
+    // The USB page's, run by usbipd.exe and kept last; their name is the device's bus id.
+    usb_bind,
+    usb_attach,
+    usb_detach,
+    usb_unbind,
 };
 
 /// One change that runs now: its kind, the distribution it works on and when it started.
 struct RunningChange {
     ChangeKind kind = ChangeKind::export_distro;
-    QString name;
+    QString name; // the distribution (a bus id for the USB kinds)
     QString path; // export: the archive being written; otherwise empty
     QElapsedTimer started;
 

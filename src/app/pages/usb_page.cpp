@@ -10,6 +10,7 @@
 #include "kit/icons.h"
 #include "kit/labels.h"
 #include "kit/notification.h"
+#include "kit/theme.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -29,12 +30,13 @@ const QString default_distro_text = QStringLiteral("(default)");
 enum Column { busid_column, device_column, state_column, actions_column, column_count };
 
 // Substring tests on purpose: "Not shared" is blue too, and "attached" wins over "shared".
+// Green and blue are #107C10 and #0078D4 in the light theme, legible shades of them in the dark.
 QColor state_color(const QString& state) {
     const QString s = state.toLower();
     if (s.contains(QLatin1String("attached")))
-        return QColor(QStringLiteral("#107C10"));
+        return kit::theme().color(kit::Theme::Role::status_running);
     if (s.contains(QLatin1String("shared")) || s.contains(QLatin1String("bound")))
-        return QColor(QStringLiteral("#0078D4"));
+        return kit::theme().color(kit::Theme::Role::status_shared);
     return {};
 }
 
@@ -42,6 +44,7 @@ QColor state_color(const QString& state) {
 
 UsbPage::UsbPage(QWidget* parent)
     : kit::ScrollPage(parent) {
+    _changes = new RunningChanges(this);
     setObjectName(QStringLiteral("UsbPage"));
     _build_ui();
     refresh();
@@ -64,7 +67,7 @@ void UsbPage::_build_ui() {
 
     auto* header = new QHBoxLayout();
     header->addWidget(new kit::TitleLabel(tr("USB Device Sharing"), _content));
-    header->addStretch();
+    kit::Notification::add_band(this, header); // the stretch; banners show there
     auto* refresh_btn = new kit::ToolButton(kit::Icon::sync, _content);
     refresh_btn->setObjectName(QStringLiteral("refresh_btn"));
     refresh_btn->setToolTip(tr("Refresh"));
@@ -217,31 +220,34 @@ QString UsbPage::_selected_distro() const {
 }
 
 void UsbPage::_bind_selected() {
-    _act_on_selected([this](const QString& busid) {
+    _act_on_selected(ChangeKind::usb_bind, [this](const QString& busid) {
         return new usb::BindUsbWorker(busid, _force_check->isChecked(), this);
     });
 }
 
 void UsbPage::_attach_selected() {
-    _act_on_selected([this](const QString& busid) {
+    _act_on_selected(ChangeKind::usb_attach, [this](const QString& busid) {
         return new usb::AttachUsbWorker(busid, _selected_distro(), this);
     });
 }
 
 void UsbPage::_detach_selected() {
     // usbipd-win needs a moment before the detached device is listed as shared again.
-    _act_on_selected([this](const QString& busid) { return new usb::DetachUsbWorker(busid, this); },
-                     3000);
+    _act_on_selected(
+        ChangeKind::usb_detach,
+        [this](const QString& busid) { return new usb::DetachUsbWorker(busid, this); }, 3000);
 }
 
 void UsbPage::_unbind_selected() {
-    _act_on_selected(
-        [this](const QString& busid) { return new usb::UnbindUsbWorker(busid, this); });
+    _act_on_selected(ChangeKind::usb_unbind, [this](const QString& busid) {
+        return new usb::UnbindUsbWorker(busid, this);
+    });
 }
 
 // The worker is made only once a device is found, so that what it reads (the force option, the
 // target) is read after the device.
-void UsbPage::_act_on_selected(const std::function<ActionWorker*(const QString&)>& make_worker,
+void UsbPage::_act_on_selected(ChangeKind kind,
+                               const std::function<ActionWorker*(const QString&)>& make_worker,
                                int refresh_delay_ms) {
     const std::optional<UsbDevice> device = _selected_device();
     if (!device)
@@ -251,6 +257,7 @@ void UsbPage::_act_on_selected(const std::function<ActionWorker*(const QString&)
             [this, refresh_delay_ms](bool success, const QString& msg) {
                 _on_action_done(success, msg, refresh_delay_ms);
             });
+    _changes->track(worker, {kind, device->busid, {}, {}});
     _start(worker);
 }
 

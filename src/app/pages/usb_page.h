@@ -2,6 +2,7 @@
 
 #include "app/models/distro.h"
 #include "app/models/usb_device.h"
+#include "app/pages/running_changes.h"
 #include "kit/scroll_page.h"
 
 #include <QList>
@@ -34,6 +35,9 @@ public:
     explicit UsbPage(QWidget* parent = nullptr);
     ~UsbPage() override;
 
+    /// The device changes that run now.
+    const RunningChanges* running_changes() const { return _changes; }
+
 public slots:
     void refresh();
 
@@ -52,11 +56,13 @@ private:
     void _attach_selected();
     void _detach_selected();
     void _unbind_selected();
-    void _act_on_selected(const std::function<ActionWorker*(const QString& busid)>& make_worker,
+    void _act_on_selected(ChangeKind kind,
+                          const std::function<ActionWorker*(const QString& busid)>& make_worker,
                           int refresh_delay_ms = 0);
     void _on_action_done(bool success, const QString& msg, int refresh_delay_ms = 0);
 
     QList<QThread*> _workers;
+    RunningChanges* _changes = nullptr;
     QList<UsbDevice> _devices;
     std::optional<QString> _last_selected_busid;
 

@@ -1,0 +1,29 @@
+# Shared by the scripts that run Windows programs under Wine (sourced, not run).
+
+# Z:\-style path of a Linux path: Wine shows the Linux root as drive Z:.
+windows_path() {
+    local p=$1
+    p=${p//\//\\}
+    printf 'Z:%s' "$p"
+}
+
+# wine_setup PREFIX DIRS: exports what Wine needs to run our programs quietly in PREFIX, with
+# the colon-separated DIRS on the Windows PATH, and creates the prefix the first time.
+wine_setup() {
+    local prefix=$1 dirs=$2 dir path=""
+    export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
+    # No Mono or Gecko installer dialogs: neither is needed.
+    export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+    IFS=: read -ra parts <<<"$dirs"
+    for dir in "${parts[@]}"; do
+        [[ -n $dir ]] && path+="${path:+;}$(windows_path "$dir")"
+    done
+    export WINEPATH=$path
+    if [[ ! -f $prefix/system.reg ]]; then
+        mkdir -p "$prefix"
+        # A new prefix takes about a minute; later starts take a second.
+        timeout 300 wineboot --init >/dev/null 2>&1 || true
+        timeout 120 wineserver --wait || true
+        [[ -f $prefix/system.reg ]] || { echo "could not create the Wine prefix $prefix" >&2; return 1; }
+    fi
+}

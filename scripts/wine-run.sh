@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs a program of a Windows build under Wine, as ctest does for every test:
+#   scripts/wine-run.sh BUILD_DIR [--qtest] PROGRAM.exe [ARGS...]
+# In the build's own Wine prefix (created on first use), with the Qt and MinGW run-time
+# libraries on the Windows PATH. Exits with the program's code. --qtest: the program is a
+# QTest program, whose own standard output Wine loses; its log goes to a file, shown afterwards.
+set -euo pipefail
+build=$1
+shift
+qtest=0
+if [[ ${1:-} == --qtest ]]; then
+    qtest=1
+    shift
+fi
+# shellcheck source=/dev/null
+source "$build/wine-env.sh"
+source "$(dirname "$0")/wine-common.sh"
+wine_setup "$KELVANE_WINE_PREFIX" "$KELVANE_RUNTIME_DIRS"
+if ((!qtest)); then
+    exec wine "$@"
+fi
+mkdir -p "$build/wine-logs"
+log=$(mktemp "$build/wine-logs/$(basename "$1" .exe).XXXXXX")
+trap 'rm -f "$log"' EXIT
+rc=0
+wine "$@" -o "$(windows_path "$log"),txt" || rc=$?
+cat "$log"
+exit "$rc"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace kit {
+
+// A column of widgets that is always rebuilt whole (cards, list items). A new widget added to a
+// shown layout is shown one event later, and each of those shows lays the whole column out
+// again; so the new widgets go into a twin of the column that is not shown yet, and the twin is
+// shown once, complete, in place of the old column.
+
+/// An empty, hidden twin of `shown`: same parent, object name and vertical layout settings.
+/// Widgets added to its layout stay unshown until `show()` is called on it.
+QWidget* fresh_column(QWidget* shown);
+
+/// Puts `fresh` in the place of `shown` in the parent's layout and releases `shown`: hidden at
+/// once (so that none of its widgets shows or takes a press again), its object name cleared
+/// (lookups find `fresh`) and deleted later, with all its widgets.
+void release_column(QWidget* shown, QWidget* fresh);
+
+/// Names a widget of a column by what it shows (a distribution's name, say), so that the
+/// keyboard focus finds its successor after a rebuild.
+void set_rebuild_key(QWidget* widget, const QString& key);
+
+/// Where the keyboard focus stands inside `column`: the key of the keyed widget holding it,
+/// and which of that widget's buttons has it (by text), if one does.
+struct FocusSpot {
+    QString key;
+    QString button_text;
+    bool ring = false; // the focus ring was showing
+};
+std::optional<FocusSpot> focus_spot(QWidget* column);
+
+/// Gives the focus to the widget of `column` with the spot's key (to its button of that text
+/// if it has one), when the spot is set and that widget is still there.
+void restore_focus(QWidget* column, const std::optional<FocusSpot>& spot);
+
+} // namespace kit
