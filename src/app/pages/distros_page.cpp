@@ -7,6 +7,7 @@
 #include "kit/buttons.h"
 #include "kit/dialog.h"
 #include "kit/labels.h"
+#include "kit/menu.h"
 #include "kit/notification.h"
 #include "kit/rebuild.h"
 #include "kit/scroll_page.h"
@@ -512,7 +513,7 @@ void DistroCard::_build_ui() {
 void DistroCard::_show_more_menu(QWidget* anchor) {
     // Shown without a nested event loop: a listing that completes while it is open deletes
     // this card, and the menu with it; its actions reach the page one event later by name.
-    auto* menu = new QMenu(this);
+    auto* menu = new kit::Menu(this);
     menu->setObjectName(QStringLiteral("more_menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QList<RunningChange> changes = parent_page->changes_of(distro.name);
