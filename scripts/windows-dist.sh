@@ -49,6 +49,11 @@ for sim in wsl.exe usbipd.exe powershell.exe explorer.exe; do
     [[ ! -e $folder/$sim ]] || { echo "a substitute program ($sim) got into $folder" >&2; exit 1; }
 done
 
+# Symbol tables are of no use to users; they are most of the libraries' size.
+find "$folder" -name '*.exe' -o -name '*.dll' | while read -r binary; do
+    "$KELVANE_STRIP" --strip-unneeded "$binary"
+done
+
 (cd "$dist" && zip -qrX "$zip" kelvane-win64)
 echo "$folder"
 echo "$zip ($(du -h "$zip" | cut -f1))"

@@ -13,5 +13,17 @@ source "$(dirname "$0")/wine-common.sh"
 # The prefix is made (about a minute the first time) before the tests start, not by several
 # of them at once.
 wine_setup "$KELVANE_WINE_PREFIX" "$KELVANE_RUNTIME_DIRS"
+# Noto (the Linux build's font) and, where present, DejaVu for the symbols Noto lacks, as
+# fontconfig falls back on Linux.
+fonts=$build/test-fonts
+mkdir -p "$fonts"
+for dir in /usr/share/fonts/truetype/noto /usr/share/fonts/truetype/dejavu; do
+    [[ -d $dir ]] && ln -sf "$dir"/*.ttf "$fonts"/
+done
+wine_offscreen_fonts "$KELVANE_WINE_PREFIX" "$fonts"
 trap 'timeout 60 wineserver -k || true' EXIT
-timeout 2400 ctest --test-dir "$build" -j "$jobs" --timeout 300 --output-on-failure
+# Wine serves every program through one wineserver: more than a few tests at once only queue.
+((jobs > 6)) && jobs=6
+# A test under Wine takes several times as long as on Linux (each program start takes most of a
+# second), more so on a loaded machine: a generous bound per test, and one for the whole run.
+timeout 3000 ctest --test-dir "$build" -j "$jobs" --timeout 900 --output-on-failure

@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 root=$PWD
 log() { echo "$@" >&2; }
 
-packages=(g++-mingw-w64-x86-64-posix ninja-build wine wine64 zip unzip xz-utils)
+# Fonts: the offscreen tests under Wine draw with the Linux build's (Noto, DejaVu for symbols).
+packages=(g++-mingw-w64-x86-64-posix ninja-build wine wine64 zip unzip xz-utils
+    fonts-noto-core fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -27,3 +27,14 @@ wine_setup() {
         [[ -f $prefix/system.reg ]] || { echo "could not create the Wine prefix $prefix" >&2; return 1; }
     fi
 }
+
+# wine_offscreen_fonts PREFIX DIR: Qt's offscreen platform on Windows reads fonts from one
+# folder (QT_QPA_FONTDIR, else none at all); the tests get the fonts the Linux build draws with.
+# Wine passes no QT_* variable from Linux, so the setting goes into the prefix's own user
+# environment.
+wine_offscreen_fonts() {
+    local prefix=$1 dir=$2
+    grep -q '"QT_QPA_FONTDIR"' "$prefix/user.reg" 2>/dev/null && return 0
+    timeout 120 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(windows_path "$dir")" /f >/dev/null
+    timeout 60 wineserver --wait || true
+}

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -84,6 +86,28 @@ QList<Scene> all_scenes() {
     const auto none = [](MainWindow&) {};
     QList<Scene> scenes{
         {"distros", "DistrosPage", none},
+        // The More menu of the first card, open, its first item under the keyboard.
+        {"distros-more", "DistrosPage",
+         [](MainWindow& w) {
+             QWidget* distros = page(w, "DistrosPage");
+             QWidget* first = nullptr;
+             for (QWidget* card : distros->findChildren<QWidget*>())
+                 if (card->inherits("kelvane::DistroCard") && card->isVisible() &&
+                     (!first || card->y() < first->y()))
+                     first = card;
+             auto* more = first ? find<QAbstractButton>(first, "more_btn") : nullptr;
+             if (!more)
+                 return;
+             more->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(more, Qt::Key_Space);
+             auto* menu = find<QMenu>(first, "more_menu");
+             if (!menu)
+                 return;
+             // The offscreen screen is smaller than the window, so the menu was pushed inside
+             // it; put it where a real screen shows it.
+             menu->move(more->mapToGlobal(QPoint(more->width() - menu->width(), more->height())));
+             QTest::keyClick(menu, Qt::Key_Down);
+         }},
         {"usb", "UsbPage", none},
         {"usb-selected", "UsbPage",
          [](MainWindow& w) {
@@ -246,7 +270,15 @@ int main(int argc, char** argv) {
             scene.setup(window);
             wait_for_listings(window, 15000);
         }
-        const QPixmap shot = window.grab();
+        QPixmap shot = window.grab();
+        {
+            // Popups (an open menu) are windows of their own: drawn where they stand.
+            QPainter painter(&shot);
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != &window && top->isVisible() && qobject_cast<QMenu*>(top))
+                    painter.drawPixmap(top->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()),
+                                       top->grab());
+        }
         const QString file = QDir(out_dir).filePath(
             QStringLiteral("%1-%2-%3-%4x%5.png")
                 .arg(scene.name, mode, QString::number(shot.devicePixelRatio(), 'f', 1))

@@ -133,7 +133,7 @@ void MainWindow::_ask_close_anyway() {
     _close_question = nullptr;
     if (!close_now || running_changes().isEmpty())
         return; // still waiting, or already closed by the last change's end
-    // The changes' wsl.exe children are killed at once; finish_workers then waits for their
+    // The changes' children are killed at once; finish_workers then waits for their
     // threads, so no thread outlives the window and no child outlives Kelvane.
     abandon_changes();
     _closing_anyway = true;

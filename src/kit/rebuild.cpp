@@ -53,6 +53,11 @@ bool ring_shown(QWidget* w) {
     return true;
 }
 
+// A button by its text, or an icon-only one by its tooltip.
+QString button_name(const QAbstractButton* button) {
+    return button->text().isEmpty() ? button->toolTip() : button->text();
+}
+
 } // namespace
 
 void set_rebuild_key(QWidget* widget, const QString& key) {
@@ -70,7 +75,7 @@ std::optional<FocusSpot> focus_spot(QWidget* column) {
         FocusSpot spot{key.toString(), {}, ring_shown(focused)};
         if (focused != w) {
             if (auto* button = qobject_cast<QAbstractButton*>(focused))
-                spot.button_text = button->text();
+                spot.button_text = button_name(button);
         }
         return spot;
     }
@@ -86,7 +91,7 @@ void restore_focus(QWidget* column, const std::optional<FocusSpot>& spot) {
         QWidget* target = w;
         if (!spot->button_text.isEmpty()) {
             for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-                if (b->text() == spot->button_text && b->isEnabled() && !b->isHidden()) {
+                if (button_name(b) == spot->button_text && b->isEnabled() && !b->isHidden()) {
                     target = b;
                     break;
                 }

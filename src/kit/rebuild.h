@@ -27,7 +27,8 @@ void release_column(QWidget* shown, QWidget* fresh);
 void set_rebuild_key(QWidget* widget, const QString& key);
 
 /// Where the keyboard focus stands inside `column`: the key of the keyed widget holding it,
-/// and which of that widget's buttons has it (by text), if one does.
+/// and which of that widget's buttons has it (by text, or by tooltip when it shows only an
+/// icon), if one does.
 struct FocusSpot {
     QString key;
     QString button_text;
@@ -35,7 +36,7 @@ struct FocusSpot {
 };
 std::optional<FocusSpot> focus_spot(QWidget* column);
 
-/// Gives the focus to the widget of `column` with the spot's key (to its button of that text
+/// Gives the focus to the widget of `column` with the spot's key (to its button of that name
 /// if it has one), when the spot is set and that widget is still there.
 void restore_focus(QWidget* column, const std::optional<FocusSpot>& spot);
 

@@ -13,6 +13,7 @@ target_sources(kelvane_core PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/segmented.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/fields.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dialog.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/menu.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/notification.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/navigation_window.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/scroll_page.cpp

@@ -213,6 +213,15 @@ QString build_style_sheet(const Theme& t, Theme::Sheet kind) {
     const QString flyout_stroke =
         t.is_dark() ? QStringLiteral("rgba(0, 0, 0, 51)") : QStringLiteral("rgba(0, 0, 0, 15)");
 
+    const QString menu =
+        QStringLiteral("QMenu { background: %1; color: %2; border: 1px solid %3; padding: 4px; }"
+                       "QMenu::item { padding: 6px 24px 6px 12px; border-radius: 4px; }"
+                       "QMenu::item:selected { background: %4; }"
+                       "QMenu::item:disabled { color: %5; }"
+                       "QMenu::separator { height: 1px; background: %6; margin: 4px 0px; }")
+            .arg(flyout, c(R::text_primary), flyout_stroke, solid(R::subtle_hover),
+                 c(R::text_disabled), c(R::divider));
+
     // Thin scroll bars.
     const QString scroll_bars =
         QStringLiteral(
@@ -250,16 +259,11 @@ QString build_style_sheet(const Theme& t, Theme::Sheet kind) {
                  .arg(c(R::subtle_pressed), c(R::text_secondary), c(R::control_stroke_secondary),
                       c(R::accent));
         // The field's own context menu.
-        s += QStringLiteral(
-                 "QMenu { background: %1; color: %2; border: 1px solid %3; padding: 4px; }"
-                 "QMenu::item { padding: 6px 24px 6px 12px; border-radius: 4px; }"
-                 "QMenu::item:selected { background: %4; }"
-                 "QMenu::item:disabled { color: %5; }"
-                 "QMenu::separator { height: 1px; background: %6; margin: 4px 0px; }")
-                 .arg(flyout, c(R::text_primary), flyout_stroke, solid(R::subtle_hover),
-                      c(R::text_disabled), c(R::divider));
+        s += menu;
         return s;
     }
+    case Theme::Sheet::menu:
+        return menu;
     case Theme::Sheet::combo_box:
         // The kit's ComboBox paints its own chevron. The text colour comes from the palette, so
         // the placeholder keeps its own colour.

@@ -54,7 +54,7 @@ public:
     };
     enum class Type { caption, body, body_strong, body_large, subtitle, title };
     /// The controls that take a style sheet of their own.
-    enum class Sheet { line_edit, combo_box, table, scroll_bar };
+    enum class Sheet { line_edit, combo_box, table, scroll_bar, menu };
 
     static Theme& instance();
 

@@ -424,6 +424,7 @@ void TestMainWindow::focus_kept_across_a_rebuild_data() {
     QTest::addColumn<QString>("button"); // the card's button to focus, or none: the card
     QTest::newRow("the card") << QString();
     QTest::newRow("a button of the card") << QStringLiteral("Export");
+    QTest::newRow("its icon-only button") << QStringLiteral("More actions");
 }
 
 void TestMainWindow::focus_kept_across_a_rebuild() {
@@ -441,7 +442,7 @@ void TestMainWindow::focus_kept_across_a_rebuild() {
         if (!card || card->distro.name != QLatin1String("Debian"))
             return false;
         auto* b = qobject_cast<QAbstractButton*>(w);
-        return button.isEmpty() ? w == card : b && b->text() == button;
+        return button.isEmpty() ? w == card : b && (b->text() == button || b->toolTip() == button);
     }));
     QPointer<QWidget> before = focused();
 
@@ -452,8 +453,10 @@ void TestMainWindow::focus_kept_across_a_rebuild() {
     auto* card = qobject_cast<kelvane::DistroCard*>(button.isEmpty() ? now : now->parentWidget());
     QVERIFY(card);
     QCOMPARE(card->distro.name, QStringLiteral("Debian"));
-    if (!button.isEmpty())
-        QCOMPARE(qobject_cast<QAbstractButton*>(now)->text(), button);
+    if (!button.isEmpty()) {
+        auto* b = qobject_cast<QAbstractButton*>(now);
+        QVERIFY(b && (b->text() == button || b->toolTip() == button));
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -8,13 +8,16 @@
 #include "app/pages/duplicate_dialog.h"
 #include "kit/buttons.h"
 #include "kit/dialog.h"
+#include "platform/wsl_disks.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QUuid>
 
 using namespace distrostest;
 using kelvane::DistrosPage;
@@ -293,6 +296,40 @@ private slots:
             QList<QStringList>{QStringList({"explorer.exe", "\\\\wsl.localhost\\Ubuntu-22.04"})},
             10000);
         QVERIFY(wait_idle(f.page));
+    }
+
+    // It writes WSL's own registry key, so it runs under Wine only, never on a real Windows.
+    void disk_size_under_wine() {
+#ifndef Q_OS_WIN
+        QSKIP("The disk size comes from the Windows registry: this runs in the Windows build.");
+#else
+        if (QSettings("HKEY_LOCAL_MACHINE\\Software\\Wine", QSettings::NativeFormat)
+                .childGroups()
+                .isEmpty())
+            QSKIP("Not under Wine: WSL's own registry key stays as it is.");
+        QTemporaryDir dir;
+        QFile disk(dir.filePath("ext4.vhdx"));
+        QVERIFY(disk.open(QIODevice::WriteOnly));
+        QVERIFY(disk.resize(5 << 20));
+        disk.close();
+        const QString key =
+            platform::lxss_key() + "\\" + QUuid::createUuid().toString(QUuid::WithBraces);
+        struct Registered {
+            QString key;
+            ~Registered() { QSettings(key, QSettings::NativeFormat).remove(""); }
+        } registered{key};
+        {
+            QSettings lxss(key, QSettings::NativeFormat);
+            lxss.setValue("DistributionName", "Debian");
+            lxss.setValue("BasePath", "\\\\?\\" + QDir::toNativeSeparators(dir.path()));
+            lxss.setValue("Version", 2);
+        }
+
+        Fixture f({sim_distro("Debian", "Stopped", true), sim_distro("Legacy")});
+        QVERIFY(wait_idle(f.page));
+        QCOMPARE(status_of(f.page, "Debian"), QStringLiteral("● Stopped   WSL2   5.0 MB"));
+        QCOMPARE(status_of(f.page, "Legacy"), QStringLiteral("● Stopped   WSL2"));
+#endif
     }
 };
 

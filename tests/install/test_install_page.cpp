@@ -654,10 +654,12 @@ void TestInstallPage::import_ends_on_the_form_as_it_is_data() {
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QString>("emptied"); // the field emptied while the import runs
     QTest::addColumn<bool>("enabled_after");
+    QTest::addColumn<bool>("by_button"); // Space on Import (else Enter in the name field)
     // The folder left empty, so that emptying the form on success changes no text at all.
-    QTest::newRow("success, name emptied meanwhile") << false << "import_name_edit" << false;
-    QTest::newRow("failure, name emptied meanwhile") << true << "import_name_edit" << false;
-    QTest::newRow("failure, folder emptied meanwhile") << true << "import_dir_edit" << true;
+    QTest::newRow("success, name emptied meanwhile")
+        << false << "import_name_edit" << false << false;
+    QTest::newRow("failure, name emptied meanwhile") << true << "import_name_edit" << false << true;
+    QTest::newRow("failure, folder emptied meanwhile") << true << "import_dir_edit" << true << true;
 }
 
 // Started by Enter in a field and by the keyboard alone; afterwards the enable rule holds for
@@ -666,6 +668,7 @@ void TestInstallPage::import_ends_on_the_form_as_it_is() {
     QFETCH(bool, refused);
     QFETCH(QString, emptied);
     QFETCH(bool, enabled_after);
+    QFETCH(bool, by_button);
 
     QTemporaryDir tmp;
     env->set_distros({simenv::SimDistro{QStringLiteral("Source")}});
@@ -693,8 +696,18 @@ void TestInstallPage::import_ends_on_the_form_as_it_is() {
     QTest::keyClicks(name_edit(), "1"); // a change of the name runs the rule
     QVERIFY(import_btn()->isEnabled());
 
-    QTest::keyClick(name_edit(), Qt::Key_Enter);
+    if (by_button) {
+        QTest::keyClick(name_edit(), Qt::Key_Tab);
+        QTRY_VERIFY(!name_edit()->hasFocus());
+        for (int i = 0; i < 6 && !import_btn()->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(import_btn()->hasFocus());
+        QTest::keyClick(import_btn(), Qt::Key_Space);
+    } else {
+        QTest::keyClick(name_edit(), Qt::Key_Enter);
+    }
     QVERIFY(!import_btn()->isEnabled());
+    QVERIFY(page->isAncestorOf(QApplication::focusWidget())); // not sent on, round the window
     QCOMPARE(field<QLabel>("import_status_label")->text(),
              QStringLiteral("Importing, please wait…"));
     field<QLineEdit>(emptied.toLatin1().constData())->clear();
@@ -703,6 +716,8 @@ void TestInstallPage::import_ends_on_the_form_as_it_is() {
     QTRY_VERIFY_WITH_TIMEOUT(notification(title), 30000);
     QCOMPARE(import_btn()->isEnabled(), enabled_after);
     QVERIFY(page->isAncestorOf(QApplication::focusWidget()));
+    // Pressed from the keyboard and enabled again: the focus is back on Import.
+    QCOMPARE(import_btn()->hasFocus(), by_button && enabled_after);
 }
 
 QTEST_MAIN(TestInstallPage)

@@ -10,6 +10,8 @@
 //   stdin                 read standard input to its end, then write "stdin <byte count>"
 //   pid FILE              write the process id to FILE
 //   touch FILE            create FILE
+//   window                "window yes" or "window none": whether a console window shows the
+//                         process (Windows only; elsewhere "window unknown")
 //   console FILE          write to FILE what the standard handles are and how many processes
 //                         share the console: "<in> <out> <err> <count>", each handle "console",
 //                         "pipe", "file" or "none" (Windows only; elsewhere "unknown")
@@ -165,6 +167,14 @@ int main(int argc, char** argv) {
                 ++count;
             }
             write_all(stdout, "stdin " + std::to_string(count) + "\n");
+            continue;
+        }
+        if (command == "window") {
+#ifdef _WIN32
+            write_all(stdout, GetConsoleWindow() != nullptr ? "window yes\n" : "window none\n");
+#else
+            write_all(stdout, "window unknown\n");
+#endif
             continue;
         }
         if (command == "args") {

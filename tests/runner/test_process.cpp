@@ -89,6 +89,7 @@ private slots:
     void arguments_reach_the_child_whole_data();
     void arguments_reach_the_child_whole();
     void standard_input_is_closed();
+    void hidden_run_has_no_console_window();
     void both_streams_flooded_never_block();
     void time_out_kills_the_child_and_drops_output();
     void no_deadline_waits_for_the_child();
@@ -194,6 +195,17 @@ void TestProcess::standard_input_is_closed() {
     const CapturedRun run = platform::run_hidden(child, {"stdin"}, 30000);
     QCOMPARE(run.status, CapturedRun::Status::finished);
     QCOMPARE(run.out, QByteArray("stdin 0\n"));
+}
+
+void TestProcess::hidden_run_has_no_console_window() {
+#ifndef Q_OS_WIN
+    QSKIP("Console windows are Windows'; this runs in the Windows build.");
+#else
+    // CREATE_NO_WINDOW: a console program runs without a console window flashing up.
+    const CapturedRun run = platform::run_hidden(child, {"window"}, 30000);
+    QCOMPARE(run.status, CapturedRun::Status::finished);
+    QCOMPARE(run.out, QByteArray("window none\n"));
+#endif
 }
 
 void TestProcess::both_streams_flooded_never_block() {

@@ -11,6 +11,10 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <functional>
 #include <memory>
 
@@ -92,6 +96,16 @@ std::optional<std::pair<bool, QByteArray>> run_system_tar(const QStringList& arg
 }
 
 } // namespace
+
+bool running_under_wine() {
+#ifdef Q_OS_WIN
+    // Wine's ntdll exports its version; Windows' does not.
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
 
 QStringList archive_members(const QString& path) {
     if (const auto run = run_system_tar({QStringLiteral("-tf"), path})) {

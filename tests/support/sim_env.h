@@ -55,6 +55,10 @@ QStringList archive_members(const QString& path);
 /// one, else with the substitute's own writer; false when that failed.
 bool make_archive(const QString& root, const QString& path);
 
+/// Whether this Windows program runs under Wine rather than on Windows (always false elsewhere):
+/// for the few tests that measure something Wine does not do as Windows does.
+bool running_under_wine();
+
 /// While it lives: PATH starts with the substitute programs' folder and their state folder is
 /// a fresh temporary one (empty: no distributions, no devices, the default catalogue).
 class SimEnvironment {

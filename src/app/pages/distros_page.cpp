@@ -7,6 +7,7 @@
 #include "kit/buttons.h"
 #include "kit/dialog.h"
 #include "kit/labels.h"
+#include "kit/menu.h"
 #include "kit/notification.h"
 #include "kit/rebuild.h"
 #include "kit/scroll_page.h"
@@ -512,7 +513,7 @@ void DistroCard::_build_ui() {
 void DistroCard::_show_more_menu(QWidget* anchor) {
     // Shown without a nested event loop: a listing that completes while it is open deletes
     // this card, and the menu with it; its actions reach the page one event later by name.
-    auto* menu = new QMenu(this);
+    auto* menu = new kit::Menu(this);
     menu->setObjectName(QStringLiteral("more_menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QList<RunningChange> changes = parent_page->changes_of(distro.name);
@@ -534,7 +535,9 @@ void DistroCard::_show_more_menu(QWidget* anchor) {
     add(QStringLiteral("Duplicate…"), &DistrosPage::duplicate_distro, CardAction::duplicate);
     add(QStringLiteral("Convert to WSL %1").arg(other_version(distro.version)),
         &DistrosPage::convert_distro, CardAction::convert);
-    menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    // Below the button, right edges aligned, so it opens towards the card.
+    menu->popup(
+        anchor->mapToGlobal(QPoint(anchor->width() - menu->sizeHint().width(), anchor->height())));
 }
 
 void DistroCard::show_changes(const QList<RunningChange>& changes) {
