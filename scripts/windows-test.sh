@@ -21,6 +21,10 @@ for dir in /usr/share/fonts/truetype/noto /usr/share/fonts/truetype/dejavu; do
     [[ -d $dir ]] && ln -sf "$dir"/*.ttf "$fonts"/
 done
 wine_offscreen_fonts "$KELVANE_WINE_PREFIX" "$fonts"
+# One wineserver (and Wine's services) for the whole run, started here and detached from every
+# pipe, so none of them holds a test's output open after it ends.
+wineserver --persistent </dev/null >/dev/null 2>&1
+timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 trap 'timeout 60 wineserver -k || true' EXIT
 # Wine serves every program through one wineserver: more than a few tests at once only queue.
 ((jobs > 6)) && jobs=6

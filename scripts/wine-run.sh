@@ -22,7 +22,12 @@ fi
 mkdir -p "$build/wine-logs"
 log=$(mktemp "$build/wine-logs/$(basename "$1" .exe).XXXXXX")
 trap 'rm -f "$log"' EXIT
+# Wine's own messages go to a file too: a wineserver or Wine service that this run happens to
+# start would inherit the pipe ctest reads and keep it open long after the test ended.
+messages=$log.wine
+trap 'rm -f "$log" "$messages"' EXIT
 rc=0
-wine "$@" -o "$(windows_path "$log"),txt" || rc=$?
+wine "$@" -o "$(windows_path "$log"),txt" </dev/null >"$messages" 2>&1 || rc=$?
 cat "$log"
+grep -v "^wine: Read access denied for device" "$messages" >&2 || true
 exit "$rc"
