@@ -811,9 +811,20 @@ void write_table(const QString& path, const QString& load_before, double seconds
     std::fputs(md.toUtf8().constData(), stdout);
     std::fflush(stdout);
     if (!path.isEmpty()) {
+        // What stands below the marker (the reading of the figures) is kept as written.
+        const QByteArray marker = "<!-- written by hand below -->";
+        QByteArray kept;
+        if (QFile old(path); old.open(QIODevice::ReadOnly)) {
+            const QByteArray text = old.readAll();
+            if (const qsizetype at = text.indexOf(marker); at >= 0)
+                kept = text.mid(at);
+        }
         QFile out(path);
-        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             out.write(md.toUtf8());
+            if (!kept.isEmpty())
+                out.write("\n" + kept);
+        }
     }
 }
 

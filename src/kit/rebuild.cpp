@@ -29,6 +29,10 @@ void release_column(QWidget* shown, QWidget* fresh) {
         delete parent->layout()->replaceWidget(shown, fresh);
     shown->hide();
     shown->setObjectName(QString());
+    // Out of the window until it is deleted: its widgets leave the window's focus chain at once,
+    // so that putting the new widgets in tab order (one step per widget along that chain) does
+    // not walk past every released one.
+    shown->setParent(nullptr);
     // Its layout goes first: a layout searches all its items for each child deleted under it,
     // which would make deleting a long column cost the square of its length.
     delete shown->layout();

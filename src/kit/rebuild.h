@@ -18,8 +18,8 @@ namespace kit {
 QWidget* fresh_column(QWidget* shown);
 
 /// Puts `fresh` in the place of `shown` in the parent's layout and releases `shown`: hidden at
-/// once (so that none of its widgets shows or takes a press again), its object name cleared
-/// (lookups find `fresh`) and deleted later, with all its widgets.
+/// once (so that none of its widgets shows or takes a press again), taken out of the window
+/// (lookups below the parent find only `fresh`) and deleted later, with all its widgets.
 void release_column(QWidget* shown, QWidget* fresh);
 
 /// Names a widget of a column by what it shows (a distribution's name, say), so that the
