@@ -26,8 +26,9 @@ wine_offscreen_fonts "$KELVANE_WINE_PREFIX" "$fonts"
 wineserver --persistent </dev/null >/dev/null 2>&1
 timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 trap 'timeout 60 wineserver -k || true' EXIT
-# Wine serves every program through one wineserver: more than a few tests at once only queue.
-((jobs > 6)) && jobs=6
+# Wine serves every program through one wineserver: more than a few tests at once only queue,
+# and on a loaded machine Wine then fails now and then to create a process ("internal error").
+((jobs > 4)) && jobs=4
 # A test under Wine takes several times as long as on Linux (each program start takes most of a
 # second), more so on a loaded machine: a generous bound per test, and one for the whole run.
 timeout 3000 ctest --test-dir "$build" -j "$jobs" --timeout 900 --output-on-failure
