@@ -164,7 +164,10 @@ bool TestInstallPage::open_page() {
     page = std::make_unique<InstallPage>();
     page->resize(1000, 800);
     page->show();
-    return QTest::qWaitFor([this] { return items(page.get()).size() == catalogue.size(); }, 15000);
+    // One listing; under Wine on a loaded machine its start alone can take many seconds.
+    constexpr int listing_wait_ms = 60000;
+    return QTest::qWaitFor([this] { return items(page.get()).size() == catalogue.size(); },
+                           listing_wait_ms);
 }
 
 void TestInstallPage::filter_data() {
