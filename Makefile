@@ -9,8 +9,6 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 deps:
 	@./scripts/install-deps.sh
 
-# Kept: make deletes a pattern rule's target as an intermediate file otherwise.
-.PRECIOUS: build/%/CMakeCache.txt
 build/%/CMakeCache.txt:
 	@cmake --preset $* >/dev/null
 # Configured once: without this, make would take the cache for an intermediate file, delete it

@@ -5,6 +5,18 @@
 # libraries on the Windows PATH. Exits with the program's code. --qtest: the program is a
 # QTest program, whose own standard output Wine loses; its log goes to a file, shown afterwards.
 set -euo pipefail
+# ctest reads the test's output through pipes until every holder has closed them. A wineserver,
+# conhost or Wine service started during the run would inherit them and outlive the test, and
+# ctest would wait for it. So everything below runs with a file as its output, and only this
+# outer shell, which ends with the test, holds ctest's pipes.
+if [[ -z ${KELVANE_WINE_RUN_INNER:-} ]]; then
+    out=$(mktemp)
+    rc=0
+    KELVANE_WINE_RUN_INNER=1 "$0" "$@" </dev/null >"$out" 2>&1 || rc=$?
+    cat "$out"
+    rm -f "$out"
+    exit "$rc"
+fi
 build=$1
 shift
 qtest=0
