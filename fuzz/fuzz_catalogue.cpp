@@ -9,13 +9,6 @@ using kelvane::CommandResult;
 
 namespace {
 
-platform::CapturedRun replayed;
-
-platform::CapturedRun replay(const QString&, const QStringList&, int, const QStringList&,
-                             const std::atomic_bool*) {
-    return replayed;
-}
-
 bool printable_ascii(const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() > 0x7E)
@@ -76,29 +69,19 @@ void check_generated(fuzzref::Bytes& in) {
         entries.append(e);
         text += br + e.name + fuzzlist::gap(in) + e.friendly_name;
     }
-    replayed = {};
-    replayed.exit_code = 0;
-    replayed.out = fuzzref::encode_utf16(text, false);
+    fuzzrun::finish_with(fuzzref::encode_utf16(text, false));
     const CommandResult result = kelvane::wsl::_run({QStringLiteral("wsl.exe")});
-    const auto parsed = kelvane::wsl::parse_catalogue(result);
-    FUZZ_REQUIRE(std::holds_alternative<QList<CatalogueEntry>>(parsed));
-    FUZZ_REQUIRE(std::get<QList<CatalogueEntry>>(parsed) == entries);
+    fuzzlist::require_list(kelvane::wsl::parse_catalogue(result), entries);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    kelvane::set_process_layer(&replay);
+    fuzzrun::install();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzref::Bytes in(data, size);
-    if (in.next() % 2 == 0) {
-        CommandResult result = fuzzlist::raw_result(in);
-        check_properties(result);
-    } else {
-        check_generated(in);
-    }
+    fuzzlist::one_input(data, size, &check_properties, &check_generated);
     return 0;
 }

@@ -10,13 +10,6 @@ using kelvane::Distro;
 
 namespace {
 
-platform::CapturedRun replayed;
-
-platform::CapturedRun replay(const QString&, const QStringList&, int, const QStringList&,
-                             const std::atomic_bool*) {
-    return replayed;
-}
-
 void check_properties(const CommandResult& result) {
     const auto parsed = kelvane::wsl::parse_installed(result);
     const bool is_error = result.exit_code != 0 && result.out.isEmpty();
@@ -57,29 +50,19 @@ void check_generated(fuzzref::Bytes& in) {
     }
     if (in.next() % 2 == 0)
         text += QStringLiteral("\r\n");
-    replayed = {};
-    replayed.exit_code = 0;
-    replayed.out = fuzzref::encode_utf16(text, false);
+    fuzzrun::finish_with(fuzzref::encode_utf16(text, false));
     const CommandResult result = kelvane::wsl::_run({QStringLiteral("wsl.exe")});
-    const auto parsed = kelvane::wsl::parse_installed(result);
-    FUZZ_REQUIRE(std::holds_alternative<QList<Distro>>(parsed));
-    FUZZ_REQUIRE(std::get<QList<Distro>>(parsed) == records);
+    fuzzlist::require_list(kelvane::wsl::parse_installed(result), records);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    kelvane::set_process_layer(&replay);
+    fuzzrun::install();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzref::Bytes in(data, size);
-    if (in.next() % 2 == 0) {
-        CommandResult result = fuzzlist::raw_result(in);
-        check_properties(result);
-    } else {
-        check_generated(in);
-    }
+    fuzzlist::one_input(data, size, &check_properties, &check_generated);
     return 0;
 }

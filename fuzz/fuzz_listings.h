@@ -1,11 +1,16 @@
 #pragma once
 
-// What the three listing targets share: raw inputs as a command result, and generated names.
+// What the three listing targets share: raw inputs as a command result, generated names, the
+// check that a generated listing parses back, and the split between the two kinds of input.
 
 #include "app/workers/command_runner.h"
 #include "reference.h"
+#include "replayed_run.h"
 
+#include <QList>
 #include <QString>
+
+#include <variant>
 
 namespace fuzzlist {
 
@@ -53,6 +58,27 @@ inline QString gap(fuzzref::Bytes& in) {
 inline QString line_break(fuzzref::Bytes& in) {
     static const char* const breaks[] = {"\r\n", "\n", "\r\r\n"};
     return QString::fromLatin1(breaks[in.pick(3)]);
+}
+
+/// The parser read back exactly the list the generated listing was written from.
+template <typename Item, typename Parsed>
+void require_list(const Parsed& parsed, const QList<Item>& expected) {
+    FUZZ_REQUIRE(std::holds_alternative<QList<Item>>(parsed));
+    FUZZ_REQUIRE(std::get<QList<Item>>(parsed) == expected);
+}
+
+/// Half the inputs are raw results checked against the parser's rules, half seed a generated
+/// listing that goes through the runner.
+inline void one_input(const uint8_t* data, size_t size,
+                      void (*check_properties)(const kelvane::CommandResult&),
+                      void (*check_generated)(fuzzref::Bytes&)) {
+    fuzzref::Bytes in(data, size);
+    if (in.next() % 2 == 0) {
+        const kelvane::CommandResult result = raw_result(in);
+        check_properties(result);
+    } else {
+        check_generated(in);
+    }
 }
 
 } // namespace fuzzlist

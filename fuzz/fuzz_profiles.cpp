@@ -6,18 +6,12 @@
 #include "app/workers/usb_worker.h"
 #include "app/workers/wsl_worker.h"
 #include "reference.h"
+#include "replayed_run.h"
 
 using kelvane::CommandResult;
 using platform::CapturedRun;
 
 namespace {
-
-CapturedRun replayed;
-
-CapturedRun replay(const QString&, const QStringList&, int, const QStringList&,
-                   const std::atomic_bool*) {
-    return replayed;
-}
 
 using Decoder = std::optional<QString> (*)(const QByteArray&);
 
@@ -53,7 +47,7 @@ CommandResult expected(const CapturedRun& run, const QList<Decoder>& decoders,
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    kelvane::set_process_layer(&replay);
+    fuzzrun::install();
     return 0;
 }
 
@@ -73,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t split = size_t(in.next()) << 8 | in.next();
     run.out = in.take(split);
     run.err = in.rest();
-    replayed = run;
+    fuzzrun::replayed = run;
 
     if (wsl) {
         const CommandResult result = kelvane::wsl::_run({QStringLiteral("wsl.exe")});

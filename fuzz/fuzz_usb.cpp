@@ -12,13 +12,6 @@ using kelvane::UsbDevice;
 
 namespace {
 
-platform::CapturedRun replayed;
-
-platform::CapturedRun replay(const QString&, const QStringList&, int, const QStringList&,
-                             const std::atomic_bool*) {
-    return replayed;
-}
-
 void check_properties(const CommandResult& result) {
     static const QRegularExpression busid_start(QStringLiteral("^[0-9]+-[0-9]+"));
     const auto parsed = kelvane::usb::parse_usb_list(result);
@@ -90,30 +83,20 @@ void check_generated(fuzzref::Bytes& in) {
             QString(32, u' ') + QStringLiteral("DEVICE") + br +
             QStringLiteral("2f3d4e5c-0000-4a1b-9c8d-123456789abc  USB Serial Device") + br;
 
-    replayed = {};
-    replayed.exit_code = 0;
     const std::optional<QByteArray> cp1252 = windows1252(text);
-    replayed.out = cp1252 && in.next() % 2 == 0 ? *cp1252 : text.toUtf8();
+    fuzzrun::finish_with(cp1252 && in.next() % 2 == 0 ? *cp1252 : text.toUtf8());
     const CommandResult result = kelvane::usb::_run({QStringLiteral("usbipd.exe")});
-    const auto parsed = kelvane::usb::parse_usb_list(result);
-    FUZZ_REQUIRE(std::holds_alternative<QList<UsbDevice>>(parsed));
-    FUZZ_REQUIRE(std::get<QList<UsbDevice>>(parsed) == devices);
+    fuzzlist::require_list(kelvane::usb::parse_usb_list(result), devices);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    kelvane::set_process_layer(&replay);
+    fuzzrun::install();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzref::Bytes in(data, size);
-    if (in.next() % 2 == 0) {
-        CommandResult result = fuzzlist::raw_result(in);
-        check_properties(result);
-    } else {
-        check_generated(in);
-    }
+    fuzzlist::one_input(data, size, &check_properties, &check_generated);
     return 0;
 }
