@@ -1,7 +1,7 @@
 // The distributions page inside the main window, each action carried out by the substitute
 // wsl.exe from the press to the rebuilt cards.
 
-#include "distros_test_helpers.h"
+#include "window_fixture.h"
 
 #include "app/main_window.h"
 #include "app/pages/install_page.h"
@@ -18,20 +18,10 @@
 
 using namespace distrostest;
 using kelvane::DistroCard;
-using kelvane::DistrosPage;
-using kelvane::MainWindow;
 
 namespace {
 
-/// The whole window, shown, and its distributions page.
-struct Fixture : SimFixture<MainWindow> {
-    explicit Fixture(const QList<simenv::SimDistro>& distros)
-        : SimFixture(distros) {
-        window->show();
-    }
-    MainWindow* const window = widget.get();
-    DistrosPage* const page = window->distros_page;
-};
+using Fixture = WindowFixture;
 
 /// Titles and contents of the notifications raised on a widget, in the order raised.
 class NotificationLog : public QObject {

@@ -2,7 +2,7 @@
 // window, each carried out by the substitute wsl.exe and explorer.exe from the press to the
 // rebuilt cards.
 
-#include "distros_test_helpers.h"
+#include "window_fixture.h"
 
 #include "app/main_window.h"
 #include "app/pages/duplicate_dialog.h"
@@ -20,19 +20,10 @@
 #include <QUuid>
 
 using namespace distrostest;
-using kelvane::DistrosPage;
-using kelvane::MainWindow;
 
 namespace {
 
-struct Fixture : SimFixture<MainWindow> {
-    explicit Fixture(const QList<simenv::SimDistro>& distros)
-        : SimFixture(distros) {
-        window->show();
-    }
-    MainWindow* const window = widget.get();
-    DistrosPage* const page = window->distros_page;
-};
+using Fixture = WindowFixture;
 
 QMenu* open_more_menu(QWidget* page, const QString& name) {
     kelvane::DistroCard* c = card(page, name);
