@@ -3,6 +3,7 @@
 # Debian packages through apt-get (as root, or through sudo); the pinned icon package through npm.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/install-debs.sh
 
 ICONS_VERSION=1.1.343
 packages=(qt6-base-dev qt6-svg-dev libgl-dev fonts-noto-core xvfb xauth tar)
@@ -16,16 +17,7 @@ done
 for t in "${!tools[@]}"; do
     command -v "$t" >/dev/null || missing+=("${tools[$t]}")
 done
-if ((${#missing[@]})); then
-    echo "Installing Debian packages: ${missing[*]}"
-    sudo=()
-    if [[ $(id -u) -ne 0 ]]; then
-        command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
-        sudo=(sudo)
-    fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_debs "${missing[@]}"
 
 icons=.deps/icons
 stamp="$icons/node_modules/@fluentui/svg-icons/package.json"

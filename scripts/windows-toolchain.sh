@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+source scripts/install-debs.sh
 log() { echo "$@" >&2; }
 
 # Fonts: the offscreen tests under Wine draw with the Linux build's (Noto, DejaVu for symbols).
@@ -15,28 +16,7 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-sudo=()
-if [[ $(id -u) -ne 0 ]]; then
-    command -v sudo >/dev/null || { log "Need root or sudo to install packages"; exit 1; }
-    sudo=(sudo)
-fi
-# Another apt client may hold the lock for a while: wait for it rather than fail.
-apt() {
-    local try
-    for try in $(seq 1 30); do
-        if DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=60 "$@" >&2; then
-            return 0
-        fi
-        log "apt-get $1 failed (attempt $try), retrying shortly"
-        sleep 10
-    done
-    return 1
-}
-if ((${#missing[@]})); then
-    log "Installing Debian packages: ${missing[*]}"
-    apt update -qq
-    apt install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_debs "${missing[@]}"
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev) # e.g. 6.4.2+dfsg-10
 qt_upstream=${qt_version%%+*}
