@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPushButton>
 #include <QScreen>
 
 namespace kelvane {
@@ -125,9 +124,9 @@ void MainWindow::_ask_close_anyway() {
     if (_close_question || changes.isEmpty())
         return;
     kit::ConfirmDialog question(QStringLiteral("Close Kelvane now?"), close_anyway_text(changes),
-                                this);
-    question.confirm_button()->setText(QStringLiteral("Close Anyway"));
-    question.cancel_button()->setText(QStringLiteral("Keep Waiting"));
+                                this,
+                                {.confirm_text = QStringLiteral("Close Anyway"),
+                                 .cancel_text = QStringLiteral("Keep Waiting")});
     _close_question = &question;
     const bool close_now = question.exec() == QDialog::Accepted;
     _close_question = nullptr;

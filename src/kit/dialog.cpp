@@ -110,6 +110,7 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& content, QWidg
     // The default answer wears the accent, as Fluent marks a dialog's default button.
     const bool cancel_default = options.default_answer == DefaultAnswer::cancel;
     const QString confirm_text = options.confirm_text.isEmpty() ? tr("OK") : options.confirm_text;
+    const QString cancel_text = options.cancel_text.isEmpty() ? tr("Cancel") : options.cancel_text;
     const auto make = [buttons](bool accent, const QString& text) -> QPushButton* {
         if (accent)
             return new PrimaryPushButton(text, buttons);
@@ -117,7 +118,7 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& content, QWidg
     };
     _confirm = make(!cancel_default, confirm_text);
     _confirm->setObjectName(QStringLiteral("confirm_button"));
-    _cancel = make(cancel_default, tr("Cancel"));
+    _cancel = make(cancel_default, cancel_text);
     _cancel->setObjectName(QStringLiteral("cancel_button"));
     QPushButton* default_button = cancel_default ? _cancel : _confirm;
     // Enter answers with the focused button, else with the default one.

@@ -13,6 +13,7 @@ enum class DefaultAnswer { confirm, cancel };
 struct ConfirmOptions {
     QString confirm_text; // empty: "OK"
     DefaultAnswer default_answer = DefaultAnswer::confirm;
+    QString cancel_text{}; // empty: "Cancel"
 };
 
 /// Modal question over its parent: title, content (line breaks kept), confirm and cancel.
