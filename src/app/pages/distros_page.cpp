@@ -229,12 +229,10 @@ void DistrosPage::export_distro(const QString& name) {
 }
 
 void DistrosPage::export_distro_to(const QString& name, const QString& path) {
-    kit::Notification::show(
-        this, kit::NotificationKind::info, QStringLiteral("Exporting…"),
-        QStringLiteral("Exporting '%1', please wait. This may take a while.").arg(name),
-        exporting_duration_ms);
-    _start_change(new wsl::ExportDistroWorker(name, path, this), ChangeKind::export_distro, name,
-                  path);
+    _start_long_change(
+        new wsl::ExportDistroWorker(name, path, this), ChangeKind::export_distro, name,
+        QStringLiteral("Exporting…"),
+        QStringLiteral("Exporting '%1', please wait. This may take a while.").arg(name), path);
 }
 
 void DistrosPage::remove_distro(const QString& name) {
@@ -328,10 +326,11 @@ void DistrosPage::convert_distro(const QString& name) {
 }
 
 void DistrosPage::_start_long_change(ActionWorker* worker, ChangeKind kind, const QString& name,
-                                     const QString& title, const QString& content) {
+                                     const QString& title, const QString& content,
+                                     const QString& path) {
     kit::Notification::show(this, kit::NotificationKind::info, title, content,
                             exporting_duration_ms);
-    _start_change(worker, kind, name);
+    _start_change(worker, kind, name, path);
 }
 
 const Distro* DistrosPage::_distro(const QString& name) const {

@@ -78,9 +78,10 @@ private:
     void _on_action_done(bool success, const QString& message);
     void _on_launch_done(bool success, const QString& message);
     void _on_explorer_done(bool success, const QString& message);
-    /// A change that may run for minutes (move, duplicate, conversion), told as it starts.
+    /// A change that may run for minutes (export, move, duplicate, conversion), told as it
+    /// starts.
     void _start_long_change(ActionWorker* worker, ChangeKind kind, const QString& name,
-                            const QString& title, const QString& content);
+                            const QString& title, const QString& content, const QString& path = {});
     const Distro* _distro(const QString& name) const;
 
     PollState _poll_state() const;
