@@ -3,6 +3,7 @@
 #include "kit/detail.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHashFunctions>
 #include <QPainter>
 #include <QTextDocument>
@@ -17,18 +18,33 @@ namespace {
 // A text colour given by the caller, kept over the theme's.
 constexpr char fixed_color_property[] = "kitTextColor";
 
-QColor text_color(const QLabel* label, Theme::Role role) {
-    const QVariant fixed = label->property(fixed_color_property);
-    return fixed.isValid() ? fixed.value<QColor>() : theme().color(role);
+// A palette that sets the text colours alone (the rest resolves against the parent's), made once
+// per colour: a palette copied and changed for each label copies all its colours.
+const QPalette& text_palette(const QColor& text, const QColor& disabled) {
+    static QHash<quint64, QPalette> made; // main thread only; a handful of colours
+    const quint64 key = (quint64(text.rgba()) << 32) | disabled.rgba();
+    auto found = made.find(key);
+    if (found == made.end()) {
+        QPalette p;
+        p.setColor(QPalette::WindowText, text);
+        p.setColor(QPalette::Disabled, QPalette::WindowText, disabled);
+        found = made.insert(key, p);
+    }
+    return *found;
 }
 
-// Font and palette rather than a style sheet, so a caller's style sheet still wins.
+// Font and palette rather than a style sheet, so a caller's style sheet still wins. What the
+// application gives every widget (the body font; the primary text colour and its disabled shade)
+// is inherited rather than set again: setting a palette or a font resolves it against every
+// ancestor's, which was a third of the cost of a new list item.
 void apply_style(QLabel* label, Theme::Type type, Theme::Role color) {
-    label->setFont(theme().font(type));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, text_color(label, color));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, theme().color(Theme::Role::text_disabled));
-    label->setPalette(p);
+    if (type != Theme::Type::body)
+        label->setFont(theme().font(type));
+    const QVariant fixed = label->property(fixed_color_property);
+    if (!fixed.isValid() && color == Theme::Role::text_primary)
+        return;
+    label->setPalette(text_palette(fixed.isValid() ? fixed.value<QColor>() : theme().color(color),
+                                   theme().color(Theme::Role::text_disabled)));
 }
 
 // No connection to the theme per label (a list rebuild makes hundreds of labels): a theme change
@@ -62,7 +78,7 @@ QSize cached_hint(const QLabel* label, Hint hint, const std::function<QSize()>& 
         return measure();
     struct Key {
         QString text;
-        QString font;
+        QFont font;
         int alignment;
         QMargins margins;
         Hint hint;
@@ -75,8 +91,7 @@ QSize cached_hint(const QLabel* label, Hint hint, const std::function<QSize()>& 
     };
     constexpr std::size_t max_entries = 4096; // a bound, not a working set: start afresh
     static std::unordered_map<Key, QSize, KeyHash> hints; // main thread only
-    Key key{label->text(), label->font().key(), int(label->alignment()), label->contentsMargins(),
-            hint};
+    Key key{label->text(), label->font(), int(label->alignment()), label->contentsMargins(), hint};
     if (const auto found = hints.find(key); found != hints.end())
         return found->second;
     if (hints.size() >= max_entries)
@@ -133,6 +148,12 @@ BodyLabel::BodyLabel(const QString& text, QWidget* parent)
 
 CaptionLabel::CaptionLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent) {
+    style_label(this, Theme::Type::caption, Theme::Role::text_secondary);
+}
+
+CaptionLabel::CaptionLabel(const QString& text, const QColor& color, QWidget* parent)
+    : QLabel(text, parent) {
+    setProperty(fixed_color_property, color);
     style_label(this, Theme::Type::caption, Theme::Role::text_secondary);
 }
 

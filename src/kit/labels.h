@@ -34,6 +34,8 @@ class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
     explicit CaptionLabel(const QString& text = {}, QWidget* parent = nullptr);
+    /// With a text colour of its own, as set_text_color gives, at the price of one palette.
+    CaptionLabel(const QString& text, const QColor& color, QWidget* parent);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 };

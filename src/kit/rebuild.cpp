@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -37,6 +38,17 @@ void release_column(QWidget* shown, QWidget* fresh) {
     // which would make deleting a long column cost the square of its length.
     delete shown->layout();
     shown->deleteLater();
+}
+
+void show_column(QWidget* fresh) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    fresh->show();
+}
+
+// A layout that has not been laid out yet asks for no layout request on its first change;
+// a new one counts as laid out until it is invalidated once, without a widget.
+void detail_quiet(QLayout* layout) {
+    layout->invalidate();
 }
 
 namespace {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
 #include <optional>
 
-class QWidget;
+class QLayout;
 
 namespace kit {
+
+void detail_quiet(QLayout* layout);
 
 // A column of widgets that is always rebuilt whole (cards, list items). A new widget added to a
 // shown layout is shown one event later, and each of those shows lays the whole column out
@@ -21,6 +24,22 @@ QWidget* fresh_column(QWidget* shown);
 /// once (so that none of its widgets shows or takes a press again), taken out of the window
 /// (lookups below the parent find only `fresh`) and deleted later, with all its widgets.
 void release_column(QWidget* shown, QWidget* fresh);
+
+/// Shows a fresh column once its widgets are all there. Their polish, which Qt queues for each
+/// new widget, is done first: a push button's polish invalidates its layout, which would lay out
+/// every new card once more after the show, and each queued event lengthens the queue that Qt
+/// walks for every layout request posted meanwhile.
+void show_column(QWidget* fresh);
+
+/// Sets a new, still empty layout on a widget of a column being rebuilt without queuing a layout
+/// request for it: the widget's layout is done when the column shows (Qt posts one request for
+/// every new layout, and walks the whole event queue for each post).
+template <typename Layout> Layout* quiet_layout(QWidget* widget) {
+    auto* layout = new Layout;
+    detail_quiet(layout);
+    widget->setLayout(layout);
+    return layout;
+}
 
 /// Names a widget of a column by what it shows (a distribution's name, say), so that the
 /// keyboard focus finds its successor after a rebuild.

@@ -455,7 +455,8 @@ void draw_elevation_border(QPainter& painter, const QRectF& rect, qreal radius, 
 int text_width(const QFont& font, const QString& text) {
     // Sizes and paints ask again and again for the same few texts (button captions); laying a
     // text out costs far more than finding it.
-    using Key = std::pair<QString, QString>;
+    // The font itself, not its key(): building that text cost more than the look-up.
+    using Key = std::pair<QFont, QString>;
     struct KeyHash {
         std::size_t operator()(const Key& k) const noexcept {
             return qHashMulti(0, k.first, k.second);
@@ -463,7 +464,7 @@ int text_width(const QFont& font, const QString& text) {
     };
     constexpr std::size_t max_entries = 4096;            // a bound, not a working set: start afresh
     static std::unordered_map<Key, int, KeyHash> widths; // main thread only
-    Key key{font.key(), text};
+    Key key{font, text};
     if (const auto found = widths.find(key); found != widths.end())
         return found->second;
     if (widths.size() >= max_entries)

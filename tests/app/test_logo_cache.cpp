@@ -1,5 +1,5 @@
 // The logo cache: one decode per file, one scaling per size, and a file that changes on disk
-// read again at its next use.
+// read again at the next listing.
 
 #include "app/utils/logo_cache.h"
 
@@ -50,8 +50,8 @@ private slots:
         QCOMPARE(kelvane::logo_pixmap(path, side, dpr).cacheKey(), logo.cacheKey());
     }
 
-    // A logo replaced on disk shows its new image at the next use, and a file that did not load
-    // is tried again once it changed.
+    // A logo replaced on disk shows its new image at the next listing, and a file that did not
+    // load is tried again once it changed; within a listing the file is looked at once.
     void a_changed_file_is_read_again() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("logo.png"));
@@ -59,18 +59,26 @@ private slots:
         QCOMPARE(centre(kelvane::logo_pixmap(path, 64, 1.0)), QColor(Qt::red));
 
         QVERIFY(write_image(path, {128, 128}, Qt::blue)); // another size: seen even in the same ms
+        QCOMPARE(centre(kelvane::logo_pixmap(path, 64, 1.0)), QColor(Qt::red));
+        kelvane::look_at_logo_files_again();
         QCOMPARE(centre(kelvane::logo_pixmap(path, 64, 1.0)), QColor(Qt::blue));
 
         QFile broken(path);
         QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
         broken.write("not a png");
         broken.close();
+        kelvane::look_at_logo_files_again();
         QVERIFY(kelvane::logo_pixmap(path, 64, 1.0).isNull());
         QVERIFY(write_image(path, {64, 64}, Qt::green));
+        kelvane::look_at_logo_files_again();
         QCOMPARE(centre(kelvane::logo_pixmap(path, 64, 1.0)), QColor(Qt::green));
 
         QVERIFY(QFile::remove(path));
+        kelvane::look_at_logo_files_again();
         QVERIFY(kelvane::logo_pixmap(path, 64, 1.0).isNull());
+        QVERIFY(write_image(path, {64, 64}, Qt::green)); // back: found again
+        kelvane::look_at_logo_files_again();
+        QCOMPARE(centre(kelvane::logo_pixmap(path, 64, 1.0)), QColor(Qt::green));
         QVERIFY(kelvane::logo_pixmap(QString(), 64, 1.0).isNull());
     }
 };

@@ -187,6 +187,7 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
     // A rebuild (every 2 s while polling) gives the keyboard focus back to the same card.
     const std::optional<kit::FocusSpot> focus = kit::focus_spot(_cards_widget);
     _clear_cards();
+    look_at_logo_files_again();
     if (distros.isEmpty()) {
         auto* empty = new kit::EmptyStateLabel(
             kit::Icon::box,
@@ -198,7 +199,7 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
             _cards_layout->addWidget(new DistroCard(distro, this, _cards_widget));
         _show_changes();
     }
-    _cards_widget->show();
+    kit::show_column(_cards_widget);
     kit::follow_in_tab_order(_refresh_button, _cards_widget);
     kit::restore_focus(_cards_widget, focus);
     _apply_poll_state(poll_step(_poll_state(), distros), false);
@@ -409,7 +410,7 @@ DistroCard::DistroCard(const Distro& distro, DistrosPage* parent_page, QWidget* 
 
 void DistroCard::_build_ui() {
     setFixedHeight(110);
-    auto* root = new QHBoxLayout(this);
+    auto* root = kit::quiet_layout<QHBoxLayout>(this);
     root->setContentsMargins(16, 12, 16, 12);
     root->setSpacing(16);
 
@@ -440,13 +441,13 @@ void DistroCard::_build_ui() {
     name_row->addStretch();
     text_column->addLayout(name_row);
     const bool running = is_running(distro.state);
-    auto* status = new kit::CaptionLabel(
-        with_disk_size(QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), distro),
-        this);
     // The palette, not a style sheet: a style sheet gives every card a style of its own.
     // #107C10 and #797775 in the light theme; legible shades of them on the dark cards.
-    kit::set_text_color(status, kit::theme().color(running ? kit::Theme::Role::status_running
-                                                           : kit::Theme::Role::status_stopped));
+    auto* status = new kit::CaptionLabel(
+        with_disk_size(QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), distro),
+        kit::theme().color(running ? kit::Theme::Role::status_running
+                                   : kit::Theme::Role::status_stopped),
+        this);
     text_column->addWidget(status);
     _change_label = new kit::CaptionLabel(QString(), this);
     _change_label->setObjectName(QStringLiteral("changeStatus"));

@@ -63,7 +63,7 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     setAccessibleDescription(friendly_name);
     kit::set_rebuild_key(this, distro_name);
 
-    auto* root = new QHBoxLayout(this);
+    auto* root = kit::quiet_layout<QHBoxLayout>(this);
     root->setContentsMargins(16, 12, 16, 12);
     root->setSpacing(16);
 
@@ -78,10 +78,10 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     auto* text_column = new QVBoxLayout;
     text_column->setSpacing(4);
     text_column->addWidget(new kit::SubtitleLabel(distro_name, this));
-    auto* friendly = new kit::CaptionLabel(friendly_name, this);
     // The style sheet colour gray (a lighter grey, legible on the dark theme's cards), through
     // the palette: a style sheet gives every item a style of its own.
-    kit::set_text_color(friendly, kit::theme().color(kit::Theme::Role::caption_muted));
+    auto* friendly = new kit::CaptionLabel(
+        friendly_name, kit::theme().color(kit::Theme::Role::caption_muted), this);
     text_column->addWidget(friendly);
     root->addLayout(text_column);
     root->addStretch();
@@ -337,11 +337,12 @@ void InstallPage::_populate_list(const QList<CatalogueEntry>& entries) {
         focus = _pending_focus;
     _pending_focus.reset();
     _clear_list();
+    look_at_logo_files_again();
     for (const CatalogueEntry& entry : entries) {
         _list_layout->addWidget(
             new AvailableDistroListItem(entry.name, entry.friendly_name, this, _list_widget));
     }
-    _list_widget->show();
+    kit::show_column(_list_widget);
     kit::follow_in_tab_order(_search, _list_widget);
     kit::restore_focus(_list_widget, focus);
 }

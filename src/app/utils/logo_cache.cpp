@@ -11,6 +11,8 @@ namespace kelvane {
 namespace {
 
 struct Logo {
+    quint64 looked_at = 0; // the listing that last looked at the file
+    bool present = false;
     QDateTime modified;
     qint64 bytes = -1;
     bool readable = true;
@@ -22,20 +24,29 @@ QHash<QString, Logo>& logos() {
     return cache;
 }
 
+quint64 listing = 1;
+
 } // namespace
+
+void look_at_logo_files_again() {
+    ++listing;
+}
 
 QPixmap logo_pixmap(const QString& path, int side, qreal dpr) {
     if (path.isEmpty())
         return {};
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return {};
     Logo& logo = logos()[path];
-    const QDateTime modified = info.lastModified();
-    if (logo.modified != modified || logo.bytes != info.size()) {
-        logo = Logo{modified, info.size(), true, {}};
+    // The file is looked at once per listing, however many cards and items show it.
+    if (logo.looked_at != listing) {
+        const QFileInfo info(path);
+        const bool present = info.isFile();
+        const QDateTime modified = present ? info.lastModified() : QDateTime();
+        const qint64 bytes = present ? info.size() : -1;
+        if (present != logo.present || modified != logo.modified || bytes != logo.bytes)
+            logo = Logo{listing, present, modified, bytes, true, {}};
+        logo.looked_at = listing;
     }
-    if (!logo.readable)
+    if (!logo.present || !logo.readable)
         return {};
     const int device_side = qMax(1, qRound(side * dpr));
     const quint64 key = (quint64(quint32(side)) << 32) | quint32(qRound(dpr * 1000));
