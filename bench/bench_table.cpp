@@ -11,6 +11,7 @@
 //                                            filled (once all three pages are filled)
 
 #include "bench_support.h"
+#include "plain_replica.h"
 #include "spawn.h"
 #include "support/sim_env.h"
 
@@ -305,13 +306,49 @@ private:
 
 PaintWatch* paint_watch = nullptr;
 
-/// ms from `start` to the end of the first paint pass of `window` after `arm` has run; -1
-/// when nothing was painted within the time-out.
-double until_painted(QWidget* window, Clock::time_point start, int timeout_ms = 20000) {
+/// When a column that a rebuild replaces is deleted: the old cards or items go with it, and
+/// their deletion is part of the rebuild's cost, whether it comes before the paint or after it.
+class Gone {
+public:
+    explicit Gone(QObject* column) {
+        if (column)
+            _connection =
+                QObject::connect(column, &QObject::destroyed, [this] { _at = Clock::now(); });
+        _watching = column != nullptr;
+    }
+    ~Gone() { QObject::disconnect(_connection); }
+    Gone(const Gone&) = delete;
+    Gone& operator=(const Gone&) = delete;
+
+    /// Waits for the deletion; the later of `t` and the deletion, or nothing on a time-out.
+    std::optional<Clock::time_point> later_of(Clock::time_point t, int timeout_ms) const {
+        if (!_watching)
+            return t;
+        if (!bench::wait_until([&] { return _at.has_value(); }, timeout_ms))
+            return std::nullopt;
+        return std::max(t, *_at);
+    }
+
+private:
+    QMetaObject::Connection _connection;
+    bool _watching = false;
+    std::optional<Clock::time_point> _at;
+};
+
+/// ms from `start` to the end of the first paint pass of `window` after `arm` has run, or to
+/// the deletion that `gone` watches if that comes later; -1 when either did not come within
+/// the time-out.
+double until_painted(QWidget* window, Clock::time_point start, const Gone& gone,
+                     int timeout_ms = 20000) {
+    (void)window;
     if (!bench::wait_until([&] { return paint_watch->painted.has_value(); }, timeout_ms))
         return -1;
-    (void)window;
-    return bench::ms_between(start, *paint_watch->painted);
+    const std::optional<Clock::time_point> end = gone.later_of(*paint_watch->painted, timeout_ms);
+    return end ? bench::ms_between(start, *end) : -1;
+}
+
+double until_painted(QWidget* window, Clock::time_point start, int timeout_ms = 20000) {
+    return until_painted(window, start, Gone(nullptr), timeout_ms);
 }
 
 /// The whole window repainted with nothing changed: update() -> the paint pass is over.
@@ -320,6 +357,12 @@ double repaint_ms(QWidget* window) {
     paint_watch->arm(window);
     window->update();
     return until_painted(window, start);
+}
+
+/// Lets the posted work of a rebuild (deletions, layouts, the paint) be done.
+void settle(QWidget* window) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    repaint_ms(window);
 }
 
 template <typename Worker> Worker* newest(QObject* page) {
@@ -340,7 +383,7 @@ QAbstractButton* tool_button(QWidget* page, const QString& tooltip) {
 /// given. -1 when it did not finish in time.
 template <typename Worker>
 double listing_to_painted(QWidget* page, const std::function<Worker*()>& start,
-                          bool from_start = false) {
+                          bool from_start = false, const char* column = nullptr) {
     std::optional<Clock::time_point> handler_start;
     QObject context;
     // Sees the page's queued call: the result handler starting on the main thread.
@@ -371,13 +414,16 @@ double listing_to_painted(QWidget* page, const std::function<Worker*()>& start,
     // Queued after the page's own connection, so it runs right after the page's handler.
     QObject::connect(worker, &Worker::result, &context, [&] { paint_watch->arm(page->window()); });
     paint_watch->painted.reset();
+    const Gone gone(column ? page->findChild<QWidget*>(QLatin1String(column)) : nullptr);
     const bool ok = bench::wait_until([&] { return paint_watch->painted.has_value(); });
+    const std::optional<Clock::time_point> end =
+        ok ? gone.later_of(*paint_watch->painted, 20000) : std::nullopt;
     bench::wait_until([&] { return worker->isFinished(); });
     QObject::disconnect(on_emit);
     qApp->removeEventFilter(&calls);
-    if (!ok || (!from_start && !handler_start))
+    if (!end || (!from_start && !handler_start))
         return -1;
-    return bench::ms_between(from_start ? clicked : *handler_start, *paint_watch->painted);
+    return bench::ms_between(from_start ? clicked : *handler_start, *end);
 }
 
 /// A keystroke as the event loop delivers one, so that what it leaves for later (deletions,
@@ -388,8 +434,10 @@ void post_key(QWidget* target, int key, const QString& text) {
                                 new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
 }
 
-/// One keystroke into `field` -> the paint pass after it is over.
-double keystroke_ms(QWidget* field, int key, const QString& text) {
+/// One keystroke into `field` -> the paint pass after it is over, and the list column it
+/// replaces (if given) deleted.
+double keystroke_ms(QWidget* field, int key, const QString& text, QObject* column = nullptr) {
+    const Gone gone(column);
     paint_watch->painted.reset();
     bool delivered = false;
     const Clock::time_point start = Clock::now();
@@ -402,7 +450,8 @@ double keystroke_ms(QWidget* field, int key, const QString& text) {
     });
     if (!bench::wait_until([&] { return delivered && paint_watch->painted.has_value(); }, 5000))
         return -1;
-    return bench::ms_between(start, *paint_watch->painted);
+    const std::optional<Clock::time_point> end = gone.later_of(*paint_watch->painted, 5000);
+    return end ? bench::ms_between(start, *end) : -1;
 }
 
 QList<simenv::SimDistro> distros(int count) {
@@ -475,6 +524,49 @@ double resident_kib() {
 
 double heap_kib() {
     return double(mallinfo2().uordblks) / 1024;
+}
+
+/// Qt's own price for a list: the rows of plain-Qt replicas, 50 to 1000, beside the window
+/// that shows them repainted; the N² share of their growth goes to the fits.
+void bench_plain(bench::PlainReplica::Kind kind, int rounds) {
+    const bool cards = kind == bench::PlainReplica::Kind::card;
+    bench::PlainReplica replica;
+    replica.resize(1100, 720);
+    replica.show();
+    QList<QPair<double, double>> samples;
+    for (const int count : {50, 100, 200, 500, 1000}) {
+        Row& row = add_row(
+            cards ? QStringLiteral("Qt's own price, %1 cards: the same widgets from plain Qt "
+                                   "classes, rebuilt the same way -> painted, the old ones deleted")
+                        .arg(count)
+                  : QStringLiteral("Qt's own price, %1 catalogue items: the same widgets from "
+                                   "plain Qt classes, rebuilt the same way -> painted, the old "
+                                   "ones deleted")
+                        .arg(count),
+            QStringLiteral("the same plain window repainted"),
+            QStringLiteral("none: the reference for the application's rows"), {});
+        replica.rebuild(kind, count);
+        settle(&replica);
+        for (int i = 0; i < rounds; ++i) {
+            const double floor = repaint_ms(&replica);
+            const Clock::time_point start = Clock::now();
+            Gone gone(replica.column());
+            replica.rebuild(kind, count);
+            paint_watch->arm(&replica);
+            const double f = until_painted(&replica, start, gone);
+            if (floor < 0 || f < 0)
+                row.fail(QStringLiteral("no paint"));
+            else {
+                row.floor.add(floor);
+                row.figure.add(f);
+                samples.append({double(count), f});
+            }
+        }
+    }
+    fits << QStringLiteral("Qt's own price for %1: the N² term of a fit over 50 to 1000 is %2 % "
+                           "of the time at 1000")
+                .arg(cards ? QStringLiteral("cards") : QStringLiteral("catalogue items"))
+                .arg(number(100 * square_share(samples, 1000)));
 }
 
 void bench_window(simenv::SimEnvironment& sim, int rounds) {
@@ -558,11 +650,13 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
         idle();
         for (int i = 0; i < rounds; ++i) {
             const double floor = repaint_ms(&window);
-            const double f =
-                listing_to_painted<kelvane::wsl::ListInstalledWorker>(distros_page, [&] {
+            const double f = listing_to_painted<kelvane::wsl::ListInstalledWorker>(
+                distros_page,
+                [&] {
                     distros_page->refresh();
                     return newest<kelvane::wsl::ListInstalledWorker>(distros_page);
-                });
+                },
+                false, "cards_widget");
             idle();
             if (floor < 0 || f < 0)
                 row.fail(QStringLiteral("timed out"));
@@ -599,7 +693,7 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
                     refresh->click();
                     return newest<kelvane::wsl::ListInstalledWorker>(distros_page);
                 },
-                true);
+                true, "cards_widget");
             idle();
             if (!raw.ok || f < 0)
                 row.fail(raw.ok ? QStringLiteral("timed out") : raw.failure);
@@ -670,8 +764,9 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
             const QString typed = all ? QStringLiteral("l") : QStringLiteral("a");
             for (int i = 0; i < rounds; ++i) {
                 const double floor = keystroke_ms(&bare_field, 0, typed);
-                const double f = i % 2 == 0 ? keystroke_ms(search, 0, typed)
-                                            : keystroke_ms(search, Qt::Key_Backspace, {});
+                QWidget* column = install_page->findChild<QWidget*>(QStringLiteral("list_widget"));
+                const double f = i % 2 == 0 ? keystroke_ms(search, 0, typed, column)
+                                            : keystroke_ms(search, Qt::Key_Backspace, {}, column);
                 post_key(&bare_field, Qt::Key_Backspace, {});
                 if (floor < 0 || f < 0)
                     row.fail(QStringLiteral("no paint"));
@@ -741,6 +836,9 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
             idle();
         }
     });
+    // Last, so that the growth rows above see only the application's own allocations.
+    bench_plain(bench::PlainReplica::Kind::card, rounds);
+    bench_plain(bench::PlainReplica::Kind::item, rounds);
     window.close();
 }
 

@@ -189,6 +189,17 @@ void PushButton::enterEvent(QEnterEvent* event) {
     update();
 }
 
+// QPushButton answers its queued polish request by invalidating its size, for styles whose
+// polish changes it; this button's size comes from its text alone. Skipping that spares every
+// new card a second layout pass (and a layout request, which Qt matches against the whole queue).
+bool PushButton::event(QEvent* event) {
+    if (event->type() == QEvent::PolishRequest) {
+        ensurePolished();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
 // Disabling the focused button (its own click, say) makes Qt pass the focus along the tab
 // chain, round to the window's first widget: the navigation, where a following Space would
 // switch the page. The focus stays on the page next to the button instead, and returns to it

@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -38,11 +37,6 @@ void release_column(QWidget* shown, QWidget* fresh) {
     // which would make deleting a long column cost the square of its length.
     delete shown->layout();
     shown->deleteLater();
-}
-
-void show_column(QWidget* fresh) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
-    fresh->show();
 }
 
 // A layout that has not been laid out yet asks for no layout request on its first change;

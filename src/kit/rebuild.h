@@ -25,12 +25,6 @@ QWidget* fresh_column(QWidget* shown);
 /// (lookups below the parent find only `fresh`) and deleted later, with all its widgets.
 void release_column(QWidget* shown, QWidget* fresh);
 
-/// Shows a fresh column once its widgets are all there. Their polish, which Qt queues for each
-/// new widget, is done first: a push button's polish invalidates its layout, which would lay out
-/// every new card once more after the show, and each queued event lengthens the queue that Qt
-/// walks for every layout request posted meanwhile.
-void show_column(QWidget* fresh);
-
 /// Sets a new, still empty layout on a widget of a column being rebuilt without queuing a layout
 /// request for it: the widget's layout is done when the column shows (Qt posts one request for
 /// every new layout, and walks the whole event queue for each post).

@@ -199,7 +199,7 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
             _cards_layout->addWidget(new DistroCard(distro, this, _cards_widget));
         _show_changes();
     }
-    kit::show_column(_cards_widget);
+    _cards_widget->show();
     kit::follow_in_tab_order(_refresh_button, _cards_widget);
     kit::restore_focus(_cards_widget, focus);
     _apply_poll_state(poll_step(_poll_state(), distros), false);

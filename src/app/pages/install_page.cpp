@@ -342,7 +342,7 @@ void InstallPage::_populate_list(const QList<CatalogueEntry>& entries) {
         _list_layout->addWidget(
             new AvailableDistroListItem(entry.name, entry.friendly_name, this, _list_widget));
     }
-    kit::show_column(_list_widget);
+    _list_widget->show();
     kit::follow_in_tab_order(_search, _list_widget);
     kit::restore_focus(_list_widget, focus);
 }
