@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/utils/logo_resolver.h"
 #include "app/workers/worker.h"
+#include "kit/icons.h"
 #include "kit/theme.h"
 
 #include <QApplication>
@@ -25,6 +26,10 @@ int run_application(int& argc, char** argv, const std::function<void(MainWindow&
         QApplication::setWindowIcon(icon);
     }
 
+    // The icons of the first paint, decoded meanwhile on a worker thread.
+    kit::preload_icons({kit::Icon::navigation, kit::Icon::home, kit::Icon::connect,
+                        kit::Icon::download, kit::Icon::sync, kit::Icon::share, kit::Icon::more,
+                        kit::Icon::search});
     kit::theme().follow_system();
 
     MainWindow window;

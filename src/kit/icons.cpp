@@ -10,9 +10,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QThreadPool>
 
 #include <array>
 #include <iterator>
+#include <mutex>
+#include <vector>
 
 // The resource is compiled into the static core library; pull it in explicitly so the linker
 // keeps it.
@@ -28,14 +31,19 @@ QString mask_path(Icon which) {
     return QStringLiteral(":/kit/masks/%1.png").arg(QLatin1String(masks::names(which).mask));
 }
 
-/// The icon's strip of masks, read once; painting happens on the GUI thread only.
+/// The icon's strip of masks, read once, by whichever thread asks first (the preloading one or
+/// the GUI thread); read-only after that.
 const QImage& strip(Icon which) {
-    static std::array<QImage, std::size(all_icons)> strips;
-    QImage& image = strips[size_t(which)];
-    if (image.isNull()) {
-        image = QImage(mask_path(which)).convertToFormat(QImage::Format_Grayscale8);
-    }
-    return image;
+    struct Strips {
+        std::array<QImage, std::size(all_icons)> images;
+        std::array<std::once_flag, std::size(all_icons)> read;
+    };
+    static Strips strips;
+    const auto index = size_t(which);
+    std::call_once(strips.read[index], [&] {
+        strips.images[index] = QImage(mask_path(which)).convertToFormat(QImage::Format_Grayscale8);
+    });
+    return strips.images[index];
 }
 
 bool has_masks(Icon which) {
@@ -133,6 +141,13 @@ private:
 };
 
 } // namespace
+
+void preload_icons(std::initializer_list<Icon> which) {
+    QThreadPool::globalInstance()->start([icons = std::vector<Icon>(which)] {
+        for (const Icon icon : icons)
+            strip(icon);
+    });
+}
 
 QIcon icon(Icon which, const QColor& color) {
     static const bool loaded = [] {

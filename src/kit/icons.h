@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+#include <initializer_list>
+
 namespace kit {
 
 // Every icon of the kit: X(enum name, Fluent System Icon file name, regular | filled).
@@ -49,5 +51,10 @@ inline constexpr Icon all_icons[] = {
 
 /// The icon, tinted for the current theme (or with `color` when valid).
 QIcon icon(Icon which, const QColor& color = {});
+
+/// Decodes the masks of these icons on a worker thread: a window's first paint shows a dozen
+/// icons at once, and finds them decoded instead of decoding each in turn. An icon painted
+/// before its turn came is decoded where it is painted, once either way.
+void preload_icons(std::initializer_list<Icon> which);
 
 } // namespace kit
