@@ -173,6 +173,17 @@ struct Row {
         if (failures.size() < 3 && !failures.contains(why))
             failures << why;
     }
+
+    /// One round: its floor and figure, or a failure (`why`) when either is missing (< 0).
+    bool add_round(double floor_ms, double figure_ms, const QString& why) {
+        if (floor_ms < 0 || figure_ms < 0) {
+            fail(why);
+            return false;
+        }
+        floor.add(floor_ms);
+        figure.add(figure_ms);
+        return true;
+    }
 };
 
 std::deque<Row> rows; // references to its rows stay valid as it grows
@@ -554,13 +565,8 @@ void bench_plain(bench::PlainReplica::Kind kind, int rounds) {
             replica.rebuild(kind, count);
             paint_watch->arm(&replica);
             const double f = until_painted(&replica, start, gone);
-            if (floor < 0 || f < 0)
-                row.fail(QStringLiteral("no paint"));
-            else {
-                row.floor.add(floor);
-                row.figure.add(f);
+            if (row.add_round(floor, f, QStringLiteral("no paint")))
                 samples.append({double(count), f});
-            }
         }
     }
     fits << QStringLiteral("Qt's own price for %1: the N² term of a fit over 50 to 1000 is %2 % "
@@ -658,13 +664,8 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
                 },
                 false, "cards_widget");
             idle();
-            if (floor < 0 || f < 0)
-                row.fail(QStringLiteral("timed out"));
-            else {
-                row.floor.add(floor);
-                row.figure.add(f);
+            if (row.add_round(floor, f, QStringLiteral("timed out")))
                 card_samples.append({double(count), f});
-            }
         }
         std::fprintf(stderr, "heap after %d cards: %.0f KiB, workers %lld\n", count, heap_kib(),
                      (long long)distros_page->findChildren<QThread*>().size());

@@ -31,6 +31,22 @@ QLabel* logo_label(const QPixmap& pixmap, int side, QWidget* parent) {
     return logo;
 }
 
+// The part a card and an item share: a pressable frame of a fixed height, named for screen
+// readers, with its root row holding the logo.
+QHBoxLayout* pressable_row(QFrame* frame, int height, const QString& name,
+                           const QString& description, const QPixmap& logo, int side) {
+    frame->setCursor(Qt::PointingHandCursor);
+    frame->setFocusPolicy(Qt::StrongFocus);
+    frame->setAccessibleName(name);
+    frame->setAccessibleDescription(description);
+    frame->setFixedHeight(height);
+    auto* root = new QHBoxLayout(frame);
+    root->setContentsMargins(16, 12, 16, 12);
+    root->setSpacing(16);
+    root->addWidget(logo_label(logo, side, frame));
+    return root;
+}
+
 } // namespace
 
 PlainReplica::PlainReplica(QWidget* parent)
@@ -75,16 +91,8 @@ QWidget* PlainReplica::_card(int index, QWidget* parent) const {
     const bool is_default = index == 0;
     const bool running = index % 3 == 0;
     auto* card = new QFrame(parent);
-    card->setCursor(Qt::PointingHandCursor);
-    card->setFocusPolicy(Qt::StrongFocus);
     card->setToolTip(QStringLiteral("Open a shell in '%1'").arg(name));
-    card->setAccessibleName(name);
-    card->setAccessibleDescription(card->toolTip());
-    card->setFixedHeight(110);
-    auto* root = new QHBoxLayout(card);
-    root->setContentsMargins(16, 12, 16, 12);
-    root->setSpacing(16);
-    root->addWidget(logo_label(_card_logo, 64, card));
+    QHBoxLayout* root = pressable_row(card, 110, name, card->toolTip(), _card_logo, 64);
 
     auto* text_column = new QVBoxLayout;
     text_column->setSpacing(4);
@@ -131,15 +139,8 @@ QWidget* PlainReplica::_card(int index, QWidget* parent) const {
 
 QWidget* PlainReplica::_item(int index, QWidget* parent) const {
     auto* item = new QFrame(parent);
-    item->setCursor(Qt::PointingHandCursor);
-    item->setFocusPolicy(Qt::StrongFocus);
-    item->setAccessibleName(distro_name(index));
-    item->setAccessibleDescription(friendly_name(index));
-    item->setFixedHeight(80);
-    auto* root = new QHBoxLayout(item);
-    root->setContentsMargins(16, 12, 16, 12);
-    root->setSpacing(16);
-    root->addWidget(logo_label(_item_logo, 56, item));
+    QHBoxLayout* root =
+        pressable_row(item, 80, distro_name(index), friendly_name(index), _item_logo, 56);
     auto* text_column = new QVBoxLayout;
     text_column->setSpacing(4);
     text_column->addWidget(new QLabel(distro_name(index), item));
