@@ -123,9 +123,12 @@ void MainWindow::_ask_close_anyway() {
     const QList<RunningChange> changes = running_changes();
     if (_close_question || changes.isEmpty())
         return;
+    // Closing anyway cuts the changes half-way (an export leaves an incomplete archive): Enter
+    // alone keeps waiting.
     kit::ConfirmDialog question(QStringLiteral("Close Kelvane now?"), close_anyway_text(changes),
                                 this,
                                 {.confirm_text = QStringLiteral("Close Anyway"),
+                                 .default_answer = kit::DefaultAnswer::cancel,
                                  .cancel_text = QStringLiteral("Keep Waiting")});
     _close_question = &question;
     const bool close_now = question.exec() == QDialog::Accepted;

@@ -152,7 +152,7 @@ void TestLongChanges::close_waits_for_the_export() {
 }
 
 // Closing anyway ends the export's wsl.exe at once: the export reports the cut, its thread has
-// ended when the application's finish_workers returns.
+// ended when the application's finish_workers returns. Enter alone on the question keeps waiting.
 void TestLongChanges::second_close_asks_first() {
     Fixture f;
     QVERIFY(wait_idle(f.page));
@@ -172,7 +172,7 @@ void TestLongChanges::second_close_asks_first() {
     QString content;
     when_modal<kit::ConfirmDialog>([&](kit::ConfirmDialog* question) {
         content = question->content();
-        question->reject();
+        QTest::keyClick(question, Qt::Key_Return);
     });
     QVERIFY(!f.window->close());
     QTRY_VERIFY_WITH_TIMEOUT(!content.isEmpty(), 10000);
