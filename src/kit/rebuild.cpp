@@ -39,12 +39,6 @@ void release_column(QWidget* shown, QWidget* fresh) {
     shown->deleteLater();
 }
 
-// A layout that has not been laid out yet asks for no layout request on its first change;
-// a new one counts as laid out until it is invalidated once, without a widget.
-void detail_quiet(QLayout* layout) {
-    layout->invalidate();
-}
-
 namespace {
 
 const char* const key_property = "kit_rebuild_key";

@@ -1,15 +1,12 @@
 #pragma once
 
+#include <QLayout>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 
-class QLayout;
-
 namespace kit {
-
-void detail_quiet(QLayout* layout);
 
 // A column of widgets that is always rebuilt whole (cards, list items). A new widget added to a
 // shown layout is shown one event later, and each of those shows lays the whole column out
@@ -30,7 +27,9 @@ void release_column(QWidget* shown, QWidget* fresh);
 /// every new layout, and walks the whole event queue for each post).
 template <typename Layout> Layout* quiet_layout(QWidget* widget) {
     auto* layout = new Layout;
-    detail_quiet(layout);
+    // A new layout counts as laid out, so its first change on a widget posts a request; one
+    // invalidated while it has no widget yet posts none, and is laid out when the widget shows.
+    layout->invalidate();
     widget->setLayout(layout);
     return layout;
 }
