@@ -123,14 +123,6 @@ void restyle_labels() {
 
 } // namespace detail
 
-void set_text_color(QLabel* label, const QColor& color) {
-    label->setProperty(fixed_color_property, color);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, color);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, color);
-    label->setPalette(p);
-}
-
 TitleLabel::TitleLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent) {
     style_label(this, Theme::Type::title, Theme::Role::text_primary);

@@ -34,15 +34,13 @@ class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
     explicit CaptionLabel(const QString& text = {}, QWidget* parent = nullptr);
-    /// With a text colour of its own, as set_text_color gives, at the price of one palette.
+    /// With a text colour of its own (the disabled look stays the theme's), kept over theme
+    /// changes: a palette shared by every caption of that colour, not a style sheet, which would
+    /// give each label a style of its own.
     CaptionLabel(const QString& text, const QColor& color, QWidget* parent);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 };
-
-/// Gives a kit label a text colour of its own (the disabled look stays the theme's), kept over
-/// theme changes. Cheaper than a style sheet, which gives the label a style of its own.
-void set_text_color(QLabel* label, const QColor& color);
 
 /// A body label for an empty list: its text, centred, under a large muted icon.
 class EmptyStateLabel : public BodyLabel {
