@@ -389,12 +389,17 @@ QAbstractButton* tool_button(QWidget* page, const QString& tooltip) {
     return nullptr;
 }
 
-/// A listing started by `start` (which returns its worker): ms from the moment the page's
-/// result handler starts to the end of the paint pass after it, or from `from_click` when
-/// given. -1 when it did not finish in time.
+/// A listing started by `start` (which returns its worker): ms from `from` to the end of the
+/// paint pass after the page's result handler, or to the deletion of the page's `column` (its
+/// object name) if that comes later. -1 when it did not finish in time.
+/// Where a listing's time is counted from: the page's result handler, or the click that started
+/// the listing.
+enum class From { handler, click };
+
 template <typename Worker>
-double listing_to_painted(QWidget* page, const std::function<Worker*()>& start,
-                          bool from_start = false, const char* column = nullptr) {
+double listing_to_painted(QWidget* page, const std::function<Worker*()>& start, From from,
+                          const char* column = nullptr) {
+    const bool from_start = from == From::click;
     std::optional<Clock::time_point> handler_start;
     QObject context;
     // Sees the page's queued call: the result handler starting on the main thread.
@@ -606,12 +611,7 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
         for (int i = 0; i < rounds; ++i) {
             const double floor = repaint_ms(&bare);
             const double f = repaint_ms(&window);
-            if (floor < 0 || f < 0)
-                row.fail(QStringLiteral("no paint"));
-            else {
-                row.floor.add(floor);
-                row.figure.add(f);
-            }
+            row.add_round(floor, f, QStringLiteral("no paint"));
         }
     }
 
@@ -629,12 +629,7 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
             window.set_current_item(keys[i % 3]);
             paint_watch->arm(&window);
             const double f = until_painted(&window, start);
-            if (floor < 0 || f < 0)
-                row.fail(QStringLiteral("no paint"));
-            else {
-                row.floor.add(floor);
-                row.figure.add(f);
-            }
+            row.add_round(floor, f, QStringLiteral("no paint"));
         }
         window.set_current_item(QStringLiteral("DistrosPage"));
         repaint_ms(&window);
@@ -662,7 +657,7 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
                     distros_page->refresh();
                     return newest<kelvane::wsl::ListInstalledWorker>(distros_page);
                 },
-                false, "cards_widget");
+                From::handler, "cards_widget");
             idle();
             if (row.add_round(floor, f, QStringLiteral("timed out")))
                 card_samples.append({double(count), f});
@@ -694,14 +689,10 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
                     refresh->click();
                     return newest<kelvane::wsl::ListInstalledWorker>(distros_page);
                 },
-                true, "cards_widget");
+                From::click, "cards_widget");
             idle();
-            if (!raw.ok || f < 0)
-                row.fail(raw.ok ? QStringLiteral("timed out") : raw.failure);
-            else {
-                row.floor.add(raw.wall_ms);
-                row.figure.add(f);
-            }
+            row.add_round(raw.ok ? raw.wall_ms : -1, f,
+                          raw.ok ? QStringLiteral("timed out") : raw.failure);
         }
     }
 
@@ -723,14 +714,10 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
                     refresh->click();
                     return newest<kelvane::usb::ListUsbWorker>(usb_page);
                 },
-                true);
+                From::click);
             idle();
-            if (!raw.ok || f < 0)
-                row.fail(raw.ok ? QStringLiteral("timed out") : raw.failure);
-            else {
-                row.floor.add(raw.wall_ms);
-                row.figure.add(f);
-            }
+            row.add_round(raw.ok ? raw.wall_ms : -1, f,
+                          raw.ok ? QStringLiteral("timed out") : raw.failure);
         }
         window.set_current_item(QStringLiteral("DistrosPage"));
     }
@@ -769,14 +756,8 @@ void bench_window(simenv::SimEnvironment& sim, int rounds) {
                 const double f = i % 2 == 0 ? keystroke_ms(search, 0, typed, column)
                                             : keystroke_ms(search, Qt::Key_Backspace, {}, column);
                 post_key(&bare_field, Qt::Key_Backspace, {});
-                if (floor < 0 || f < 0)
-                    row.fail(QStringLiteral("no paint"));
-                else {
-                    row.floor.add(floor);
-                    row.figure.add(f);
-                    if (all)
-                        key_samples.append({double(count), f});
-                }
+                if (row.add_round(floor, f, QStringLiteral("no paint")) && all)
+                    key_samples.append({double(count), f});
             }
         }
     }
