@@ -125,8 +125,7 @@ void MainWindow::_ask_close_anyway() {
         return;
     // Closing anyway cuts the changes half-way (an export leaves an incomplete archive): Enter
     // alone keeps waiting.
-    kit::ConfirmDialog question(QStringLiteral("Close Kelvane now?"), close_anyway_text(changes),
-                                this,
+    kit::ConfirmDialog question(QStringLiteral("Close Kelvane"), close_anyway_text(changes), this,
                                 {.confirm_text = QStringLiteral("Close Anyway"),
                                  .default_answer = kit::DefaultAnswer::cancel,
                                  .cancel_text = QStringLiteral("Keep Waiting")});
