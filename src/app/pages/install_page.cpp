@@ -115,7 +115,7 @@ InstallPage::InstallPage(QWidget* parent)
     _content = new QWidget(this);
     _content->setObjectName(QStringLiteral("installContent"));
     _main_layout = new QVBoxLayout(_content);
-    _main_layout->setContentsMargins(30, 20, 30, 30);
+    _main_layout->setContentsMargins(30, 8, 30, 30); // under the fixed head
     _main_layout->setSpacing(16);
     _main_layout->setAlignment(Qt::AlignTop);
     set_content(_content);
@@ -128,8 +128,8 @@ void InstallPage::_build_ui() {
     auto* header = new QHBoxLayout;
     header->addWidget(
         new kit::TitleLabel(QStringLiteral("Install / Import Distributions"), _content));
-    kit::Notification::add_band(this, header); // the stretch; banners show there
-    _main_layout->addLayout(header);
+    header->addStretch();
+    add_head_row(header); // fixed; the notification row under it
 
     auto* switch_row = new QHBoxLayout;
     _tab_bar = new kit::SegmentedWidget(_content);
