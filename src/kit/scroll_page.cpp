@@ -13,6 +13,8 @@ ScrollPage::ScrollPage(QWidget* parent)
     : QScrollArea(parent) {
     detail::ensure_theme();
     setFrameShape(QFrame::NoFrame);
+    // Not a Tab stop of its own: it draws no focus and the controls inside it take the keys.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     // Transparent all the way down, so the navigation window's content layer shows through.
     setAutoFillBackground(false);
@@ -106,9 +108,10 @@ bool adjacent_in_tab_order(const QList<QWidget*>& widgets) {
 
 void follow_in_tab_order(QWidget* anchor, QWidget* container) {
     QList<QWidget*> inside;
+    // Those passed by Tab now too (a list's other items): they may take Tab later.
     for (QWidget* w = container->nextInFocusChain(); w && w != container;
          w = w->nextInFocusChain()) {
-        if (container->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+        if (container->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus)
             inside << w;
     }
     if (inside.isEmpty())

@@ -464,14 +464,21 @@ void TestMainWindow::focus_kept_across_a_rebuild() {
     QTRY_VERIFY_WITH_TIMEOUT(window.distros_page->findChildren<kelvane::DistroCard*>().size() > 1,
                              15000);
     QTRY_VERIFY(focused());
-    QVERIFY(press_until(Qt::Key_Tab, [&](QWidget* w) {
-        auto* card = qobject_cast<kelvane::DistroCard*>(
-            qobject_cast<kelvane::DistroCard*>(w) ? w : w->parentWidget());
-        if (!card || card->distro.name != QLatin1String("Debian"))
-            return false;
-        auto* b = qobject_cast<QAbstractButton*>(w);
-        return button.isEmpty() ? w == card : b && (b->text() == button || b->toolTip() == button);
+    // The column is one Tab stop: Tab to the first card, Down to Debian, Tab into its buttons.
+    QVERIFY(
+        press_until(Qt::Key_Tab, [](QWidget* w) { return qobject_cast<kelvane::DistroCard*>(w); }));
+    QVERIFY(press_until(Qt::Key_Down, [](QWidget* w) {
+        auto* card = qobject_cast<kelvane::DistroCard*>(w);
+        return card && card->distro.name == QLatin1String("Debian");
     }));
+    if (!button.isEmpty()) {
+        QVERIFY(press_until(Qt::Key_Tab, [&](QWidget* w) {
+            auto* card = qobject_cast<kelvane::DistroCard*>(w->parentWidget());
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            return card && card->distro.name == QLatin1String("Debian") && b &&
+                   (b->text() == button || b->toolTip() == button);
+        }));
+    }
     QPointer<QWidget> before = focused();
 
     window.distros_page->refresh();

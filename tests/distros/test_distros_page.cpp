@@ -165,6 +165,8 @@ private slots:
         f.env.set_distros({sim_distro("Debian", "Stopped", true), {"Legacy", "Stopped", 1, false}});
         f.page->refresh();
         QVERIFY(wait_idle(f.page));
+        f.page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.page));
 
         for (const auto& [name, convert] :
              {std::pair{QString("Debian"), QString("Convert to WSL 1")},
@@ -173,7 +175,9 @@ private slots:
             auto* more = c->findChild<kit::ToolButton*>("more_btn");
             QVERIFY(more);
             QCOMPARE(more->toolTip(), QStringLiteral("More actions"));
-            // Tab goes from the card's last button to it.
+            // Tab goes from the card's last button to it, once the card is the column's stop.
+            c->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(c->hasFocus());
             QWidget* next = button(c, "Remove")->nextInFocusChain();
             while (next && !((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(c)))
                 next = next->nextInFocusChain();

@@ -226,6 +226,7 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& listed) {
     }
     _cards_widget->show();
     kit::follow_in_tab_order(_refresh_button, _cards_widget);
+    kit::roving_tab_stop(_cards_widget); // the column is one Tab stop; arrows inside
     kit::restore_focus(_cards_widget, focus);
     _apply_poll_state(poll_step(_poll_state(), distros), false);
 }

@@ -96,6 +96,9 @@ void UsbPage::_build_ui() {
     _distro_combo->setObjectName(QStringLiteral("distro_combo"));
     _distro_combo->setPlaceholderText(default_distro_text);
     _distro_combo->setMinimumWidth(220);
+    // A long distribution name shows elided rather than widening the box (its list shows it).
+    _distro_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    _distro_combo->setMinimumContentsLength(24);
     card_layout->addWidget(_distro_combo);
     _force_check = new kit::CheckBox(tr("Force bind"), card);
     _force_check->setObjectName(QStringLiteral("force_check"));
