@@ -107,7 +107,8 @@ int natural_width(const Notification* n) {
 /// `text` cut to what `lines` lines of `width` hold in `font`, ending in "…".
 QString elided_to_lines(const QString& text, const QFont& font, int width, int lines) {
     const QFontMetrics fm(font);
-    const int limit = lines * fm.lineSpacing();
+    // Half a line of slack: a line's box may be taller than the spacing between lines.
+    const int limit = lines * fm.lineSpacing() + fm.lineSpacing() / 2;
     const auto fits = [&](const QString& t) {
         return fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, t).height() <= limit;
     };
@@ -386,7 +387,10 @@ int Notification::fit_to(int width, int max_height) {
     const int beside = m.left() + m.right() + icon_px + 3 * l->spacing() +
                        _title->sizeHint().width() + _close->sizeHint().width();
     const int line = QFontMetrics(_content->font()).lineSpacing();
-    const int lines = qMax(1, (max_height - (min_height - line)) / line);
+    const int lines =
+        qMax(1, (max_height - m.top() - m.bottom() - _content->contentsMargins().top() -
+                 _content->contentsMargins().bottom()) /
+                    line);
     _content->setText(
         elided_to_lines(_full_content, _content->font(), qMax(1, width - beside), lines));
     _content->setToolTip(_full_content);

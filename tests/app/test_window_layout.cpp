@@ -209,6 +209,7 @@ private slots:
         QTest::keyClick(items.at(1), Qt::Key_End);
         QTRY_COMPARE(QApplication::focusWidget(), items.last());
         QTest::keyClick(items.last(), Qt::Key_Space);
+        QTRY_VERIFY(page->findChild<QWidget*>("install_btn")->isEnabled());
         QTest::keyClick(items.last(), Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), page->findChild<QWidget*>("install_btn"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);

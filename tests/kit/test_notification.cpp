@@ -253,6 +253,7 @@ void TestNotification::row_keeps_the_content_in_place() {
     QVERIFY(n->height() <= p.page->notification_row()->height());
     auto* content = n->findChild<QLabel*>(QStringLiteral("content_label"));
     QVERIFY(content->text().endsWith(QChar(0x2026)));
+    QVERIFY(content->text().size() > 40); // as much as two lines hold, not the ellipsis alone
     QCOMPARE(content->toolTip(), n->content());
     n->close_now();
     QTRY_VERIFY(n.isNull());
