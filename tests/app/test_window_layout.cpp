@@ -83,6 +83,8 @@ private slots:
         Walk walk(size);
         QVERIFY(walk.listed());
         kelvane::DistrosPage* page = walk.window->distros_page;
+        // The listing's result arrives after its thread has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(kelvane_find_name(page, long_name), 20000);
         page->widget()->layout()->activate();
         QTRY_VERIFY(!page->horizontalScrollBar()->isVisible());
         const QRect view = walk.on_window(page->viewport());
