@@ -84,6 +84,8 @@ void MainWindow::_init_navigation() {
     add_sub_interface(install_page, kit::Icon::download, QStringLiteral("Install"));
 
     connect(install_page, &InstallPage::distro_installed, distros_page, &DistrosPage::refresh);
+    connect(distros_page, &DistrosPage::install_requested, this,
+            [this] { set_current_item(install_page->objectName()); });
     connect(install_page, &InstallPage::install_launched, distros_page,
             &DistrosPage::start_install_polling);
     distros_page->watch_changes(install_page->running_changes());

@@ -474,4 +474,25 @@ void Notification::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 }
 
+void StandingNotice::show(QWidget* page, NotificationKind kind, const QString& title,
+                          const QString& content) {
+    if (_banner && _banner->title() == title && _banner->content() == content)
+        return;
+    clear();
+    Notification* banner = Notification::show(page, kind, title, content, 0);
+    _banner = banner;
+    // Closed by the user: the next report of the same condition shows again.
+    QObject::connect(banner, &Notification::closed, banner, [this, banner] {
+        if (_banner == banner)
+            _banner = nullptr;
+    });
+}
+
+void StandingNotice::clear() {
+    if (Notification* banner = _banner) {
+        _banner = nullptr;
+        banner->close_now();
+    }
+}
+
 } // namespace kit

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QPointer>
 
 class QBoxLayout;
 class QLabel;
@@ -73,6 +74,19 @@ private:
     int _remaining_ms;
     bool _hovered = false;
     bool _closed = false;
+};
+
+/// A page's one banner about a lasting condition (a listing that keeps failing): it stays until
+/// cleared or closed, and the same text again shows no second banner.
+class StandingNotice {
+public:
+    void show(QWidget* page, NotificationKind kind, const QString& title, const QString& content);
+    void clear();
+    /// The banner while it shows; null once cleared or closed.
+    Notification* banner() const { return _banner; }
+
+private:
+    QPointer<Notification> _banner;
 };
 
 } // namespace kit

@@ -7,6 +7,7 @@ target_sources(kelvane_core PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/icons.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/icon_masks.h
     ${CMAKE_CURRENT_SOURCE_DIR}/labels.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/empty_state.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/buttons.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/card.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/busy_bar.cpp

@@ -274,7 +274,7 @@ private slots:
         kit::Notification* error = notification(f.page, "Error", message);
         QVERIFY(error);
         QCOMPARE(error->kind(), kit::NotificationKind::error);
-        QCOMPARE(error->duration_ms(), 5000);
+        QCOMPARE(error->duration_ms(), 0); // until a listing succeeds
         QVERIFY(before[0] && before[1]);
         QCOMPARE(cards(f.page), QList<DistroCard*>({before[0], before[1]}));
         QVERIFY(f.page->findChild<kit::IndeterminateProgressBar*>()->isHidden());

@@ -179,10 +179,8 @@ void TestUsbEndToEnd::without_usbipd() {
     QTRY_COMPARE_WITH_TIMEOUT(child<QComboBox>(page(), "distro_combo")->count(), 3, 10000);
     QCOMPARE(table(page())->rowCount(), 0);
 
-    // Nothing listed, so nothing can be selected and no action starts.
-    click(page(), "bind_btn");
-    QVERIFY(
-        notification(page(), "No selection", "Please select a USB device from the table first."));
+    // Nothing listed, so no action can start.
+    QVERIFY(!child<QWidget>(page(), "bind_btn")->isEnabled());
     QVERIFY(page()->findChildren<kelvane::ActionWorker*>().isEmpty());
 
     // Every refresh warns again.

@@ -153,7 +153,7 @@ void TestUsbPage::failed_listing_keeps_rows() {
     QTRY_VERIFY_WITH_TIMEOUT(notification(_page.get(), "USB Warning",
                                           "usbipd: error: The service is currently not running."),
                              10000);
-    QCOMPARE(notification(_page.get(), "USB Warning")->duration_ms(), 6000);
+    QCOMPARE(notification(_page.get(), "USB Warning")->duration_ms(), 0); // until one succeeds
     QCOMPARE(busids(t), rows);
     QCOMPARE(selected_rows(t), QList<int>{1});
 

@@ -1,11 +1,13 @@
 #include "app/pages/distros_page.h"
 
 #include "app/pages/duplicate_dialog.h"
+#include "app/pages/empty_states.h"
 #include "app/utils/logo_cache.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
 #include "kit/buttons.h"
 #include "kit/dialog.h"
+#include "kit/empty_state.h"
 #include "kit/labels.h"
 #include "kit/menu.h"
 #include "kit/notification.h"
@@ -213,11 +215,18 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& listed) {
     const std::optional<kit::FocusSpot> focus = kit::focus_spot(_cards_widget);
     _clear_cards();
     look_at_logo_files_again();
+    _listing_note.clear();
     if (distros.isEmpty()) {
-        auto* empty = new kit::EmptyStateLabel(
+        auto* empty = new kit::EmptyState(
             kit::Icon::box,
             QStringLiteral("No WSL distributions found. Go to the Install tab to add one."),
             _cards_widget);
+        empty->setObjectName(QStringLiteral("noDistrosState"));
+        kit::set_rebuild_key(empty, empty->objectName());
+        kit::PushButton* go =
+            empty->add_button(QStringLiteral("Go to Install"), kit::StepWeight::main);
+        go->setObjectName(QStringLiteral("go_to_install_btn"));
+        connect(go, &QAbstractButton::clicked, this, &DistrosPage::install_requested);
         _cards_layout->addWidget(empty);
     } else {
         for (const Distro& distro : distros)
@@ -232,8 +241,61 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& listed) {
 }
 
 void DistrosPage::_on_error(const QString& message) {
-    kit::Notification::show(this, kit::NotificationKind::error, QStringLiteral("Error"), message,
-                            error_duration_ms);
+    // Polling repeats a failing listing every few seconds: one banner tells it, until a listing
+    // succeeds.
+    _listing_note.show(this, kit::NotificationKind::error, QStringLiteral("Error"), message);
+    // Cards already shown stay; a page with none says why it has none, and what to do.
+    if (!_distros.isEmpty())
+        return;
+    if (is_wsl_missing(message)) {
+        kit::EmptyState* state = make_no_wsl_state(_cards_widget);
+        connect(state->findChild<QPushButton*>(QStringLiteral("install_wsl_btn")),
+                &QAbstractButton::clicked, this, [this] {
+                    // The question runs a nested event loop; not from inside the click.
+                    QMetaObject::invokeMethod(this, &DistrosPage::install_wsl,
+                                              Qt::QueuedConnection);
+                });
+        _show_state(state);
+    } else {
+        _show_state(make_failed_state(QStringLiteral("The distributions could not be listed."),
+                                      message, _cards_widget));
+    }
+}
+
+void DistrosPage::_show_state(kit::EmptyState* state) {
+    const std::optional<kit::FocusSpot> focus = kit::focus_spot(_cards_widget);
+    // The same state again (every tick of polling): nothing moves, the focus stays.
+    const auto* shown = _cards_layout->count() == 1
+                            ? qobject_cast<kit::EmptyState*>(_cards_layout->itemAt(0)->widget())
+                            : nullptr;
+    if (shown && shown->objectName() == state->objectName() && shown->text() == state->text()) {
+        delete state;
+        return;
+    }
+    _clear_cards();
+    state->setParent(_cards_widget);
+    _cards_layout->addWidget(state);
+    _cards_widget->show();
+    kit::follow_in_tab_order(_refresh_button, _cards_widget);
+    kit::restore_focus(_cards_widget, focus);
+}
+
+void DistrosPage::install_wsl() {
+    if (ActionWorker* worker = confirm_wsl_install(this, this))
+        _start_action(worker, &DistrosPage::_on_wsl_install_done);
+}
+
+void DistrosPage::_on_wsl_install_done(bool success, const QString& message) {
+    if (!success) {
+        kit::Notification::show(this, kit::NotificationKind::error,
+                                QStringLiteral("Failed to Launch Installer"), message,
+                                error_duration_ms);
+        return;
+    }
+    kit::Notification::show(this, kit::NotificationKind::success,
+                            QStringLiteral("Installer Launched"), message, success_duration_ms);
+    // The distribution that wsl --install adds shows once it is registered.
+    start_install_polling();
 }
 
 void DistrosPage::set_default(const QString& name) {

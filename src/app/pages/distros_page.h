@@ -4,6 +4,7 @@
 #include "app/pages/distros_polling.h"
 #include "app/pages/running_changes.h"
 #include "kit/card.h"
+#include "kit/notification.h"
 #include "kit/scroll_page.h"
 
 #include <QList>
@@ -19,6 +20,7 @@ class QTimer;
 class QVBoxLayout;
 
 namespace kit {
+class EmptyState;
 class IndeterminateProgressBar;
 } // namespace kit
 
@@ -60,9 +62,17 @@ public:
     int poll_max() const { return _POLL_MAX; }
     int last_distro_count() const { return _last_distro_count; }
 
+    /// Asks whether to install WSL itself and opens the console that does; the next step of
+    /// the page without wsl.exe.
+    void install_wsl();
+
 public slots:
     void refresh();
     void start_install_polling();
+
+signals:
+    /// "Go to Install" was pressed on the page without distributions.
+    void install_requested();
 
 private:
     void _build_header();
@@ -79,6 +89,9 @@ private:
     void _on_action_done(bool success, const QString& message);
     void _on_launch_done(bool success, const QString& message);
     void _on_explorer_done(bool success, const QString& message);
+    void _on_wsl_install_done(bool success, const QString& message);
+    /// The cards area with only `state` in it (the page without distributions or without WSL).
+    void _show_state(kit::EmptyState* state);
     /// A change that may run for minutes (export, move, duplicate, conversion), told as it
     /// starts.
     void _start_long_change(ActionWorker* worker, ChangeKind kind, const QString& name,
@@ -97,6 +110,8 @@ private:
     RunningChanges* _changes = nullptr;
     QList<const RunningChanges*> _watched;
     QTimer* _change_timer = nullptr; // ticks while a change runs: elapsed time, archive size
+    // A failed listing's banner, until a listing succeeds: it says why the page is as it is.
+    kit::StandingNotice _listing_note;
 
     QTimer* _poll_timer = nullptr;
     int _poll_count = 0;

@@ -1,11 +1,13 @@
 #include "app/pages/install_page.h"
 
+#include "app/pages/empty_states.h"
 #include "app/pages/running_changes.h"
 #include "app/utils/logo_cache.h"
 #include "app/utils/logo_resolver.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
 #include "kit/buttons.h"
+#include "kit/empty_state.h"
 #include "kit/fields.h"
 #include "kit/icons.h"
 #include "kit/labels.h"
@@ -337,6 +339,7 @@ void InstallPage::_load_available() {
 }
 
 void InstallPage::_on_available_loaded(const QList<CatalogueEntry>& entries) {
+    _listing_error.reset();
     _all_distros = entries;
     _populate_list(_all_distros);
 }
@@ -354,10 +357,45 @@ void InstallPage::_populate_list(const QList<CatalogueEntry>& entries) {
         _list_layout->addWidget(
             new AvailableDistroListItem(entry.name, entry.friendly_name, this, _list_widget));
     }
+    if (entries.isEmpty())
+        _show_list_state(_all_distros.isEmpty() ? ListEmpty::by_listing : ListEmpty::by_filter);
     _list_widget->show();
     kit::follow_in_tab_order(_search, _list_widget);
     kit::roving_tab_stop(_list_widget); // the catalogue is one Tab stop; arrows inside
     kit::restore_focus(_list_widget, focus);
+}
+
+void InstallPage::_show_list_state(ListEmpty why) {
+    kit::EmptyState* state = nullptr;
+    if (why == ListEmpty::by_filter) {
+        state = new kit::EmptyState(
+            kit::Icon::search,
+            QStringLiteral("No distribution matches \u201C%1\u201D.").arg(_search->text()),
+            _list_widget);
+        state->setObjectName(QStringLiteral("noMatchState"));
+    } else if (_listing_error && is_wsl_missing(*_listing_error)) {
+        state = make_no_wsl_state(_list_widget);
+        connect(state->findChild<QPushButton*>(QStringLiteral("install_wsl_btn")),
+                &QAbstractButton::clicked, this, [this] {
+                    // The question runs a nested event loop; not from inside the click.
+                    QMetaObject::invokeMethod(this, &InstallPage::_install_wsl,
+                                              Qt::QueuedConnection);
+                });
+    } else if (_listing_error) {
+        state = make_failed_state(QStringLiteral("The catalogue could not be fetched."),
+                                  *_listing_error, _list_widget);
+    } else {
+        return;
+    }
+    _list_layout->addWidget(state);
+}
+
+void InstallPage::_install_wsl() {
+    ActionWorker* worker = confirm_wsl_install(this, this);
+    if (!worker)
+        return;
+    connect(worker, &ActionWorker::done, this, &InstallPage::_on_install_done);
+    _start(worker);
 }
 
 // Logos are decoded for a page on screen only: at start-up the distributions page is the one
@@ -434,6 +472,11 @@ void InstallPage::_on_install_done(bool success, const QString& message) {
 void InstallPage::_on_error(const QString& message) {
     kit::Notification::show(this, kit::NotificationKind::warning,
                             QStringLiteral("Could not fetch distributions"), message, 6000);
+    _listing_error = message;
+    // A reload emptied the list: it says why until a listing succeeds. A list that another
+    // listing filled meanwhile stays.
+    if (_list_layout->count() == 0)
+        _show_list_state(ListEmpty::by_listing);
 }
 
 void InstallPage::_browse_install_dir() {

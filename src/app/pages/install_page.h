@@ -87,6 +87,10 @@ private:
     void _install_selected();
     void _on_install_done(bool success, const QString& message);
     void _on_error(const QString& message);
+    /// What the empty list area says: the listing's failure, or that nothing matches.
+    enum class ListEmpty { by_listing, by_filter };
+    void _show_list_state(ListEmpty why);
+    void _install_wsl();
 
     void _browse_install_dir();
     void _browse_tar();
@@ -98,6 +102,8 @@ private:
 
     QList<QThread*> _workers;
     QList<CatalogueEntry> _all_distros;
+    // The last listing's failure, until a listing succeeds.
+    std::optional<QString> _listing_error;
     // Guarded: a released item may still be pending deletion when a press arrives.
     QPointer<AvailableDistroListItem> _selected_card;
     // Where the focus stood in the list that a reload emptied, until the listing reports.

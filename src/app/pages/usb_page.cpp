@@ -1,11 +1,13 @@
 #include "app/pages/usb_page.h"
 
+#include "app/pages/empty_states.h"
 #include "app/workers/usb_worker.h"
 #include "app/workers/worker.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
 #include "kit/buttons.h"
 #include "kit/card.h"
+#include "kit/empty_state.h"
 #include "kit/fields.h"
 #include "kit/icons.h"
 #include "kit/labels.h"
@@ -175,6 +177,8 @@ void UsbPage::_on_distros_loaded(const QList<Distro>& distros) {
 }
 
 void UsbPage::_on_usb_loaded(const QList<UsbDevice>& devices) {
+    _listing_note.clear();
+    _show_in_place_of_table(nullptr);
     _devices = devices;
     _table->setRowCount(0);
     for (int i = 0; i < _devices.size(); ++i) {
@@ -201,7 +205,30 @@ void UsbPage::_on_usb_loaded(const QList<UsbDevice>& devices) {
 }
 
 void UsbPage::_on_usb_error(const QString& message) {
-    kit::Notification::show(this, kit::NotificationKind::warning, tr("USB Warning"), message, 6000);
+    // Every refresh repeats a failing listing: one banner tells it, until a listing succeeds.
+    _listing_note.show(this, kit::NotificationKind::warning, tr("USB Warning"), message);
+    if (is_usbipd_missing(message))
+        _show_in_place_of_table(make_no_usbipd_state(_content));
+    else if (_devices.isEmpty())
+        _show_in_place_of_table(
+            make_failed_state(tr("The USB devices could not be listed."), message, _content));
+}
+
+void UsbPage::_show_in_place_of_table(kit::EmptyState* state) {
+    if (state && _table_state && state->objectName() == _table_state->objectName() &&
+        state->text() == _table_state->text()) {
+        delete state; // the same again: nothing moves
+        return;
+    }
+    if (_table_state)
+        _table_state->deleteLater();
+    _table_state = state;
+    if (state)
+        _layout->insertWidget(_layout->indexOf(_table), state);
+    _table->setVisible(state == nullptr);
+    for (QWidget* action : std::initializer_list<QWidget*>{_bind_btn, _attach_btn, _detach_btn,
+                                                           _unbind_btn, _force_check})
+        action->setEnabled(state == nullptr);
 }
 
 std::optional<UsbDevice> UsbPage::_selected_device() {

@@ -3,6 +3,7 @@
 #include "app/models/distro.h"
 #include "app/models/usb_device.h"
 #include "app/pages/running_changes.h"
+#include "kit/notification.h"
 #include "kit/scroll_page.h"
 
 #include <QList>
@@ -17,6 +18,7 @@ class QVBoxLayout;
 namespace kit {
 class CheckBox;
 class ComboBox;
+class EmptyState;
 class IndeterminateProgressBar;
 class PrimaryPushButton;
 class PushButton;
@@ -48,6 +50,9 @@ private:
     void _on_distros_loaded(const QList<Distro>& distros);
     void _on_usb_loaded(const QList<UsbDevice>& devices);
     void _on_usb_error(const QString& message);
+    /// The table, or in its place what keeps it empty (null: the table); the actions are
+    /// enabled only with the table.
+    void _show_in_place_of_table(kit::EmptyState* state);
 
     std::optional<UsbDevice> _selected_device();
     QString _selected_distro() const;
@@ -64,6 +69,9 @@ private:
     QList<QThread*> _workers;
     RunningChanges* _changes = nullptr;
     QList<UsbDevice> _devices;
+    // A failed listing's banner, until a listing succeeds, and what stands in the table's place.
+    kit::StandingNotice _listing_note;
+    kit::EmptyState* _table_state = nullptr;
     std::optional<QString> _last_selected_busid;
 
     QWidget* _content = nullptr;

@@ -84,6 +84,10 @@ void run_usb_action(ActionWorker& worker, const QStringList& args, const QString
 
 } // namespace
 
+QString not_found_text() {
+    return usb_profile().not_found_text;
+}
+
 CommandResult _run(const QStringList& args, int timeout, OnQuit on_quit) {
     return run_with_profile(usb_profile(), args, timeout, on_quit);
 }

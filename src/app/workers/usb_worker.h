@@ -15,6 +15,9 @@ namespace kelvane::usb {
 /// The command runner in its USB profile (UTF-8 first; always 20 s).
 CommandResult _run(const QStringList& args, int timeout = 20, OnQuit on_quit = OnQuit::finish);
 
+/// The runner's message when usbipd.exe is not there.
+QString not_found_text();
+
 /// Parse of `usbipd.exe list`: the records, or the error text.
 std::variant<QList<UsbDevice>, QString> parse_usb_list(const CommandResult& result);
 

@@ -222,6 +222,10 @@ void report_console(ActionWorker& worker, const platform::ConsoleLaunch& launch,
 
 } // namespace
 
+QString not_found_text() {
+    return wsl_profile().not_found_text;
+}
+
 CommandResult _run(const QStringList& args, int timeout, OnQuit on_quit) {
     return run_with_profile(wsl_profile(), args, timeout, on_quit);
 }
@@ -498,6 +502,17 @@ void LaunchInstallTerminalWorker::run() {
     report_console(*this, launch,
                    QStringLiteral("Launched installer for %1 in a new terminal.").arg(quoted(name)),
                    QStringLiteral("PowerShell not found."), program);
+}
+
+LaunchWslInstallWorker::LaunchWslInstallWorker(QObject* parent)
+    : ActionWorker(parent) {}
+
+void LaunchWslInstallWorker::run() {
+    const QString program = QStringLiteral("wsl.exe");
+    platform::ConsoleLaunch launch{platform::ConsoleLaunch::Status::failed, {}};
+    guarded([&] { launch = platform::launch_console(program, {QStringLiteral("--install")}); });
+    report_console(*this, launch, QStringLiteral("Opened a console that installs WSL."),
+                   QStringLiteral("wsl.exe not found."), program);
 }
 
 namespace {

@@ -18,6 +18,9 @@ namespace kelvane::wsl {
 /// The command runner in its WSL profile (UTF-16LE first; 30 s unless told otherwise).
 CommandResult _run(const QStringList& args, int timeout = 30, OnQuit on_quit = OnQuit::finish);
 
+/// The runner's message when wsl.exe is not there.
+QString not_found_text();
+
 /// Parse of `wsl.exe --list --verbose`: the records, or the error text.
 std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result);
 
@@ -138,6 +141,16 @@ class LaunchInstallTerminalWorker : public ActionWorker {
 public:
     explicit LaunchInstallTerminalWorker(const QString& name, QObject* parent = nullptr);
     const QString name;
+
+protected:
+    void run() override;
+};
+
+/// `wsl.exe --install` in a console of its own: WSL itself, on a computer without it.
+class LaunchWslInstallWorker : public ActionWorker {
+    Q_OBJECT
+public:
+    explicit LaunchWslInstallWorker(QObject* parent = nullptr);
 
 protected:
     void run() override;
