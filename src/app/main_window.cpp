@@ -86,6 +86,14 @@ void MainWindow::_init_navigation() {
     connect(install_page, &InstallPage::distro_installed, distros_page, &DistrosPage::refresh);
     connect(distros_page, &DistrosPage::install_requested, this,
             [this] { set_current_item(install_page->objectName()); });
+    // The focus left on the page that was shown (the Install button, after Install) goes to
+    // the next control Qt finds when that page hides (Shut Down WSL): on the distributions page
+    // it goes to the first card instead. A user in the navigation pane stays there.
+    connect(this, &kit::NavigationWindow::current_changed, this, [this](const QString& key) {
+        QWidget* focus = focusWidget();
+        if (key == distros_page->objectName() && !(focus && pane()->isAncestorOf(focus)))
+            distros_page->focus_work();
+    });
     connect(install_page, &InstallPage::install_launched, distros_page,
             &DistrosPage::start_install_polling);
     distros_page->watch_changes(install_page->running_changes());

@@ -446,6 +446,13 @@ void TestMainWindow::shell_and_install_by_keyboard_only() {
     QVERIFY(window.install_page->isAncestorOf(focused()));
     QTRY_VERIFY_WITH_TIMEOUT(has_notification(window.install_page, "Installer Launched"), 15000);
     QTRY_COMPARE(focused(), static_cast<QWidget*>(install));
+
+    // Shown again, the distributions page takes the focus to its first card, not wherever Qt
+    // sent it when the install page hid.
+    window.set_current_item(window.distros_page->objectName());
+    // Polling rebuilds the cards meanwhile: the first card is looked up each time.
+    QTRY_VERIFY(focused() &&
+                focused() == window.distros_page->findChildren<kelvane::DistroCard*>().value(0));
 }
 
 void TestMainWindow::focus_kept_across_a_rebuild_data() {

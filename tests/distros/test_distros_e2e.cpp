@@ -212,6 +212,46 @@ private slots:
         QVERIFY(wait_idle(f.page));
         QCOMPARE(cards(f.page), before);
     }
+
+    // After a removal the focus goes to the card after the removed one, else the one before,
+    // else the Refresh button: never to the banner or the top of the window.
+    void focus_after_removal_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("focus"); // a card's name, or "Refresh"
+        QTest::newRow("the next card") << QStringList{"Alpine", "Debian", "Ubuntu"} << "Debian"
+                                       << "Ubuntu";
+        QTest::newRow("the last card") << QStringList{"Alpine", "Debian"} << "Debian"
+                                       << "Alpine";
+        QTest::newRow("the only card") << QStringList{"Debian"} << "Debian"
+                                       << "Refresh";
+    }
+    void focus_after_removal() {
+        QFETCH(QStringList, names);
+        QFETCH(QString, removed);
+        QFETCH(QString, focus);
+        QList<simenv::SimDistro> distros;
+        for (const QString& name : names)
+            distros << sim_distro(name);
+        Fixture f(distros);
+        QVERIFY(QTest::qWaitForWindowActive(f.window));
+        QVERIFY(wait_idle(f.page));
+        QPushButton* remove = button(card(f.page, removed), "Remove");
+        remove->setFocus(Qt::TabFocusReason);
+        when_modal<kit::ConfirmDialog>(
+            [](kit::ConfirmDialog* dialog) { dialog->confirm_button()->click(); });
+        QTest::keyClick(remove, Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(!card_names(f.page).contains(removed), 15000);
+        QVERIFY(wait_idle(f.page));
+        // The window's own focus: the offscreen platform may not make it active again after the
+        // question.
+        QWidget* now = f.window->focusWidget();
+        QVERIFY(now);
+        if (focus == "Refresh")
+            QCOMPARE(now->toolTip(), QStringLiteral("Refresh"));
+        else
+            QCOMPARE(now, static_cast<QWidget*>(card(f.page, focus)));
+    }
 };
 
 QTEST_MAIN(TestDistrosE2e)

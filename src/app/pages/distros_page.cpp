@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvane {
 
@@ -210,7 +211,7 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& listed) {
     // Nothing moves under the pointer: Set as Default would otherwise send its card to the top
     // and put the next card's Set as Default where the pointer is.
     const QList<Distro> distros = in_first_seen_order(listed, _card_order);
-    _distros = distros;
+    const QList<Distro> before = std::exchange(_distros, distros);
     // A rebuild (every 2 s while polling) gives the keyboard focus back to the same card.
     const std::optional<kit::FocusSpot> focus = kit::focus_spot(_cards_widget);
     _clear_cards();
@@ -237,6 +238,8 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& listed) {
     kit::follow_in_tab_order(_refresh_button, _cards_widget);
     kit::roving_tab_stop(_cards_widget); // the column is one Tab stop; arrows inside
     kit::restore_focus(_cards_widget, focus);
+    if (!_removing_focus.isEmpty() && !_distro(_removing_focus))
+        _focus_neighbour_of(std::exchange(_removing_focus, QString()), before);
     _apply_poll_state(poll_step(_poll_state(), distros), false);
 }
 
@@ -278,6 +281,43 @@ void DistrosPage::_show_state(kit::EmptyState* state) {
     _cards_widget->show();
     kit::follow_in_tab_order(_refresh_button, _cards_widget);
     kit::restore_focus(_cards_widget, focus);
+}
+
+void DistrosPage::_focus_neighbour_of(const QString& removed, const QList<Distro>& before) {
+    // Only where the focus has nowhere better to be: the removed card took it along, or the
+    // button it was parked on meanwhile (a banner's close button, the page). Not where the user
+    // has moved it since.
+    QWidget* now = window()->focusWidget();
+    if (now && now->isVisible() && !notification_row()->isAncestorOf(now) &&
+        !_cards_widget->isAncestorOf(now))
+        return;
+    const Qt::FocusReason reason = _removing_ring ? Qt::TabFocusReason : Qt::OtherFocusReason;
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (before.at(i).name == removed)
+            at = i;
+    }
+    QList<QString> candidates;
+    for (qsizetype i = at + 1; at >= 0 && i < before.size(); ++i)
+        candidates << before.at(i).name;
+    for (qsizetype i = at - 1; i >= 0; --i)
+        candidates << before.at(i).name;
+    for (const QString& name : candidates) {
+        for (DistroCard* card : _cards_widget->findChildren<DistroCard*>()) {
+            if (card->distro.name == name) {
+                card->setFocus(reason);
+                return;
+            }
+        }
+    }
+    _refresh_button->setFocus(reason);
+}
+
+void DistrosPage::focus_work(Qt::FocusReason reason) {
+    QWidget* first = _cards_layout->count() > 0 ? _cards_layout->itemAt(0)->widget() : nullptr;
+    if (auto* state = qobject_cast<kit::EmptyState*>(first))
+        first = state->findChild<QPushButton*>();
+    (first && first->focusPolicy() != Qt::NoFocus ? first : _refresh_button)->setFocus(reason);
 }
 
 void DistrosPage::install_wsl() {
@@ -333,8 +373,14 @@ void DistrosPage::remove_distro(const QString& name) {
                               this,
                               // Removal cannot be undone: Enter alone must not confirm it.
                               {QStringLiteral("Remove"), kit::DefaultAnswer::cancel});
+    // Where the focus stood before the question took it.
+    const std::optional<kit::FocusSpot> spot = kit::focus_spot(_cards_widget);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (spot && spot->key == name) {
+        _removing_focus = name;
+        _removing_ring = spot->ring;
+    }
     _start_change(new wsl::UnregisterDistroWorker(name, this), ChangeKind::remove, name);
 }
 

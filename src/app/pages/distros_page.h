@@ -62,6 +62,10 @@ public:
     int poll_max() const { return _POLL_MAX; }
     int last_distro_count() const { return _last_distro_count; }
 
+    /// Gives the keyboard focus to where the user's work is: the first card, else the empty
+    /// page's first step, else the Refresh button.
+    void focus_work(Qt::FocusReason reason = Qt::OtherFocusReason);
+
     /// Asks whether to install WSL itself and opens the console that does; the next step of
     /// the page without wsl.exe.
     void install_wsl();
@@ -83,6 +87,8 @@ private:
     void _start_change(ActionWorker* worker, ChangeKind kind, const QString& name,
                        const QString& path = {});
     void _show_changes();
+    /// After `removed` went: the card after it in `before`, or the one before it, or Refresh.
+    void _focus_neighbour_of(const QString& removed, const QList<Distro>& before);
 
     void _on_distros_loaded(const QList<Distro>& distros);
     void _on_error(const QString& message);
@@ -106,6 +112,10 @@ private:
     // Every name in the order it first appeared while the window is open: the cards keep their
     // places across listings, whatever order wsl.exe prints (it puts the default first).
     QStringList _card_order;
+    // A distribution being removed while the focus was on its card, and whether the focus ring
+    // showed: once it is gone the focus goes to its neighbour instead of anywhere.
+    QString _removing_focus;
+    bool _removing_ring = false;
 
     RunningChanges* _changes = nullptr;
     QList<const RunningChanges*> _watched;
