@@ -96,6 +96,17 @@ inline constexpr CardActions registration_changing = CardActions::all_but({});
 inline constexpr CardActions nothing{};
 } // namespace change_blocks
 
+/// A change of the USB page: usbipd.exe's, on a device, blocking no card action.
+constexpr ChangeKindRow usb_change(ChangeKind kind, const char16_t* doing, const char16_t* object) {
+    return {kind,
+            u"usbipd.exe",
+            ChangeSubject::device,
+            change_blocks::nothing,
+            doing,
+            object,
+            u"Device %1 may be left as it was."};
+}
+
 /// Every kind of change, in the order of ChangeKind.
 inline constexpr ChangeKindRow change_kinds[] = {
     {ChangeKind::export_distro, u"wsl.exe", ChangeSubject::distribution, change_blocks::disk_in_use,
@@ -123,14 +134,10 @@ inline constexpr ChangeKindRow change_kinds[] = {
      u"%1 may be left half-converted."},
     {ChangeKind::shutdown, u"wsl.exe", ChangeSubject::none, change_blocks::nothing,
      u"Shutting down…", u"the shutdown of WSL", u"Some distributions may still run."},
-    {ChangeKind::usb_bind, u"usbipd.exe", ChangeSubject::device, change_blocks::nothing,
-     u"Binding…", u"the binding of device %1", u"Device %1 may be left as it was."},
-    {ChangeKind::usb_attach, u"usbipd.exe", ChangeSubject::device, change_blocks::nothing,
-     u"Attaching…", u"the attachment of device %1", u"Device %1 may be left as it was."},
-    {ChangeKind::usb_detach, u"usbipd.exe", ChangeSubject::device, change_blocks::nothing,
-     u"Detaching…", u"the detachment of device %1", u"Device %1 may be left as it was."},
-    {ChangeKind::usb_unbind, u"usbipd.exe", ChangeSubject::device, change_blocks::nothing,
-     u"Unbinding…", u"the unbinding of device %1", u"Device %1 may be left as it was."},
+    usb_change(ChangeKind::usb_bind, u"Binding…", u"the binding of device %1"),
+    usb_change(ChangeKind::usb_attach, u"Attaching…", u"the attachment of device %1"),
+    usb_change(ChangeKind::usb_detach, u"Detaching…", u"the detachment of device %1"),
+    usb_change(ChangeKind::usb_unbind, u"Unbinding…", u"the unbinding of device %1"),
 };
 
 constexpr bool every_kind_has_its_row() {

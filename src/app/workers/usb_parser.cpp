@@ -70,11 +70,11 @@ std::optional<UsbDevice> read_row(const QString& line) {
 } // namespace
 
 std::variant<QList<UsbDevice>, QString> parse_usb_list(const CommandResult& result) {
+    static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
     if (std::optional<QString> failure =
             listing_failure(result, QStringLiteral("Failed to list USB devices.")))
         return *failure;
 
-    static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
     QList<UsbDevice> devices;
     QSet<QString> seen;
     bool in_section = false;
