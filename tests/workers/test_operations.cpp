@@ -69,7 +69,8 @@ void TestOperations::command_lines_data() {
     QTest::newRow("list catalogue")
         << single(wsl::list_catalogue()) << QStringList{u"wsl.exe | --list | --online (60 s)"_qs};
     QTest::newRow("set default") << wsl::set_default(name)
-                                 << QStringList{u"wsl.exe | --set-default | %1 (30 s)"_qs.arg(name)};
+                                 << QStringList{
+                                        u"wsl.exe | --set-default | %1 (30 s)"_qs.arg(name)};
     QTest::newRow("stop") << wsl::stop_distro(name)
                           << QStringList{u"wsl.exe | --terminate | %1 (30 s)"_qs.arg(name)};
     QTest::newRow("remove") << wsl::remove_distro(name)
@@ -101,13 +102,12 @@ void TestOperations::command_lines_data() {
                        "wsl.exe)"_qs.arg(name)};
     const QString folder = _tmp.filePath(u"copies"_qs);
     const QString archive = QDir::toNativeSeparators(folder + u"/Copy-1.duplicate.tar"_qs);
-    QTest::newRow("duplicate") << wsl::duplicate_distro(name, u"Copy-1"_qs, folder)
-                               << QStringList{
-                                      u"wsl.exe | --list | --verbose (30 s)"_qs,
-                                      u"wsl.exe | --export | %1 | %2 (no time-out)"_qs.arg(
-                                          name, archive),
-                                      u"wsl.exe | --import | Copy-1 | %1 | %2 (no time-out)"_qs
-                                          .arg(folder, archive)};
+    QTest::newRow("duplicate")
+        << wsl::duplicate_distro(name, u"Copy-1"_qs, folder)
+        << QStringList{
+               u"wsl.exe | --list | --verbose (30 s)"_qs,
+               u"wsl.exe | --export | %1 | %2 (no time-out)"_qs.arg(name, archive),
+               u"wsl.exe | --import | Copy-1 | %1 | %2 (no time-out)"_qs.arg(folder, archive)};
     QTest::newRow("convert") << wsl::convert_distro(name, u"1"_qs)
                              << QStringList{u"wsl.exe | --set-version | %1 | 1 (no time-out) "
                                             "(newer wsl.exe)"_qs.arg(name)};
@@ -116,11 +116,12 @@ void TestOperations::command_lines_data() {
                               << QStringList{u"usbipd.exe | list (20 s)"_qs};
     QTest::newRow("bind") << usb::bind_device(u"1-4"_qs, false)
                           << QStringList{u"usbipd.exe | bind | --busid | 1-4 (20 s)"_qs};
-    QTest::newRow("bind, force")
-        << usb::bind_device(u"1-4"_qs, true)
-        << QStringList{u"usbipd.exe | bind | --busid | 1-4 | --force (20 s)"_qs};
+    QTest::newRow("bind, force") << usb::bind_device(u"1-4"_qs, true)
+                                 << QStringList{
+                                        u"usbipd.exe | bind | --busid | 1-4 | --force (20 s)"_qs};
     QTest::newRow("attach") << usb::attach_device(u"2-3"_qs, {})
-                            << QStringList{u"usbipd.exe | attach | --wsl | --busid | 2-3 (20 s)"_qs};
+                            << QStringList{
+                                   u"usbipd.exe | attach | --wsl | --busid | 2-3 (20 s)"_qs};
     QTest::newRow("attach, distribution")
         << usb::attach_device(u"2-3"_qs, name)
         << QStringList{u"usbipd.exe | attach | --wsl | --busid | 2-3 | --distribution | %1 "
@@ -145,11 +146,21 @@ void TestOperations::failure_message_data() {
 
     const auto wsl = FailureTexts::err_then_out;
     const auto usb = FailureTexts::out_then_err;
-    QTest::newRow("wsl.exe: the err text first") << wsl << "out" << "err" << "err";
-    QTest::newRow("wsl.exe: then the out text") << wsl << "out" << "" << "out";
-    QTest::newRow("usbipd.exe: the out text first") << usb << "out" << "err" << "out";
-    QTest::newRow("usbipd.exe: then the err text") << usb << "" << "err" << "err";
-    QTest::newRow("white space only is nothing") << wsl << " \r\n" << "\t" << "Fixed.";
+    QTest::newRow("wsl.exe: the err text first") << wsl << "out"
+                                                 << "err"
+                                                 << "err";
+    QTest::newRow("wsl.exe: then the out text") << wsl << "out"
+                                                << ""
+                                                << "out";
+    QTest::newRow("usbipd.exe: the out text first") << usb << "out"
+                                                    << "err"
+                                                    << "out";
+    QTest::newRow("usbipd.exe: then the err text") << usb << ""
+                                                   << "err"
+                                                   << "err";
+    QTest::newRow("white space only is nothing") << wsl << " \r\n"
+                                                 << "\t"
+                                                 << "Fixed.";
 }
 
 void TestOperations::failure_message() {
@@ -172,8 +183,8 @@ void TestOperations::shown_text_data() {
     QStringList many;
     for (int i = 1; i <= 20; ++i)
         many << u"line %1"_qs.arg(i);
-    QTest::newRow("more lines than shown") << many.join(u"\r\n"_qs)
-                                           << many.mid(0, 12).join(u'\n') + u'…';
+    QTest::newRow("more lines than shown")
+        << many.join(u"\r\n"_qs) << many.mid(0, 12).join(u'\n') + u'…';
     QTest::newRow("exactly as many lines as shown")
         << many.mid(0, 12).join(u'\n') << many.mid(0, 12).join(u'\n');
     const QString long_line(2000, u'x');
