@@ -66,7 +66,7 @@ ActionWorker* confirm_wsl_install(QWidget* dialog_parent, QObject* parent) {
         {QStringLiteral("Install"), kit::DefaultAnswer::cancel});
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    return new wsl::LaunchWslInstallWorker(parent);
+    return new OperationWorker(&wsl::install_wsl, parent);
 }
 
 } // namespace kelvane
