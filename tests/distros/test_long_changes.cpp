@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/pages/install_page.h"
+#include "app/workers/file_size_worker.h"
 #include "app/workers/worker.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/dialog.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -65,6 +67,7 @@ class TestLongChanges : public QObject {
     Q_OBJECT
 private slots:
     void export_shows_progress_and_blocks();
+    void stalled_size_read_delays_no_repaint();
     void close_waits_for_the_export();
     void second_close_asks_first();
     void import_shows_elapsed_and_is_waited_for();
@@ -127,6 +130,47 @@ void TestLongChanges::export_shows_progress_and_blocks() {
     QVERIFY(enabled("Debian", "Export"));
     QVERIFY(enabled("Debian", "Remove"));
     QVERIFY(complete_archive(archive));
+}
+
+// The archive's size is read off the main thread: while a read stalls (a slow network drive),
+// the card's time still goes on, no second read piles up behind it, and the size shows once the
+// read returns.
+void TestLongChanges::stalled_size_read_delays_no_repaint() {
+    QSemaphore gate;
+    std::atomic_int reads = 0;
+    kelvane::set_file_size_function([&](const QString&) -> qint64 {
+        ++reads;
+        gate.acquire();
+        return 4096;
+    });
+    Fixture f;
+    struct Restore {
+        QSemaphore& gate;
+        ~Restore() { // before the window joins its workers
+            kelvane::set_file_size_function({});
+            gate.release(1000); // no reader stays blocked
+        }
+    } restore{gate};
+    QVERIFY(wait_idle(f.page));
+    f.env.set_export_duration_ms(6000);
+    QTemporaryDir dir;
+    f.page->export_distro_to("Debian", dir.filePath("debian.tar"));
+    QTRY_VERIFY_WITH_TIMEOUT(reads.load() == 1, 10000);
+
+    const auto seconds_shown = [&] {
+        QLabel* label = change_label(card(f.page, "Debian"));
+        static const QRegularExpression form(QStringLiteral("^Exporting… (\\d+):(\\d\\d)$"));
+        const QRegularExpressionMatch match = form.match(label ? label->text() : QString());
+        return match.hasMatch() ? match.captured(1).toInt() * 60 + match.captured(2).toInt() : -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(seconds_shown() >= 0, 10000);
+    const int first = seconds_shown();
+    QTRY_VERIFY_WITH_TIMEOUT(seconds_shown() >= first + 2, 10000); // ticks while the read stalls
+    QCOMPARE(reads.load(), 1);
+
+    gate.release();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        change_label(card(f.page, "Debian"))->text().endsWith(QStringLiteral(" · 4.0 KB")), 10000);
 }
 
 void TestLongChanges::close_waits_for_the_export() {

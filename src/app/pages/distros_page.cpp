@@ -3,6 +3,7 @@
 #include "app/pages/duplicate_dialog.h"
 #include "app/pages/empty_states.h"
 #include "app/utils/logo_cache.h"
+#include "app/workers/file_size_worker.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
 #include "kit/buttons.h"
@@ -171,10 +172,39 @@ void DistrosPage::_show_changes() {
         _change_timer->stop();
     else if (!_change_timer->isActive())
         _change_timer->start();
+    _read_archive_sizes();
+    _show_change_lines();
+}
+
+void DistrosPage::_show_change_lines() {
     for (int i = 0; i < _cards_layout->count(); ++i) {
         if (auto* card = qobject_cast<DistroCard*>(_cards_layout->itemAt(i)->widget()))
-            card->show_changes(changes_of(card->distro.name));
+            card->show_changes(changes_of(card->distro.name), _archive_sizes);
     }
+}
+
+// A stat of a growing archive on a slow or network drive can take seconds: never on this
+// thread. A read that stalls is not queued behind: the next starts once it is done.
+void DistrosPage::_read_archive_sizes() {
+    QStringList paths;
+    for (const RunningChange& change : _changes->all()) {
+        if (change.kind == ChangeKind::export_distro && !change.path.isEmpty())
+            paths << change.path;
+    }
+    for (auto it = _archive_sizes.begin(); it != _archive_sizes.end();)
+        it = paths.contains(it.key()) ? std::next(it) : _archive_sizes.erase(it);
+    if (paths.isEmpty() || (_size_reader && !_size_reader->isFinished()))
+        return;
+    auto* reader = new FileSizeWorker(paths, this);
+    connect(reader, &FileSizeWorker::sizes, this,
+            [this](const QList<QPair<QString, qint64>>& read) {
+                for (const auto& [path, bytes] : read)
+                    _archive_sizes.insert(path, bytes);
+                _show_change_lines();
+            });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    _size_reader = reader;
+    reader->start();
 }
 
 void DistrosPage::refresh() {
@@ -678,14 +708,11 @@ void DistroCard::_show_more_menu(QWidget* anchor) {
         anchor->mapToGlobal(QPoint(anchor->width() - menu->sizeHint().width(), anchor->height())));
 }
 
-void DistroCard::show_changes(const QList<RunningChange>& changes) {
+void DistroCard::show_changes(const QList<RunningChange>& changes,
+                              const QHash<QString, qint64>& archive_sizes) {
     QStringList lines;
-    for (const RunningChange& change : changes) {
-        // A stat of the growing archive; Kelvane only looks at it.
-        const QFileInfo archive(change.path);
-        lines << change_status_text(
-            change, !change.path.isEmpty() && archive.exists() ? archive.size() : qint64(-1));
-    }
+    for (const RunningChange& change : changes)
+        lines << change_status_text(change, archive_sizes.value(change.path, -1));
     _change_label->setText(lines.join(QStringLiteral("   ")));
     _change_label->setVisible(!lines.isEmpty());
     for (auto it = _actions.cbegin(); it != _actions.cend(); ++it) {

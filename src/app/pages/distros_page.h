@@ -7,8 +7,10 @@
 #include "kit/notification.h"
 #include "kit/scroll_page.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,7 @@ class IndeterminateProgressBar;
 namespace kelvane {
 
 class ActionWorker;
+class FileSizeWorker;
 
 /// The installed distributions as cards, with their actions, and the status polling that
 /// follows an opened console until the new state shows.
@@ -87,6 +90,10 @@ private:
     void _start_change(ActionWorker* worker, ChangeKind kind, const QString& name,
                        const QString& path = {});
     void _show_changes();
+    /// The cards' change lines, with the archive sizes read last.
+    void _show_change_lines();
+    /// Starts one read of the running exports' archive sizes, unless one still runs.
+    void _read_archive_sizes();
     /// After `removed` went: the card after it in `before`, or the one before it, or Refresh.
     void _focus_neighbour_of(const QString& removed, const QList<Distro>& before);
 
@@ -120,6 +127,9 @@ private:
     RunningChanges* _changes = nullptr;
     QList<const RunningChanges*> _watched;
     QTimer* _change_timer = nullptr; // ticks while a change runs: elapsed time, archive size
+    // The growing archives' sizes as last read, by path; read on a thread, one read at a time.
+    QHash<QString, qint64> _archive_sizes;
+    QPointer<FileSizeWorker> _size_reader;
     // A failed listing's banner, until a listing succeeds: it says why the page is as it is.
     kit::StandingNotice _listing_note;
 
@@ -148,7 +158,9 @@ public:
 
     /// Shows the changes running on this distribution (none: the card as built) and disables
     /// the actions they block.
-    void show_changes(const QList<RunningChange>& changes);
+    /// `archive_sizes`: the exports' archive sizes by path, as last read.
+    void show_changes(const QList<RunningChange>& changes,
+                      const QHash<QString, qint64>& archive_sizes = {});
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
