@@ -32,11 +32,20 @@ shoot() { # seed scale mode [tool args...]
     KSIM_DIR="$dir" QT_SCALE_FACTOR="$scale" "$tool" "${flags[@]}" "$@"
 }
 
+# The substitutes without wsl.exe and usbipd.exe: the pages' empty states.
+bare="$states/bare"
+mkdir -p "$bare"
+for f in "$sim"/*; do
+    case ${f##*/} in wsl.exe | usbipd.exe) ;; *) ln -s "$f" "$bare/" ;; esac
+done
+shoot_bare() { PATH="$bare:${PATH#"$sim:"}" shoot "$@"; }
+
 for size in 900x650 1100x720; do
     for scale in 1 1.5; do
         for mode in light dark; do
             shoot demo "$scale" "$mode" --size "$size"
             shoot empty "$scale" "$mode" --size "$size" --scenes distros-empty
+            shoot_bare empty "$scale" "$mode" --size "$size" --scenes no-wsl,no-wsl-install,no-usbipd
         done
     done
 done

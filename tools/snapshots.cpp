@@ -205,6 +205,10 @@ QList<Scene> all_scenes() {
          }},
         // Seeded with no distributions by the script.
         {"distros-empty", "DistrosPage", none},
+        // Run by the script without wsl.exe and usbipd.exe on the search path.
+        {"no-wsl", "DistrosPage", none},
+        {"no-wsl-install", "InstallPage", none},
+        {"no-usbipd", "UsbPage", none},
     };
     return scenes;
 }
@@ -250,7 +254,10 @@ int main(int argc, char** argv) {
 
     QList<Scene> scenes;
     for (const Scene& scene : all_scenes())
-        if (wanted.isEmpty() ? scene.name != "distros-empty" : wanted.contains(scene.name))
+        if (wanted.isEmpty()
+                ? !QStringList{"distros-empty", "no-wsl", "no-wsl-install", "no-usbipd"}.contains(
+                      scene.name)
+                : wanted.contains(scene.name))
             scenes << scene;
 
     kit::theme().set_mode(dark ? kit::Theme::Mode::dark : kit::Theme::Mode::light);
