@@ -21,6 +21,26 @@ QPoint centred_top_left(const QRect& available, const QSize& window) {
     return {centre.x() - window.width() / 2, centre.y() - window.height() / 2};
 }
 
+namespace {
+
+constexpr QSize design_size(1100, 720);
+constexpr QSize minimum_size(900, 650);
+// A Windows 11 title bar is 31 px tall at any scale, in Qt's scaled pixels. The window is not
+// shown yet when it is sized, so its own frame cannot be asked.
+constexpr int title_bar_height = 31;
+
+} // namespace
+
+QSize initial_window_size(const QRect& available) {
+    const QSize room(available.width(), available.height() - title_bar_height);
+    return design_size.boundedTo(room).expandedTo(minimum_size);
+}
+
+QPoint initial_window_pos(const QRect& available, const QSize& size) {
+    const QPoint p = centred_top_left(available, size + QSize(0, title_bar_height));
+    return {qMax(p.x(), available.left()), qMax(p.y(), available.top())};
+}
+
 QString choose_icon_path(const QString& asset_root) {
     const QDir root(asset_root);
     for (const char* candidate : {"assets/icon/icon.ico", "assets/icon/icon.png"}) {
@@ -38,8 +58,7 @@ MainWindow::MainWindow() {
 
 void MainWindow::_init_window() {
     setWindowTitle(QStringLiteral("Kelvane"));
-    setMinimumSize(900, 650);
-    resize(1100, 720);
+    setMinimumSize(minimum_size);
 
     QScreen* screen = nullptr;
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -47,8 +66,12 @@ void MainWindow::_init_window() {
         screen = QGuiApplication::screenAt(screens.first()->geometry().center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
+    // A large scale on a small screen (1.5 on 1920 x 1080) leaves less room than the design
+    // size: the window starts smaller, whole on the screen.
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    resize(screen ? initial_window_size(available) : design_size);
     if (screen)
-        move(centred_top_left(screen->availableGeometry(), size()));
+        move(initial_window_pos(available, size()));
 }
 
 void MainWindow::_init_navigation() {
@@ -125,8 +148,7 @@ void MainWindow::_ask_close_anyway() {
         return;
     // Closing anyway cuts the changes half-way (an export leaves an incomplete archive): Enter
     // alone keeps waiting.
-    kit::ConfirmDialog question(QStringLiteral("Close Kelvane now?"), close_anyway_text(changes),
-                                this,
+    kit::ConfirmDialog question(QStringLiteral("Close Kelvane"), close_anyway_text(changes), this,
                                 {.confirm_text = QStringLiteral("Close Anyway"),
                                  .default_answer = kit::DefaultAnswer::cancel,
                                  .cancel_text = QStringLiteral("Keep Waiting")});

@@ -59,6 +59,15 @@ private:
 /// halves rounded down, not clamped to the screen).
 QPoint centred_top_left(const QRect& available, const QSize& window);
 
+/// The first window's size on a screen whose available area is `available`: the design size,
+/// made smaller (never below the minimum) where that area less a title bar holds less.
+QSize initial_window_size(const QRect& available);
+
+/// Where the first window of `size` goes: its frame centred on `available` (`centred_top_left`),
+/// moved down or right where it would start above or left of that area, so that its title bar
+/// can be reached.
+QPoint initial_window_pos(const QRect& available, const QSize& size);
+
 /// assets/icon/icon.ico below `asset_root`, else assets/icon/icon.png, else an empty text.
 QString choose_icon_path(const QString& asset_root);
 

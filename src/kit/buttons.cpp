@@ -3,6 +3,7 @@
 #include "kit/detail.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -92,6 +93,10 @@ void paint_surface(QPainter& p, const QRect& rect, Look look, const ButtonState&
         p, rect, rect,
         detail::PatternKey{1, state, quint64(theme().is_dark()), 0, 0, qCeil(radius) + 1}, draw,
         QRectF(rect));
+}
+
+bool is_enter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
 } // namespace
@@ -225,6 +230,18 @@ void PushButton::changeEvent(QEvent* event) {
         setFocus(_parked_ring ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
+// Outside a dialog Qt's buttons ignore Enter; the event would travel on to the card or page
+// under the button, which would do something else.
+void PushButton::keyPressEvent(QKeyEvent* event) {
+    if (is_enter(event) && !autoDefault() && !isDefault()) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void PushButton::leaveEvent(QEvent* event) {
     QPushButton::leaveEvent(event);
     update();
@@ -300,6 +317,16 @@ void ToolButton::focusOutEvent(QFocusEvent* event) {
 void ToolButton::enterEvent(QEnterEvent* event) {
     QToolButton::enterEvent(event);
     update();
+}
+
+void ToolButton::keyPressEvent(QKeyEvent* event) {
+    if (is_enter(event)) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 void ToolButton::leaveEvent(QEvent* event) {

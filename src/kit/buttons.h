@@ -10,6 +10,8 @@
 
 namespace kit {
 
+/// Enter and Space both press a focused button, as on Windows. In a dialog Enter keeps Qt's
+/// rule (the focused auto-default button, else the default one).
 class PushButton : public QPushButton {
     Q_OBJECT
 public:
@@ -28,6 +30,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool _primary = false;
@@ -73,6 +76,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::optional<Icon> _icon;

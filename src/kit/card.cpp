@@ -2,6 +2,7 @@
 
 #include "kit/detail.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QVariant>
 
 #include <QStyle>
 #include <QStyleOption>
@@ -62,6 +64,7 @@ void CardWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CardWidget::set_keyboard_pressable(bool pressable) {
+    _keyboard_pressable = pressable;
     setFocusPolicy(pressable ? Qt::StrongFocus : Qt::NoFocus);
 }
 
@@ -83,7 +86,7 @@ void CardWidget::_press_from_keyboard(QEvent::Type type) {
 }
 
 void CardWidget::keyPressEvent(QKeyEvent* event) {
-    if (focusPolicy() == Qt::NoFocus) {
+    if (!_keyboard_pressable) {
         QFrame::keyPressEvent(event);
         return;
     }
@@ -98,8 +101,14 @@ void CardWidget::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
         // Along a column of pressable cards, as in a list.
-        if (CardWidget* next = _neighbour(event->key() == Qt::Key_Down ? 1 : -1)) {
+        const int step = event->key() == Qt::Key_Down  ? 1
+                         : event->key() == Qt::Key_Up  ? -1
+                         : event->key() == Qt::Key_End ? int(QWIDGETSIZE_MAX)
+                                                       : -int(QWIDGETSIZE_MAX);
+        if (CardWidget* next = _neighbour(step)) {
             next->setFocus(Qt::TabFocusReason);
             for (QWidget* w = next->parentWidget(); w; w = w->parentWidget()) {
                 if (auto* area = qobject_cast<QScrollArea*>(w)) {
@@ -110,6 +119,7 @@ void CardWidget::keyPressEvent(QKeyEvent* event) {
         }
         event->accept();
         return;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!event->isAutoRepeat()) {
@@ -132,13 +142,16 @@ CardWidget* CardWidget::_neighbour(int step) const {
         return nullptr;
     QList<CardWidget*> column;
     for (auto* c : parentWidget()->findChildren<CardWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (c->isVisible() && c->focusPolicy() != Qt::NoFocus)
+        if (c->isVisible() && c->_keyboard_pressable)
             column << c;
     }
+    if (column.isEmpty())
+        return nullptr;
     std::sort(column.begin(), column.end(),
               [](const CardWidget* a, const CardWidget* b) { return a->y() < b->y(); });
-    const qsizetype i = column.indexOf(const_cast<CardWidget*>(this)) + step;
-    return i >= 0 && i < column.size() ? column.at(i) : nullptr;
+    const qsizetype i = qBound(qsizetype(0), column.indexOf(const_cast<CardWidget*>(this)) + step,
+                               column.size() - 1);
+    return column.at(i) == this ? nullptr : column.at(i);
 }
 
 void CardWidget::keyReleaseEvent(QKeyEvent* event) {
@@ -199,6 +212,81 @@ void CardWidget::paintEvent(QPaintEvent* event) {
     }
     if (_focus_visible && hasFocus())
         detail::draw_focus_ring(p, rect(), card_radius);
+}
+
+namespace {
+
+constexpr char roving_policy[] = "kit_roving_policy"; // a control's own focus policy
+
+/// Keeps one card of a column (and its controls) in the Tab order: the one the focus was last in.
+class RovingTabStop : public QObject {
+public:
+    explicit RovingTabStop(QWidget* column)
+        : QObject(column)
+        , _column(column) {
+        setObjectName(QStringLiteral("kit_roving_tab_stop"));
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (!now || !_column->isAncestorOf(now))
+                return;
+            for (QWidget* w = now; w && w != _column; w = w->parentWidget()) {
+                if (auto* card = qobject_cast<CardWidget*>(w);
+                    card && card->parentWidget() == _column && card->is_keyboard_pressable()) {
+                    make_current(card);
+                    return;
+                }
+            }
+        });
+    }
+
+    void make_current(CardWidget* current) {
+        if (current == _current)
+            return;
+        _current = current;
+        for (auto* card : _column->findChildren<CardWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!card->is_keyboard_pressable())
+                continue;
+            const bool tab = card == current;
+            card->setFocusPolicy(tab ? Qt::StrongFocus : Qt::ClickFocus);
+            for (QWidget* control : card->findChildren<QWidget*>()) {
+                QVariant own = control->property(roving_policy);
+                if (!own.isValid()) {
+                    if (!(control->focusPolicy() & Qt::TabFocus))
+                        continue;
+                    own = int(control->focusPolicy());
+                    control->setProperty(roving_policy, own);
+                }
+                control->setFocusPolicy(tab ? Qt::FocusPolicy(own.toInt()) : Qt::ClickFocus);
+            }
+        }
+    }
+
+private:
+    QWidget* _column;
+    QPointer<CardWidget> _current;
+};
+
+} // namespace
+
+void roving_tab_stop(QWidget* column) {
+    // Found by name: the class has no meta-object of its own for findChild to tell it by.
+    auto* roving = static_cast<RovingTabStop*>(column->findChild<QObject*>(
+        QStringLiteral("kit_roving_tab_stop"), Qt::FindDirectChildrenOnly));
+    if (!roving)
+        roving = new RovingTabStop(column);
+    CardWidget* first = nullptr;
+    for (auto* card : column->findChildren<CardWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!card->is_keyboard_pressable())
+            continue;
+        if (card->hasFocus() || card->isAncestorOf(column->window()->focusWidget())) {
+            first = card;
+            break;
+        }
+        // Laid out top to bottom in the order added: the first child is the top card.
+        if (!first)
+            first = card;
+    }
+    if (first)
+        roving->make_current(first);
 }
 
 SimpleCardWidget::SimpleCardWidget(QWidget* parent)

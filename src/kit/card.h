@@ -15,8 +15,9 @@ public:
     /// Takes the focus (Tab and click), shows the focus ring for keyboard focus, and Enter or
     /// Space presses it: the card's mousePressEvent gets a left press at its centre, exactly
     /// as from the mouse, and its mouseReleaseEvent the release. Up and Down move the focus
-    /// along the pressable cards beside it.
+    /// along the pressable cards beside it, Home and End to the first and the last.
     void set_keyboard_pressable(bool pressable);
+    bool is_keyboard_pressable() const { return _keyboard_pressable; }
     bool focus_ring_visible() const { return _focus_visible; }
 
     /// A 2 px border in the selection colour, drawn inside the card so its content stays put.
@@ -46,7 +47,14 @@ private:
     bool _focus_visible = false;
     bool _selection_border = false;
     bool _space_down = false;
+    bool _keyboard_pressable = false;
 };
+
+/// Makes the pressable cards of `column` one Tab stop, as a list is: Tab reaches the card that
+/// last had the focus there (at first the first card) and that card's own controls, then
+/// leaves the column; the arrows, Home and End move between the cards. Call it once the
+/// column's cards are in place.
+void roving_tab_stop(QWidget* column);
 
 /// Rounded panel without hover or press reactions.
 class SimpleCardWidget : public QFrame {

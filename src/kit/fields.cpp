@@ -81,6 +81,20 @@ void ComboBox::paintEvent(QPaintEvent*) {
     const int s = 16;
     kit::icon(Icon::chevron_down, c)
         .paint(&painter, QRect(width() - 32 + 8, (height() - s) / 2, s, s));
+    if (_focus_visible && hasFocus())
+        detail::draw_focus_ring(painter, rect(), 5);
+}
+
+void ComboBox::focusInEvent(QFocusEvent* event) {
+    _focus_visible = detail::ring_after_focus_in(_focus_visible, event->reason());
+    QComboBox::focusInEvent(event);
+    update();
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event) {
+    _focus_visible = detail::ring_after_focus_out(_focus_visible, event->reason());
+    QComboBox::focusOutEvent(event);
+    update();
 }
 
 // --- CheckBox ---
@@ -224,7 +238,39 @@ TableWidget::TableWidget(QWidget* parent)
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setMinimumHeight(36);
     setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false); // Tab goes on to the controls after the table
     setItemDelegate(new RowDelegate(this));
+}
+
+QModelIndex TableWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Whole rows are what this table selects: Home and End go up and down, not sideways.
+    if (selectionBehavior() == SelectRows && rowCount() > 0 &&
+        (action == MoveHome || action == MoveEnd)) {
+        const int column = qMax(0, currentIndex().column());
+        return model()->index(action == MoveHome ? 0 : rowCount() - 1, column);
+    }
+    return QTableWidget::moveCursor(action, modifiers);
+}
+
+void TableWidget::paintEvent(QPaintEvent* event) {
+    QTableWidget::paintEvent(event);
+    if (_focus_visible && hasFocus()) {
+        QPainter p(viewport());
+        p.setRenderHint(QPainter::Antialiasing);
+        detail::draw_focus_ring(p, viewport()->rect(), 4);
+    }
+}
+
+void TableWidget::focusInEvent(QFocusEvent* event) {
+    _focus_visible = detail::ring_after_focus_in(_focus_visible, event->reason());
+    QTableWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void TableWidget::focusOutEvent(QFocusEvent* event) {
+    _focus_visible = detail::ring_after_focus_out(_focus_visible, event->reason());
+    QTableWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 } // namespace kit

@@ -30,8 +30,15 @@ class ComboBox : public QComboBox {
 public:
     explicit ComboBox(QWidget* parent = nullptr);
 
+    bool focus_ring_visible() const { return _focus_visible; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool _focus_visible = false;
 };
 
 class CheckBox : public QCheckBox {
@@ -54,10 +61,22 @@ private:
     bool _focus_visible = false;
 };
 
+/// A table that is one Tab stop: Tab leaves it (the arrows move inside), Home and End go to
+/// the first and the last row, and keyboard focus draws the focus ring round it.
 class TableWidget : public QTableWidget {
     Q_OBJECT
 public:
     explicit TableWidget(QWidget* parent = nullptr);
+    bool focus_ring_visible() const { return _focus_visible; }
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool _focus_visible = false;
 };
 
 } // namespace kit

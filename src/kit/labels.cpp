@@ -166,6 +166,40 @@ QSize SubtitleLabel::minimumSizeHint() const {
     return cached_hint(this, Hint::minimum, [this] { return QLabel::minimumSizeHint(); });
 }
 
+ElidedSubtitleLabel::ElidedSubtitleLabel(const QString& text, QWidget* parent)
+    : SubtitleLabel(text, parent) {
+    setTextFormat(Qt::PlainText);
+    setAccessibleName(text);
+}
+
+// A few letters and the ellipsis: a name is still told apart from its neighbours.
+QSize ElidedSubtitleLabel::minimumSizeHint() const {
+    constexpr int shortest_letters = 4;
+    const QFontMetrics fm(font());
+    const QString shortest = text().left(shortest_letters) + QChar(0x2026);
+    return {qMin(fm.horizontalAdvance(shortest), SubtitleLabel::sizeHint().width()),
+            SubtitleLabel::minimumSizeHint().height()};
+}
+
+QString ElidedSubtitleLabel::shown_text() const {
+    if (detail::text_width(font(), text()) <= contentsRect().width())
+        return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+void ElidedSubtitleLabel::resizeEvent(QResizeEvent* event) {
+    SubtitleLabel::resizeEvent(event);
+    setToolTip(is_elided() ? text() : QString());
+}
+
+void ElidedSubtitleLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.setFont(font());
+    p.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, shown_text());
+}
+
 QSize BodyLabel::sizeHint() const {
     return cached_hint(this, Hint::size, [this] { return QLabel::sizeHint(); });
 }

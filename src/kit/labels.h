@@ -23,6 +23,21 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 };
+/// A subtitle that never widens its row past the room it gets: a text too long for its width
+/// ends in "…", the whole text in its tooltip and its accessible name.
+class ElidedSubtitleLabel : public SubtitleLabel {
+    Q_OBJECT
+public:
+    explicit ElidedSubtitleLabel(const QString& text = {}, QWidget* parent = nullptr);
+    QSize minimumSizeHint() const override;
+    /// What shows at the present width.
+    QString shown_text() const;
+    bool is_elided() const { return shown_text() != text(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
 class BodyLabel : public QLabel {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "kit/buttons.h"
 #include "kit/detail.h"
 #include "kit/icons.h"
+#include "kit/scroll_page.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -103,38 +104,48 @@ int natural_width(const Notification* n) {
            longest + spacing + 32 + m.right() + 4;
 }
 
-int height_for(Notification* n, int width) {
-    QLayout* l = n->layout();
-    return qMax(min_height, l->hasHeightForWidth() ? l->totalHeightForWidth(width)
-                                                   : l->totalSizeHint().height());
+/// `text` cut to what `lines` lines of `width` hold in `font`, ending in "…".
+QString elided_to_lines(const QString& text, const QFont& font, int width, int lines) {
+    const QFontMetrics fm(font);
+    // Half a line of slack: a line's box may be taller than the spacing between lines.
+    const int limit = lines * fm.lineSpacing() + fm.lineSpacing() / 2;
+    const auto fits = [&](const QString& t) {
+        return fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, t).height() <= limit;
+    };
+    if (fits(text))
+        return text;
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) { // the longest prefix that fits with the ellipsis
+        const qsizetype mid = (low + high + 1) / 2;
+        if (fits(text.left(mid).trimmed() + QChar(0x2026)))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return text.left(low).trimmed() + QChar(0x2026);
 }
 
-/// Keeps the page's banners in their band (or stacked top-down, centred, without one) and
-/// above the page's other children.
+/// Keeps the page's banners in its notification row (or, without one, stacked top-down,
+/// centred, above the page's other children).
 class NotificationStack : public QObject {
 public:
-    explicit NotificationStack(QWidget* page)
-        : QObject(page)
-        , _page(page) {
+    NotificationStack(QWidget* host, QWidget* row)
+        : QObject(host)
+        , _host(host)
+        , _row(row) {
         setObjectName(QStringLiteral("kit_notification_stack"));
-        page->installEventFilter(this);
+        (row ? row : host)->installEventFilter(this);
     }
 
-    void set_band(QWidget* band) {
-        if (_band)
-            _band->removeEventFilter(this);
-        _band = band;
-        if (band)
-            band->installEventFilter(this);
-        relayout();
-    }
-
-    static NotificationStack* of(QWidget* page) {
-        if (auto* s = page->findChild<NotificationStack*>(QStringLiteral("kit_notification_stack"),
+    static NotificationStack* of(QWidget* host, QWidget* row) {
+        if (auto* s = host->findChild<NotificationStack*>(QStringLiteral("kit_notification_stack"),
                                                           Qt::FindDirectChildrenOnly))
             return s;
-        return new NotificationStack(page);
+        return new NotificationStack(host, row);
     }
+
+    QWidget* parent_for_banners() const { return _row ? _row : _host; }
 
     void add(Notification* n) {
         _items.append(n);
@@ -151,72 +162,65 @@ public:
         _items.removeAll(nullptr);
         if (_items.isEmpty())
             return;
-        if (_band && _page->isAncestorOf(_band))
-            layout_in_band();
+        if (_row)
+            layout_in_row();
         else
             layout_stacked();
     }
 
+private:
     void layout_stacked() {
-        const int avail = qMax(0, _page->width() - 2 * side_margin);
+        const int avail = qMax(0, _host->width() - 2 * side_margin);
         int y = top_margin;
         for (const QPointer<Notification>& n : std::as_const(_items)) {
             const int w = qBound(qMin(min_width, avail), natural_width(n), avail);
-            const int h = height_for(n, w);
-            n->setGeometry((_page->width() - w) / 2, y, w, h);
+            const int h = n->fit_to(w, QWIDGETSIZE_MAX);
+            n->setGeometry((_host->width() - w) / 2, y, w, h);
             n->setVisible(true);
             n->raise();
             y += h + gap;
         }
     }
 
-    // The band's place on the page, as if the page were not scrolled: banners stay at the top.
-    QRect band_rect() const {
-        QPoint origin = _band->mapTo(_page, QPoint(0, 0));
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(_page))
-            origin.ry() += area->verticalScrollBar()->value();
-        return {origin, _band->size()};
-    }
-
-    // Newest at the band's right end, older ones leftwards while they fit in two lines. A
-    // banner that needs more than two lines in the band may also use the room over the title
-    // (no control), so that it grows no deeper than the header.
-    void layout_in_band() {
-        const QRect band = band_rect();
-        // The banner's and its labels' margins around two lines of body text.
-        const int two_lines =
-            2 * 8 + 2 * 6 + 2 * QFontMetrics(theme().font(Theme::Type::body)).lineSpacing();
-        const int y = qMax(gap / 2, band.center().y() - min_height / 2 + 1);
-        int right = band.right() + 1;
-        int left_limit = band.left();
+    // Newest first, from the left, while each gets its natural width or at least the minimum;
+    // the rest wait, hidden, their time stopped. With the pointer in the row the shown banners
+    // keep their places, and a waiting one may only take the free room to their right.
+    void layout_in_row() {
+        const bool frozen = _row->underMouse();
+        const int avail = _row->width();
+        int x = 0;
+        if (frozen) {
+            for (const QPointer<Notification>& n : std::as_const(_items)) {
+                if (n->isVisibleTo(_row))
+                    x = qMax(x, n->geometry().right() + 1 + gap);
+            }
+        }
         bool room = true;
         for (auto it = _items.crbegin(); it != _items.crend(); ++it) {
             Notification* n = *it;
-            int w = qMin(natural_width(n), right - left_limit);
-            int h = height_for(n, w);
-            if (h > two_lines && it == _items.crbegin()) {
-                left_limit = side_margin;
-                w = qMin(natural_width(n), right - left_limit);
-                h = height_for(n, w);
-            }
-            const bool fits = room && w >= qMin(min_width, band.width()) && h <= two_lines;
-            if (!fits && it != _items.crbegin()) {
-                room = false; // keeps the order: nothing older shows beside a hidden one
+            if (frozen && n->isVisibleTo(_row))
+                continue;
+            const int natural = natural_width(n);
+            const int w = qMin(natural, avail - x);
+            room = room && w > 0 && w >= qMin(min_width, natural);
+            if (!room) {
                 n->setVisible(false);
                 continue;
             }
-            n->setGeometry(right - w, y, w, h);
+            const int h = n->fit_to(w, _row->height());
+            n->setGeometry(x, 0, w, h);
             n->setVisible(true);
-            n->raise();
-            right -= w + gap;
+            x += w + gap;
         }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == _band && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-            relayout();
-        if (watched == _page) {
+        if (watched == _row) {
+            // Leaving the row lets the banners take their order again.
+            if (event->type() == QEvent::Resize || event->type() == QEvent::Leave)
+                relayout();
+        } else if (watched == _host) {
             if (event->type() == QEvent::Resize) {
                 relayout();
             } else if (event->type() == QEvent::ChildAdded && !_raise_pending) {
@@ -235,8 +239,8 @@ protected:
     }
 
 private:
-    QWidget* _page;
-    QPointer<QWidget> _band;
+    QWidget* _host;
+    QWidget* _row;
     QList<QPointer<Notification>> _items;
     bool _raise_pending = false;
 };
@@ -250,6 +254,12 @@ QWidget* host_for(QWidget* page) {
         }
     }
     return page;
+}
+
+QWidget* row_of(QWidget* host) {
+    if (auto* page = qobject_cast<ScrollPage*>(host))
+        return page->notification_row();
+    return nullptr;
 }
 
 QLabel* make_label(const QString& text, Theme::Type type, QWidget* parent) {
@@ -277,34 +287,34 @@ Notification* Notification::show(QWidget* page, NotificationKind kind, const QSt
     if (!page)
         return nullptr;
     QWidget* host = host_for(page);
-    auto* n = new Notification(host, kind, title, content, duration_ms);
-    n->QFrame::show();
-    NotificationStack::of(host)->add(n);
-    if (duration_ms > 0)
-        QTimer::singleShot(duration_ms, n, [n] { n->close_now(); });
+    NotificationStack* stack = NotificationStack::of(host, row_of(host));
+    auto* n = new Notification(stack->parent_for_banners(), kind, title, content, duration_ms);
+    n->hide(); // the stack shows it once it has room
+    stack->add(n);
     return n;
 }
 
-void Notification::set_band(QWidget* page, QWidget* band) {
-    if (page)
-        NotificationStack::of(host_for(page))->set_band(band);
+int Notification::row_height() {
+    // The banner's and its labels' margins around two lines of body text.
+    return 2 * 8 + 2 * 6 + 2 * QFontMetrics(theme().font(Theme::Type::body)).lineSpacing();
 }
 
-QWidget* Notification::add_band(QWidget* page, QBoxLayout* row) {
-    auto* band = new QWidget(row->parentWidget());
-    band->setObjectName(QStringLiteral("kit_notification_band"));
-    band->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    band->setMinimumWidth(0);
-    row->addWidget(band, 1);
-    set_band(page, band);
-    return band;
+QWidget* Notification::make_row(QWidget* parent) {
+    detail::ensure_theme();
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("kit_notification_row"));
+    row->setFixedHeight(row_height());
+    row->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return row;
 }
 
 Notification::Notification(QWidget* page, NotificationKind kind, const QString& title,
                            const QString& content, int duration_ms)
     : QFrame(page)
     , _kind(kind)
-    , _duration_ms(duration_ms) {
+    , _duration_ms(duration_ms)
+    , _full_content(content)
+    , _remaining_ms(duration_ms) {
     detail::ensure_theme();
     setObjectName(QStringLiteral("kit_notification"));
     setFocusPolicy(Qt::NoFocus);
@@ -342,6 +352,10 @@ Notification::Notification(QWidget* page, NotificationKind kind, const QString& 
     layout->addWidget(_close, 0, Qt::AlignTop);
     connect(_close, &QToolButton::clicked, this, &Notification::close_now);
 
+    _clock = new QTimer(this);
+    _clock->setSingleShot(true);
+    connect(_clock, &QTimer::timeout, this, &Notification::close_now);
+
     detail::repaint_on_theme_change(this);
 }
 
@@ -349,8 +363,74 @@ QString Notification::title() const {
     return _title->text();
 }
 
-QString Notification::content() const {
-    return _content->text();
+int Notification::remaining_ms() const {
+    if (!_clock->isActive())
+        return _remaining_ms;
+    return qMax(0, _remaining_ms - int(_running.elapsed()));
+}
+
+int Notification::fit_to(int width, int max_height) {
+    QLayout* l = layout();
+    const auto height_at = [l, width] {
+        l->invalidate();
+        return qMax(min_height, l->hasHeightForWidth() ? l->totalHeightForWidth(width)
+                                                       : l->totalSizeHint().height());
+    };
+    if (_content->text() != _full_content)
+        _content->setText(_full_content);
+    _content->setToolTip(QString());
+    const int h = height_at();
+    if (h <= max_height)
+        return h;
+    // The content's width beside the symbol, the title and the close button.
+    const QMargins m = l->contentsMargins();
+    const int beside = m.left() + m.right() + icon_px + 3 * l->spacing() +
+                       _title->sizeHint().width() + _close->sizeHint().width();
+    const int line = QFontMetrics(_content->font()).lineSpacing();
+    const int lines =
+        qMax(1, (max_height - m.top() - m.bottom() - _content->contentsMargins().top() -
+                 _content->contentsMargins().bottom()) /
+                    line);
+    _content->setText(
+        elided_to_lines(_full_content, _content->font(), qMax(1, width - beside), lines));
+    _content->setToolTip(_full_content);
+    return qMin(height_at(), max_height);
+}
+
+void Notification::_update_clock() {
+    if (_duration_ms <= 0 || _closed)
+        return;
+    const bool seen = isVisible() && !_hovered;
+    if (seen && !_clock->isActive()) {
+        _running.start();
+        _clock->start(qMax(0, _remaining_ms));
+    } else if (!seen && _clock->isActive()) {
+        _remaining_ms = qMax(0, _remaining_ms - int(_running.elapsed()));
+        _clock->stop();
+    }
+}
+
+void Notification::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    _update_clock();
+}
+
+void Notification::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    _update_clock();
+}
+
+// Read at leisure: the time stands while the pointer rests on the banner.
+void Notification::enterEvent(QEnterEvent* event) {
+    QFrame::enterEvent(event);
+    _hovered = true;
+    _update_clock();
+}
+
+void Notification::leaveEvent(QEvent* event) {
+    QFrame::leaveEvent(event);
+    _hovered = false;
+    _update_clock();
 }
 
 bool Notification::eventFilter(QObject* watched, QEvent* event) {
@@ -373,6 +453,7 @@ void Notification::close_now() {
     if (_closed)
         return;
     _closed = true;
+    _clock->stop();
     // Hiding the focused close button would send the focus round to the window's first
     // widget; it stays on the page instead.
     if (window()->focusWidget() == _close) {

@@ -1,39 +1,50 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFrame>
 
 class QBoxLayout;
 class QLabel;
+class QTimer;
 class QToolButton;
 
 namespace kit {
 
 enum class NotificationKind { success, info, warning, error };
 
-/// Transient banner at the top of the widget that raises it. Banners never overlap each other.
-/// A page that names its header's free room (`set_band`, `add_band`) gets them there, beside its
-/// title and clear of its controls: the newest at the right, older ones to its left while there is
-/// room, the rest set aside until room frees. Otherwise they stack down from the top, centred.
+/// Transient banner of a page. On a page with a notification row (ScrollPage::add_head_row)
+/// banners sit in that row under the header, newest at the left, older ones to its right while
+/// they fit; the rest wait. Anywhere else they stack down from the top, centred.
+///
+/// A banner's time runs only while it can be seen: not while it waits for room, while its page
+/// is not the one shown, or while the pointer rests on it; so none expires unseen. While the
+/// pointer is in the row, the banners there stay where they are (a new one only takes free room
+/// beside them). A content too long for the row's two lines ends in "…", whole in its tooltip.
 /// Showing one never takes the keyboard focus; its close button is reached by Tab, and Enter,
 /// Space or Escape on it closes the banner.
 class Notification : public QFrame {
     Q_OBJECT
 public:
-    /// Shows a notification over `page`; gone after `duration_ms` (<= 0: until closed).
+    /// Shows a notification on `page`; gone after `duration_ms` of being seen (<= 0: until
+    /// closed).
     static Notification* show(QWidget* page, NotificationKind kind, const QString& title,
                               const QString& content, int duration_ms);
-    /// The room for `page`'s banners: a widget of its header row (the stretch beside the
-    /// title), so that banners cover no control.
-    static void set_band(QWidget* page, QWidget* band);
-    /// Adds a stretching band to `row` and makes it `page`'s band; returns it.
-    static QWidget* add_band(QWidget* page, QBoxLayout* row);
+    /// A notification row for a page's head: the height of a banner of two lines, kept.
+    static QWidget* make_row(QWidget* parent);
+    /// The height a notification row keeps.
+    static int row_height();
 
     NotificationKind kind() const { return _kind; }
     QString title() const;
-    QString content() const;
+    QString content() const { return _full_content; }
     int duration_ms() const { return _duration_ms; }
+    /// The time left to be seen.
+    int remaining_ms() const;
     QToolButton* close_button() const { return _close; }
     void close_now();
+    /// Fits the banner to `width` (a content too long for two lines elided) and returns the
+    /// height it needs there.
+    int fit_to(int width, int max_height);
 
 signals:
     void closed();
@@ -41,15 +52,26 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     Notification(QWidget* page, NotificationKind kind, const QString& title, const QString& content,
                  int duration_ms);
+    void _update_clock();
+
     NotificationKind _kind;
     int _duration_ms;
+    QString _full_content;
     QLabel* _title;
     QLabel* _content;
     QToolButton* _close;
+    QTimer* _clock;
+    QElapsedTimer _running;
+    int _remaining_ms;
+    bool _hovered = false;
     bool _closed = false;
 };
 

@@ -1,8 +1,11 @@
 #include "kit/scroll_page.h"
 
 #include "kit/detail.h"
+#include "kit/notification.h"
 
+#include <QEvent>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace kit {
 
@@ -10,6 +13,8 @@ ScrollPage::ScrollPage(QWidget* parent)
     : QScrollArea(parent) {
     detail::ensure_theme();
     setFrameShape(QFrame::NoFrame);
+    // Not a Tab stop of its own: it draws no focus and the controls inside it take the keys.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     // Transparent all the way down, so the navigation window's content layer shows through.
     setAutoFillBackground(false);
@@ -25,6 +30,62 @@ void ScrollPage::set_content(QWidget* content) {
     setWidgetResizable(true);
     if (content)
         content->setAutoFillBackground(false); // setWidget() turns it on
+}
+
+void ScrollPage::add_head_row(QLayout* row, const QMargins& margins) {
+    if (!_head) {
+        _head = new QWidget(this);
+        _head->setObjectName(QStringLiteral("kit_page_head"));
+        auto* column = new QVBoxLayout(_head);
+        column->setContentsMargins(margins);
+        column->setSpacing(12);
+        _notification_row = Notification::make_row(_head);
+        column->addWidget(_notification_row);
+        _head->installEventFilter(this);
+        _head->show();
+    }
+    auto* column = static_cast<QVBoxLayout*>(_head->layout());
+    column->insertLayout(column->count() - 1, row);
+    _place_fixed_parts();
+}
+
+void ScrollPage::set_foot(QWidget* foot) {
+    _foot = foot;
+    foot->setParent(this);
+    foot->installEventFilter(this);
+    foot->show();
+    _place_fixed_parts();
+}
+
+void ScrollPage::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    _place_fixed_parts();
+}
+
+bool ScrollPage::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == _head || watched == _foot) &&
+        (event->type() == QEvent::LayoutRequest || event->type() == QEvent::ShowToParent ||
+         event->type() == QEvent::HideToParent))
+        _place_fixed_parts();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+// The head and the foot take their height from the viewport's margins, over the whole width.
+void ScrollPage::_place_fixed_parts() {
+    const auto height_of = [this](QWidget* part) {
+        if (!part || part->isHidden())
+            return 0;
+        QLayout* l = part->layout();
+        return l && l->hasHeightForWidth() ? l->totalHeightForWidth(width())
+                                           : part->sizeHint().height();
+    };
+    const int top = height_of(_head);
+    const int bottom = height_of(_foot);
+    setViewportMargins(0, top, 0, bottom);
+    if (_head)
+        _head->setGeometry(0, 0, width(), top);
+    if (_foot)
+        _foot->setGeometry(0, height() - bottom, width(), bottom);
 }
 
 namespace {
@@ -47,9 +108,10 @@ bool adjacent_in_tab_order(const QList<QWidget*>& widgets) {
 
 void follow_in_tab_order(QWidget* anchor, QWidget* container) {
     QList<QWidget*> inside;
+    // Those passed by Tab now too (a list's other items): they may take Tab later.
     for (QWidget* w = container->nextInFocusChain(); w && w != container;
          w = w->nextInFocusChain()) {
-        if (container->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+        if (container->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus)
             inside << w;
     }
     if (inside.isEmpty())

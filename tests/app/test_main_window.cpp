@@ -56,6 +56,8 @@ class TestMainWindow : public QObject {
 private slots:
     void centring_data();
     void centring();
+    void first_window_fits_the_screen_data();
+    void first_window_fits_the_screen();
     void icon_choice_data();
     void icon_choice();
     void window_geometry_and_title();
@@ -96,6 +98,32 @@ void TestMainWindow::centring() {
     QCOMPARE(kelvane::centred_top_left(available, window), top_left);
 }
 
+void TestMainWindow::first_window_fits_the_screen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("full hd, scale 1") << QRect(0, 0, 1920, 1032) << QSize(1100, 720);
+    // 1920 x 1080 with its 48 px task bar, at 1.5: 1280 x 688 in scaled pixels.
+    QTest::newRow("full hd, scale 1.5") << QRect(0, 0, 1280, 688) << QSize(1100, 657);
+    QTest::newRow("task bar on top, scale 1.5") << QRect(0, 32, 1280, 688) << QSize(1100, 657);
+    QTest::newRow("never below the minimum") << QRect(0, 0, 800, 600) << QSize(900, 650);
+}
+
+// The design size where it fits, else as much as fits; title bar and window inside the area.
+void TestMainWindow::first_window_fits_the_screen() {
+    QFETCH(QRect, available);
+    QFETCH(QSize, size);
+    QCOMPARE(kelvane::initial_window_size(available), size);
+    if (size.width() > available.width())
+        return; // the minimum wins on a screen that small
+    const QPoint pos = kelvane::initial_window_pos(available, size);
+    const QRect framed(pos, size + QSize(0, 31));
+    QVERIFY2(available.contains(framed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(framed.x())
+                                                        .arg(framed.y())
+                                                        .arg(framed.width())
+                                                        .arg(framed.height())));
+}
+
 void TestMainWindow::icon_choice_data() {
     QTest::addColumn<bool>("ico");
     QTest::addColumn<bool>("png");
@@ -129,10 +157,10 @@ void TestMainWindow::window_geometry_and_title() {
     MainWindow& window = sim.window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Kelvane"));
     QCOMPARE(window.minimumSize(), QSize(900, 650));
-    QCOMPARE(window.size(), QSize(1100, 720));
     QScreen* screen = QGuiApplication::primaryScreen();
     QVERIFY(screen);
-    QCOMPARE(window.pos(), kelvane::centred_top_left(screen->availableGeometry(), window.size()));
+    QCOMPARE(window.size(), kelvane::initial_window_size(screen->availableGeometry()));
+    QCOMPARE(window.pos(), kelvane::initial_window_pos(screen->availableGeometry(), window.size()));
     QVERIFY(!window.parentWidget());
 
     window.resize(400, 300);
@@ -435,14 +463,21 @@ void TestMainWindow::focus_kept_across_a_rebuild() {
     QTRY_VERIFY_WITH_TIMEOUT(window.distros_page->findChildren<kelvane::DistroCard*>().size() > 1,
                              15000);
     QTRY_VERIFY(focused());
-    QVERIFY(press_until(Qt::Key_Tab, [&](QWidget* w) {
-        auto* card = qobject_cast<kelvane::DistroCard*>(
-            qobject_cast<kelvane::DistroCard*>(w) ? w : w->parentWidget());
-        if (!card || card->distro.name != QLatin1String("Debian"))
-            return false;
-        auto* b = qobject_cast<QAbstractButton*>(w);
-        return button.isEmpty() ? w == card : b && (b->text() == button || b->toolTip() == button);
+    // The column is one Tab stop: Tab to the first card, Down to Debian, Tab into its buttons.
+    QVERIFY(
+        press_until(Qt::Key_Tab, [](QWidget* w) { return qobject_cast<kelvane::DistroCard*>(w); }));
+    QVERIFY(press_until(Qt::Key_Down, [](QWidget* w) {
+        auto* card = qobject_cast<kelvane::DistroCard*>(w);
+        return card && card->distro.name == QLatin1String("Debian");
     }));
+    if (!button.isEmpty()) {
+        QVERIFY(press_until(Qt::Key_Tab, [&](QWidget* w) {
+            auto* card = qobject_cast<kelvane::DistroCard*>(w->parentWidget());
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            return card && card->distro.name == QLatin1String("Debian") && b &&
+                   (b->text() == button || b->toolTip() == button);
+        }));
+    }
     QPointer<QWidget> before = focused();
 
     window.distros_page->refresh();

@@ -26,9 +26,9 @@ using Fixture = WindowFixture;
 /// Titles and contents of the notifications raised on a widget, in the order raised.
 class NotificationLog : public QObject {
 public:
-    explicit NotificationLog(QWidget* page)
+    explicit NotificationLog(kit::ScrollPage* page)
         : QObject(page) {
-        page->installEventFilter(this);
+        page->notification_row()->installEventFilter(this); // where the page's banners go
     }
     QStringList entries;
 

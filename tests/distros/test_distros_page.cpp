@@ -9,7 +9,9 @@
 #include "kit/dialog.h"
 #include "kit/labels.h"
 
+#include <QFileDialog>
 #include <QGridLayout>
+#include <QHash>
 #include <QImage>
 #include <QMenu>
 #include <QSpacerItem>
@@ -162,6 +164,8 @@ private slots:
         f.env.set_distros({sim_distro("Debian", "Stopped", true), {"Legacy", "Stopped", 1, false}});
         f.page->refresh();
         QVERIFY(wait_idle(f.page));
+        f.page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.page));
 
         for (const auto& [name, convert] :
              {std::pair{QString("Debian"), QString("Convert to WSL 1")},
@@ -170,7 +174,9 @@ private slots:
             auto* more = c->findChild<kit::ToolButton*>("more_btn");
             QVERIFY(more);
             QCOMPARE(more->toolTip(), QStringLiteral("More actions"));
-            // Tab goes from the card's last button to it.
+            // Tab goes from the card's last button to it, once the card is the column's stop.
+            c->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(c->hasFocus());
             QWidget* next = button(c, "Remove")->nextInFocusChain();
             while (next && !((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(c)))
                 next = next->nextInFocusChain();
@@ -206,7 +212,8 @@ private slots:
         QVERIFY(wait_idle(f.page));
     }
 
-    // Every completed listing rebuilds all cards, in the order printed; nothing doubles up.
+    // Every completed listing rebuilds all cards, in the order each name first appeared;
+    // nothing doubles up.
     void listings_rebuild_cards() {
         Fixture f({sim_distro("Ubuntu-22.04", "Running", true), sim_distro("Debian"),
                    sim_distro("kali-linux")});
@@ -219,7 +226,7 @@ private slots:
         f.page->refresh();
         f.page->refresh();
         QVERIFY(wait_idle(f.page));
-        QCOMPARE(card_names(f.page), QStringList({"Alpine", "Debian"}));
+        QCOMPARE(card_names(f.page), QStringList({"Debian", "Alpine"}));
 
         f.env.set_distros({});
         f.page->refresh();
@@ -366,6 +373,82 @@ private slots:
         QCOMPARE(workers_for<kelvane::wsl::LaunchDistroTerminalWorker>(f.page, "Debian"), 0);
         QCOMPARE(workers_for<kelvane::wsl::UnregisterDistroWorker>(f.page, "Debian"), 0);
         QVERIFY(f.page->window()->findChildren<kit::Notification*>().isEmpty());
+    }
+
+    // wsl.exe lists the default first; the cards stay where they were, the badge moves.
+    void cards_keep_their_places_through_set_as_default() {
+        Fixture f({sim_distro("Ubuntu", "Stopped", true), sim_distro("Debian"),
+                   sim_distro("kali-linux")});
+        QVERIFY(wait_idle(f.page));
+        const QStringList order = card_names(f.page);
+        const int y = card(f.page, "kali-linux")->mapTo(f.page, QPoint(0, 0)).y();
+        QTest::mouseClick(button(card(f.page, "kali-linux"), "Set as Default"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            card(f.page, "kali-linux") && card(f.page, "kali-linux")->distro.is_default, 10000);
+        QVERIFY(wait_idle(f.page));
+        QCOMPARE(card_names(f.page), order);
+        f.page->widget()->layout()->activate();
+        QCOMPARE(card(f.page, "kali-linux")->mapTo(f.page, QPoint(0, 0)).y(), y);
+        QVERIFY(card(f.page, "kali-linux")->findChild<QWidget*>("defaultBadge"));
+        QVERIFY(!card(f.page, "Ubuntu")->findChild<QWidget*>("defaultBadge"));
+    }
+
+    void confirmations_name_their_action_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("confirm");
+        QTest::newRow("shut down") << "shutdown"
+                                   << "Shut Down WSL"
+                                   << "Shut Down";
+        QTest::newRow("move a running one") << "move"
+                                            << "Move Distribution"
+                                            << "Move";
+        QTest::newRow("convert") << "convert"
+                                 << "Convert Distribution"
+                                 << "Convert";
+        QTest::newRow("remove") << "remove"
+                                << "Remove Distribution"
+                                << "Remove";
+    }
+
+    // What cannot be undone is confirmed by a button that names it; Enter alone cancels.
+    void confirmations_name_their_action() {
+        QFETCH(QString, operation);
+        QFETCH(QString, title);
+        QFETCH(QString, confirm);
+        Fixture f({sim_distro("Debian", "Running", true)});
+        QVERIFY(wait_idle(f.page));
+        QTemporaryDir target;
+        when_modal<QFileDialog>([&](QFileDialog* dialog) { // the move's folder comes first
+            dialog->selectFile(target.path());
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QString seen_title, seen_confirm;
+        int result = -2;
+        when_modal<kit::ConfirmDialog>([&](kit::ConfirmDialog* dialog) {
+            seen_title = dialog->title();
+            seen_confirm = dialog->confirm_button()->text();
+            QVERIFY(dialog->cancel_button()->isDefault());
+            QObject::connect(dialog, &QDialog::finished, [&](int r) { result = r; });
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QTimer::singleShot(2000, dialog, [dialog] { dialog->done(-1); }); // never hang
+        });
+        const QHash<QString, void (DistrosPage::*)(const QString&)> ops{
+            {"move", &DistrosPage::move_distro},
+            {"convert", &DistrosPage::convert_distro},
+            {"remove", &DistrosPage::remove_distro}};
+        if (operation == "shutdown")
+            QMetaObject::invokeMethod(f.page, &DistrosPage::shutdown_wsl, Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(
+                f.page, [&] { (f.page->*ops.value(operation))("Debian"); }, Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(result != -2, 10000);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(seen_title, title);
+        QCOMPARE(seen_confirm, confirm);
+        QVERIFY(wait_idle(f.page));
+        QVERIFY(f.page->running_changes()->all().isEmpty());
+        QCOMPARE(f.page->findChildren<kelvane::ActionWorker*>().size(), 0);
     }
 
     // Polling may rebuild the cards while the confirmation is open; the answer still counts.

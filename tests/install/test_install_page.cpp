@@ -547,7 +547,15 @@ void TestInstallPage::choosers() {
         start = dialog->directory().absolutePath();
         filters = dialog->nameFilters();
         if (accept) {
-            dialog->selectFile(archive ? chosen_tar : chosen_dir);
+            // Typed into the name field, as a user would: selectFile() leaves that field alone
+            // once it has the focus, which a loaded machine gives it before this runs, and the
+            // dialog then returns its current folder or stays open.
+            auto* name_field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name_field) {
+                dialog->reject();
+                QFAIL("the file dialog has no name field");
+            }
+            name_field->setText(archive ? chosen_tar : chosen_dir);
             static_cast<QDialog*>(dialog)->accept(); // public in QDialog
         } else {
             dialog->reject();

@@ -4,7 +4,9 @@
 #include "kit/scroll_page.h"
 #include "kit/theme.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -28,7 +30,11 @@ private slots:
     void close_button_closes();
     void closes_by_keyboard_data();
     void closes_by_keyboard();
-    void sit_in_the_band_beside_the_title();
+    void sit_in_the_row_under_the_title();
+    void row_keeps_the_content_in_place();
+    void time_runs_only_while_seen();
+    void each_of_many_is_seen_for_its_time_data();
+    void each_of_many_is_seen_for_its_time();
     void keeps_line_breaks_and_plain_text();
     void follows_page_resize();
     void sits_on_the_scroll_area_not_its_content();
@@ -127,58 +133,178 @@ void TestNotification::closes_by_keyboard() {
     QTRY_VERIFY(n.isNull());
 }
 
-// With a band beside a title, banners sit in it: newest at the right, none over another or
-// over a control, the overflow set aside until room frees.
-void TestNotification::sit_in_the_band_beside_the_title() {
-    _page->resize(1100, 600);
-    // As the pages build their heads: title row, busy bar, then the first controls.
-    auto* column = new QVBoxLayout(_page);
-    column->setContentsMargins(30, 20, 30, 20);
-    column->setSpacing(12);
-    auto* header = new QHBoxLayout;
-    header->addWidget(new kit::TitleLabel(QStringLiteral("A page title"), _page));
-    QWidget* band = Notification::add_band(_page, header);
-    auto* refresh = new QToolButton(_page);
-    header->addWidget(refresh);
-    column->addLayout(header);
-    column->addWidget(new kit::IndeterminateProgressBar(_page));
-    auto* below = new QPushButton(QStringLiteral("A control below the header"), _page);
-    column->addWidget(below);
-    column->addStretch();
-    QTest::qWait(0);
-    _page->layout()->activate();
+namespace {
 
+/// A page as the application builds one: a head with a title row and the notification row,
+/// then scrolling content with a control at its top.
+struct HeadedPage {
+    explicit HeadedPage(QWidget* parent) {
+        auto* layout = new QVBoxLayout(parent);
+        layout->setContentsMargins(0, 0, 0, 0);
+        page = new kit::ScrollPage(parent);
+        layout->addWidget(page);
+        auto* header = new QHBoxLayout;
+        title = new kit::TitleLabel(QStringLiteral("A page title"), page);
+        header->addWidget(title);
+        header->addStretch();
+        refresh = new QToolButton(page);
+        header->addWidget(refresh);
+        page->add_head_row(header);
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        below = new QPushButton(QStringLiteral("A control below the header"), content);
+        column->addWidget(below);
+        column->addStretch();
+        page->set_content(content);
+    }
+    kit::ScrollPage* page;
+    QLabel* title;
+    QToolButton* refresh;
+    QPushButton* below;
+};
+
+QRect in(QWidget* root, QWidget* w) {
+    return {w->mapTo(root, QPoint(0, 0)), w->size()};
+}
+
+/// Sums the time each banner is shown, from its show and hide events.
+class SeenClock : public QObject {
+public:
+    void watch(Notification* n) {
+        n->installEventFilter(this);
+        if (n->isVisible())
+            _since[n].start();
+    }
+    qint64 seen_ms(QObject* n) const { return _total.value(n); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            _since[watched].start();
+        else if (event->type() == QEvent::Hide && _since.contains(watched))
+            _total[watched] += _since.take(watched).elapsed();
+        return false;
+    }
+
+private:
+    QHash<QObject*, QElapsedTimer> _since;
+    QHash<QObject*, qint64> _total;
+};
+
+} // namespace
+
+// Under the title in a row of their own: newest at the left, older ones to its right while they
+// fit, the rest waiting with their time stopped; none over the title, a control or another.
+void TestNotification::sit_in_the_row_under_the_title() {
+    _page->resize(1100, 600);
+    HeadedPage p(_page);
+    QTest::qWait(0);
     QList<QPointer<Notification>> shown;
-    shown << Notification::show(_page, NotificationKind::info, QStringLiteral("Exporting…"),
-                                QStringLiteral("Exporting 'Debian', please wait."), 0);
-    shown << Notification::show(_page, NotificationKind::success, QStringLiteral("Success"),
-                                QStringLiteral("Done."), 0);
+    shown << Notification::show(p.page, NotificationKind::info, QStringLiteral("Exporting…"),
+                                QStringLiteral("Exporting 'Debian', please wait."), 1000);
+    shown << Notification::show(p.page, NotificationKind::success, QStringLiteral("Success"),
+                                QStringLiteral("Done."), 1000);
     shown << Notification::show(
-        _page, NotificationKind::error, QStringLiteral("Error"),
+        p.page, NotificationKind::error, QStringLiteral("Error"),
         QStringLiteral("A rather long error message from the program, too long to leave room "
-                       "for the others beside it."),
-        0);
-    const QRect band_rect(band->mapTo(_page, QPoint(0, 0)), band->size());
+                       "for the others beside it, and longer still, so that it needs two lines."),
+        1000);
+    QWidget* row = p.page->notification_row();
+    QVERIFY(row);
+    const QRect row_rect = in(_page, row);
     QList<QRect> visible;
     for (const auto& n : shown) {
         if (!n->isVisible())
             continue;
+        const QRect r = in(_page, n);
         for (const QRect& other : std::as_const(visible))
-            QVERIFY(!other.intersects(n->geometry()));
-        visible << n->geometry();
-        QVERIFY(!n->geometry().intersects(refresh->geometry()));
-        QVERIFY(!n->geometry().intersects(below->geometry()));
-        QVERIFY(n->geometry().right() <= band_rect.right());
+            QVERIFY(!other.intersects(r));
+        visible << r;
+        QVERIFY(row_rect.contains(r));
+        QVERIFY(!r.intersects(in(_page, p.title)));
+        QVERIFY(!r.intersects(in(_page, p.refresh)));
+        QVERIFY(!r.intersects(in(_page, p.below)));
     }
     QVERIFY(shown.last()->isVisible());
-    QCOMPARE(shown.last()->geometry().right(), band_rect.right());
-    QVERIFY(!shown.first()->isVisible()); // set aside, not closed
+    QCOMPARE(shown.last()->x(), 0);
+    QVERIFY(!shown.first()->isVisible()); // waiting, its time stopped
+    QTest::qWait(200);
+    QCOMPARE(shown.first()->remaining_ms(), 1000);
 
     shown.last()->close_now();
     QTRY_VERIFY(shown.at(1)->isVisible());
+    QCOMPARE(shown.at(1)->x(), 0);
     QTRY_VERIFY(shown.first()->isVisible());
-    QCOMPARE(shown.at(1)->geometry().right(), band_rect.right());
-    QVERIFY(shown.first()->geometry().right() < shown.at(1)->x());
+    QVERIFY(shown.first()->x() > shown.at(1)->geometry().right());
+}
+
+// The row keeps its height whether banners show or not: the content never moves.
+void TestNotification::row_keeps_the_content_in_place() {
+    _page->resize(900, 600);
+    HeadedPage p(_page);
+    QTest::qWait(0);
+    const QRect before = in(_page, p.below);
+    QPointer<Notification> n = Notification::show(
+        p.page, NotificationKind::error, QStringLiteral("Error"),
+        QStringLiteral("A message of many words, long enough to need more than the two lines that "
+                       "the row keeps for it at this width, so that the banner must end it in an "
+                       "ellipsis and give the whole text in its tooltip instead of growing."),
+        0);
+    QTRY_VERIFY(n->isVisible());
+    QCOMPARE(in(_page, p.below), before);
+    QVERIFY(n->height() <= p.page->notification_row()->height());
+    auto* content = n->findChild<QLabel*>(QStringLiteral("content_label"));
+    QVERIFY(content->text().endsWith(QChar(0x2026)));
+    QVERIFY(content->text().size() > 40); // as much as two lines hold, not the ellipsis alone
+    QCOMPARE(content->toolTip(), n->content());
+    n->close_now();
+    QTRY_VERIFY(n.isNull());
+    QCOMPARE(in(_page, p.below), before);
+}
+
+// A banner raised on a page that is not shown waits for it; its time starts when it shows.
+void TestNotification::time_runs_only_while_seen() {
+    HeadedPage p(_page);
+    p.page->hide();
+    QPointer<Notification> n =
+        Notification::show(p.page, NotificationKind::warning, QStringLiteral("USB Warning"),
+                           QStringLiteral("usbipd.exe not found."), 100);
+    QTest::qWait(300);
+    QVERIFY(!n.isNull());
+    QCOMPARE(n->remaining_ms(), 100);
+    p.page->show();
+    QTRY_VERIFY(n.isNull());
+}
+
+void TestNotification::each_of_many_is_seen_for_its_time_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("two") << 2;
+    QTest::newRow("three") << 3;
+    QTest::newRow("five") << 5;
+}
+
+// Raised together at the narrowest window, each is shown for all of its time before it goes.
+void TestNotification::each_of_many_is_seen_for_its_time() {
+    QFETCH(int, count);
+    constexpr int duration = 150;
+    _page->resize(800, 600);
+    HeadedPage p(_page);
+    QTest::qWait(0);
+    SeenClock clock;
+    QList<QPointer<Notification>> all;
+    QList<QObject*> keys; // kept apart: the banners are deleted as they go
+    for (int i = 0; i < count; ++i) {
+        all << Notification::show(p.page, NotificationKind::success, QStringLiteral("Success"),
+                                  QStringLiteral("'Distro-%1' terminated.").arg(i), duration);
+        clock.watch(all.last());
+        keys << all.last().data();
+    }
+    if (count == 5)
+        QVERIFY(!all.first()->isVisible()); // the oldest waits at this width
+    for (const auto& n : std::as_const(all))
+        QTRY_VERIFY_WITH_TIMEOUT(n.isNull(), 10000);
+    // Timers may fire a little early; a banner seen for much less than its time was not.
+    for (QObject* key : std::as_const(keys))
+        QVERIFY2(clock.seen_ms(key) >= duration - 20,
+                 qPrintable(QString::number(clock.seen_ms(key))));
 }
 
 void TestNotification::keeps_line_breaks_and_plain_text() {

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -60,6 +61,9 @@ private slots:
     void init() { kit::theme().set_mode(kit::Theme::Mode::light); }
 
     void theme_switch_rebuilds_the_application_look();
+    void enter_and_space_press_a_focused_button_data();
+    void enter_and_space_press_a_focused_button();
+    void long_name_elides_with_its_whole_text_kept();
     void label_keeps_a_callers_style_sheet_colour();
     void card_press_release_and_subclass_override();
     void card_release_outside_does_not_click();
@@ -84,6 +88,66 @@ private slots:
     void disabling_the_focused_button_keeps_focus_near();
     void table_selection_keeps_text_colour_and_header_aligns();
 };
+
+void TestWidgets::enter_and_space_press_a_focused_button_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("key");
+    for (const char* kind : {"push", "primary", "tool"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, Enter").arg(kind)))
+            << kind << int(Qt::Key_Return);
+        QTest::newRow(qPrintable(QStringLiteral("%1, keypad Enter").arg(kind)))
+            << kind << int(Qt::Key_Enter);
+        QTest::newRow(qPrintable(QStringLiteral("%1, Space").arg(kind)))
+            << kind << int(Qt::Key_Space);
+    }
+}
+
+// On a pressable card, as the distributions page has them: the key presses the button, and the
+// card under it sees nothing.
+void TestWidgets::enter_and_space_press_a_focused_button() {
+    QFETCH(QString, kind);
+    QFETCH(int, key);
+    OwnPressCard card;
+    card.set_keyboard_pressable(true);
+    auto* layout = new QVBoxLayout(&card);
+    QAbstractButton* button = nullptr;
+    if (kind == "push")
+        button = new kit::PushButton(QStringLiteral("Export"), &card);
+    else if (kind == "primary")
+        button = new kit::PrimaryPushButton(QStringLiteral("Install"), &card);
+    else
+        button = new kit::ToolButton(kit::Icon::sync, &card);
+    layout->addWidget(button);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    button->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(card.own_presses, 0);
+}
+
+void TestWidgets::long_name_elides_with_its_whole_text_kept() {
+    const QString name = QStringLiteral("Ubuntu-24.04-Development-Workstation-With-A-Long-Name");
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    auto* label = new kit::ElidedSubtitleLabel(name, &row);
+    layout->addWidget(label);
+    layout->addStretch();
+    row.resize(label->sizeHint().width() + 100, 40);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QVERIFY(!label->is_elided());
+    QVERIFY(label->toolTip().isEmpty());
+    QCOMPARE(label->accessibleName(), name);
+    row.resize(200, 40);
+    QTRY_VERIFY(label->width() <= 200);
+    QVERIFY(label->is_elided());
+    QVERIFY(label->shown_text().endsWith(QChar(0x2026)));
+    QCOMPARE(label->toolTip(), name);
+    QCOMPARE(label->accessibleName(), name);
+    QCOMPARE(label->text(), name);
+}
 
 void TestWidgets::theme_switch_rebuilds_the_application_look() {
     kit::PushButton button(QStringLiteral("Button"));

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -69,7 +70,7 @@ DistrosPage::DistrosPage(QWidget* parent)
     _content = new QWidget(this);
     _content->setObjectName(QStringLiteral("distrosContent"));
     _main_layout = new QVBoxLayout(_content);
-    _main_layout->setContentsMargins(30, 20, 30, 20);
+    _main_layout->setContentsMargins(30, 8, 30, 20); // under the fixed head
     _main_layout->setSpacing(12);
     _main_layout->setAlignment(Qt::AlignTop);
     set_content(_content);
@@ -82,7 +83,7 @@ DistrosPage::DistrosPage(QWidget* parent)
 void DistrosPage::_build_header() {
     auto* header = new QHBoxLayout;
     header->addWidget(new kit::TitleLabel(QStringLiteral("Installed Distributions"), _content));
-    kit::Notification::add_band(this, header); // the stretch; banners show there
+    header->addStretch();
     auto* shutdown =
         new kit::PushButton(kit::Icon::power, QStringLiteral("Shut down WSL"), _content);
     shutdown->setObjectName(QStringLiteral("shutdown_btn"));
@@ -97,7 +98,7 @@ void DistrosPage::_build_header() {
     connect(refresh_button, &QAbstractButton::clicked, this, &DistrosPage::refresh);
     header->addWidget(refresh_button);
     _refresh_button = refresh_button;
-    _main_layout->addLayout(header);
+    add_head_row(header); // fixed; the notification row under it
 
     _progress = new kit::IndeterminateProgressBar(_content);
     _progress->setObjectName(QStringLiteral("progress"));
@@ -177,7 +178,31 @@ void DistrosPage::refresh() {
     _start(worker);
 }
 
-void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
+namespace {
+
+QList<Distro> in_first_seen_order(const QList<Distro>& distros, QStringList& order) {
+    QHash<QString, qsizetype> rank;
+    for (qsizetype i = 0; i < order.size(); ++i)
+        rank.insert(order.at(i), i);
+    for (const Distro& d : distros) {
+        if (!rank.contains(d.name)) {
+            rank.insert(d.name, order.size());
+            order.append(d.name);
+        }
+    }
+    QList<Distro> sorted = distros;
+    std::stable_sort(sorted.begin(), sorted.end(), [&rank](const Distro& a, const Distro& b) {
+        return rank.value(a.name) < rank.value(b.name);
+    });
+    return sorted;
+}
+
+} // namespace
+
+void DistrosPage::_on_distros_loaded(const QList<Distro>& listed) {
+    // Nothing moves under the pointer: Set as Default would otherwise send its card to the top
+    // and put the next card's Set as Default where the pointer is.
+    const QList<Distro> distros = in_first_seen_order(listed, _card_order);
     _distros = distros;
     // A rebuild (every 2 s while polling) gives the keyboard focus back to the same card.
     const std::optional<kit::FocusSpot> focus = kit::focus_spot(_cards_widget);
@@ -196,6 +221,7 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& distros) {
     }
     _cards_widget->show();
     kit::follow_in_tab_order(_refresh_button, _cards_widget);
+    kit::roving_tab_stop(_cards_widget); // the column is one Tab stop; arrows inside
     kit::restore_focus(_cards_widget, focus);
     _apply_poll_state(poll_step(_poll_state(), distros), false);
 }
@@ -253,7 +279,9 @@ void DistrosPage::shutdown_wsl() {
     kit::ConfirmDialog dialog(QStringLiteral("Shut Down WSL"),
                               QStringLiteral("Shut down WSL now?\nEvery running distribution "
                                              "stops, and the programs running in it are closed."),
-                              this);
+                              this,
+                              // Closes every program in every distribution: never on Enter alone.
+                              {QStringLiteral("Shut Down"), kit::DefaultAnswer::cancel});
     if (dialog.exec() != QDialog::Accepted)
         return;
     _start_change(new wsl::ShutdownWslWorker(this), ChangeKind::shutdown, QString());
@@ -277,7 +305,7 @@ void DistrosPage::move_distro(const QString& name) {
             QStringLiteral("'%1' is running. It must stop before it moves to:\n%2\nStop it and "
                            "move it now?")
                 .arg(name, target),
-            this);
+            this, {QStringLiteral("Move"), kit::DefaultAnswer::cancel});
         if (dialog.exec() != QDialog::Accepted)
             return;
     }
@@ -311,7 +339,7 @@ void DistrosPage::convert_distro(const QString& name) {
         QStringLiteral("Convert '%1' to WSL %2?\nConversion can take a long time, up to many "
                        "minutes for a large distribution. It is stopped while it converts.")
             .arg(name, version),
-        this);
+        this, {QStringLiteral("Convert"), kit::DefaultAnswer::cancel});
     if (dialog.exec() != QDialog::Accepted)
         return;
     _start_long_change(
@@ -421,7 +449,9 @@ void DistroCard::_build_ui() {
     auto* text_column = new QVBoxLayout;
     text_column->setSpacing(4);
     auto* name_row = new QHBoxLayout;
-    name_row->addWidget(new kit::SubtitleLabel(distro.name, this));
+    auto* name = new kit::ElidedSubtitleLabel(distro.name, this);
+    name->setObjectName(QStringLiteral("nameLabel"));
+    name_row->addWidget(name);
     if (distro.is_default) {
         auto* badge =
             new kit::Badge(QStringLiteral("  ★ Default  "), app_color(AppColor::default_badge),

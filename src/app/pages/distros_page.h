@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QMouseEvent;
@@ -89,6 +90,9 @@ private:
 
     QList<QThread*> _workers;
     QList<Distro> _distros; // of the last completed listing
+    // Every name in the order it first appeared while the window is open: the cards keep their
+    // places across listings, whatever order wsl.exe prints (it puts the default first).
+    QStringList _card_order;
 
     RunningChanges* _changes = nullptr;
     QList<const RunningChanges*> _watched;

@@ -4,6 +4,7 @@
 #include "kit/buttons.h"
 #include "kit/fields.h"
 #include "kit/labels.h"
+#include "kit/theme.h"
 #include "platform/system.h"
 
 #include <QDir>
@@ -25,6 +26,11 @@ QString free_copy_name(const QString& name, const QStringList& installed) {
     return candidate;
 }
 
+// The critical colour of Fluent's status texts, as the error banner's symbol wears it.
+QColor problem_color() {
+    return kit::theme().is_dark() ? QColor(0xFF, 0x99, 0xA4) : QColor(0xC4, 0x2B, 0x1C);
+}
+
 } // namespace
 
 DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& installed, QWidget* parent)
@@ -32,7 +38,7 @@ DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& install
                          QStringLiteral("Make a copy of '%1' under a new name.\nThe copy takes as "
                                         "much disk space as the original.")
                              .arg(name),
-                         parent)
+                         parent, {QStringLiteral("Duplicate"), kit::DefaultAnswer::confirm})
     , _installed(installed) {
     auto* form = new QWidget(this);
     auto* column = new QVBoxLayout(form);
@@ -44,9 +50,13 @@ DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& install
     _name_edit->setObjectName(QStringLiteral("duplicate_name_edit"));
     _name_edit->setText(free_copy_name(name, installed));
     column->addWidget(_name_edit);
-    _problem = new kit::CaptionLabel(QString(), form);
+    _problem = new kit::CaptionLabel(QString(), problem_color(), form);
     _problem->setObjectName(QStringLiteral("duplicate_problem_label"));
     _problem->setWordWrap(true);
+    _problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for two lines of the hint from the start: the dialog keeps its size as it comes
+    // and goes.
+    _problem->setFixedHeight(2 * _problem->fontMetrics().lineSpacing());
     column->addWidget(_problem);
 
     column->addSpacing(8);
@@ -107,7 +117,6 @@ void DuplicateDialog::_browse_folder() {
 void DuplicateDialog::_update() {
     const std::optional<QString> problem = wsl::new_name_problem(new_name(), _installed);
     _problem->setText(problem.value_or(QString()));
-    _problem->setVisible(problem.has_value());
     confirm_button()->setEnabled(!problem && !install_dir().isEmpty());
 }
 

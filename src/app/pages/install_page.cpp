@@ -114,7 +114,7 @@ InstallPage::InstallPage(QWidget* parent)
     _content = new QWidget(this);
     _content->setObjectName(QStringLiteral("installContent"));
     _main_layout = new QVBoxLayout(_content);
-    _main_layout->setContentsMargins(30, 20, 30, 30);
+    _main_layout->setContentsMargins(30, 8, 30, 30); // under the fixed head
     _main_layout->setSpacing(16);
     _main_layout->setAlignment(Qt::AlignTop);
     set_content(_content);
@@ -127,8 +127,8 @@ void InstallPage::_build_ui() {
     auto* header = new QHBoxLayout;
     header->addWidget(
         new kit::TitleLabel(QStringLiteral("Install / Import Distributions"), _content));
-    kit::Notification::add_band(this, header); // the stretch; banners show there
-    _main_layout->addLayout(header);
+    header->addStretch();
+    add_head_row(header); // fixed; the notification row under it
 
     auto* switch_row = new QHBoxLayout;
     _tab_bar = new kit::SegmentedWidget(_content);
@@ -191,13 +191,23 @@ kit::SimpleCardWidget* InstallPage::_build_catalogue_panel() {
     _list_layout->setAlignment(Qt::AlignTop);
     layout->addWidget(_list_widget);
 
-    _selected_label = new kit::BodyLabel(no_selection_text, panel);
+    // The selection bar stays in sight under the scrolling list: choosing an entry never has to
+    // scroll to Install.
+    auto* foot = new QWidget(this);
+    foot->setObjectName(QStringLiteral("selection_bar"));
+    auto* foot_layout = new QVBoxLayout(foot);
+    foot_layout->setContentsMargins(30, 8, 30, 16);
+    auto* bar = new kit::SimpleCardWidget(foot);
+    foot_layout->addWidget(bar);
+    _selected_label = new kit::BodyLabel(no_selection_text, bar);
     _selected_label->setObjectName(QStringLiteral("selected_label"));
-    _install_btn =
-        new kit::PrimaryPushButton(kit::Icon::download, QStringLiteral("Install"), panel);
+    _install_btn = new kit::PrimaryPushButton(kit::Icon::download, QStringLiteral("Install"), bar);
     _install_btn->setObjectName(QStringLiteral("install_btn"));
     connect(_install_btn, &QAbstractButton::clicked, this, [this] { _install_selected(); });
-    layout->addLayout(action_row(_selected_label, _install_btn));
+    QHBoxLayout* row = action_row(_selected_label, _install_btn);
+    row->setContentsMargins(20, 12, 20, 12);
+    bar->setLayout(row);
+    set_foot(foot);
 
     return panel;
 }
@@ -304,6 +314,8 @@ void InstallPage::_switch_tab(const QString& key) {
         _catalogue_panel->hide();
         _import_panel->show();
     }
+    if (foot())
+        foot()->setVisible(catalogue);
 }
 
 void InstallPage::_load_available() {
@@ -343,6 +355,7 @@ void InstallPage::_populate_list(const QList<CatalogueEntry>& entries) {
     }
     _list_widget->show();
     kit::follow_in_tab_order(_search, _list_widget);
+    kit::roving_tab_stop(_list_widget); // the catalogue is one Tab stop; arrows inside
     kit::restore_focus(_list_widget, focus);
 }
 
@@ -392,8 +405,6 @@ void InstallPage::select_card(AvailableDistroListItem* card) {
     card->set_selected(true);
     _selected_label->setText(QStringLiteral("Selected: ") + card->friendly_name);
     _install_btn->setEnabled(true);
-    // The action the selection is for, in sight: scrolled into view just enough.
-    ensureWidgetVisible(_install_btn, 0, _main_layout->contentsMargins().bottom());
 }
 
 void InstallPage::_install_selected() {

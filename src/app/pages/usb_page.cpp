@@ -61,19 +61,19 @@ void UsbPage::_build_ui() {
     _content = new QWidget(this);
     _content->setObjectName(QStringLiteral("usbContent"));
     _layout = new QVBoxLayout(_content);
-    _layout->setContentsMargins(30, 20, 30, 20);
+    _layout->setContentsMargins(30, 8, 30, 20); // under the fixed head
     _layout->setSpacing(14);
     _layout->setAlignment(Qt::AlignTop);
 
     auto* header = new QHBoxLayout();
     header->addWidget(new kit::TitleLabel(tr("USB Device Sharing"), _content));
-    kit::Notification::add_band(this, header); // the stretch; banners show there
+    header->addStretch();
     auto* refresh_btn = new kit::ToolButton(kit::Icon::sync, _content);
     refresh_btn->setObjectName(QStringLiteral("refresh_btn"));
     refresh_btn->setToolTip(tr("Refresh"));
     connect(refresh_btn, &QAbstractButton::clicked, this, &UsbPage::refresh);
     header->addWidget(refresh_btn);
-    _layout->addLayout(header);
+    add_head_row(header); // fixed; the notification row under it
 
     auto* hint = new kit::BodyLabel(tr("Manage USB devices shared with WSL using usbipd-win. "
                                        "Binding may require administrator privileges."),
@@ -96,6 +96,9 @@ void UsbPage::_build_ui() {
     _distro_combo->setObjectName(QStringLiteral("distro_combo"));
     _distro_combo->setPlaceholderText(default_distro_text);
     _distro_combo->setMinimumWidth(220);
+    // A long distribution name shows elided rather than widening the box (its list shows it).
+    _distro_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    _distro_combo->setMinimumContentsLength(24);
     card_layout->addWidget(_distro_combo);
     _force_check = new kit::CheckBox(tr("Force bind"), card);
     _force_check->setObjectName(QStringLiteral("force_check"));
