@@ -483,8 +483,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("set default, error text")
             << "set-default" << utf16le("Access is denied.") << "Access is denied.";
-        QTest::newRow("stop, no error text")
-            << "terminate" << QByteArray() << "Failed to terminate 'Debian'.";
+        // wsl.exe writes its errors on standard output: that text is the message.
+        QTest::newRow("stop, only an out text")
+            << "terminate" << QByteArray() << "Something went wrong.";
     }
     void failed_action_refreshes() {
         QFETCH(QString, command);

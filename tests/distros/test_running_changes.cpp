@@ -15,6 +15,7 @@ RunningChange change(ChangeKind kind, const QString& name, const QString& path =
 } // namespace
 
 Q_DECLARE_METATYPE(QList<kelvane::RunningChange>)
+Q_DECLARE_METATYPE(kelvane::ChangeKind)
 
 class TestRunningChanges : public QObject {
     Q_OBJECT
@@ -24,6 +25,8 @@ private slots:
     void waiting_text_data();
     void waiting_text();
     void status_line();
+    void blocks_data();
+    void blocks();
 };
 
 void TestRunningChanges::elapsed_and_size_data() {
@@ -94,6 +97,49 @@ void TestRunningChanges::status_line() {
         close_anyway_text({change(ChangeKind::usb_bind, "1-4"), change(ChangeKind::stop, "Debian")})
             .startsWith("Closing now ends usbipd.exe and wsl.exe half-way through the binding "
                         "of device 1-4 and the stop of 'Debian'."));
+}
+
+void TestRunningChanges::blocks_data() {
+    QTest::addColumn<ChangeKind>("running");
+    QTest::addColumn<QString>("blocked"); // the card actions it blocks, in CardAction's order
+
+    // The disk in use (export, copy, move) leaves only default and stop; a registration that
+    // changes (import, removal, conversion) blocks everything; short changes block nothing.
+    const QString disk = "export remove move duplicate convert";
+    const QString all = "set_default export stop remove move duplicate convert";
+    QTest::newRow("export") << ChangeKind::export_distro << disk;
+    QTest::newRow("import") << ChangeKind::import_distro << all;
+    QTest::newRow("remove") << ChangeKind::remove << all;
+    QTest::newRow("set default") << ChangeKind::set_default << "";
+    QTest::newRow("stop") << ChangeKind::stop << "";
+    QTest::newRow("move") << ChangeKind::move << disk;
+    QTest::newRow("duplicate") << ChangeKind::duplicate << disk;
+    QTest::newRow("convert") << ChangeKind::convert << all;
+    QTest::newRow("shutdown") << ChangeKind::shutdown << "";
+    QTest::newRow("usb bind") << ChangeKind::usb_bind << "";
+    QTest::newRow("usb attach") << ChangeKind::usb_attach << "";
+    QTest::newRow("usb detach") << ChangeKind::usb_detach << "";
+    QTest::newRow("usb unbind") << ChangeKind::usb_unbind << "";
+}
+
+void TestRunningChanges::blocks() {
+    QFETCH(ChangeKind, running);
+    QFETCH(QString, blocked);
+    const std::pair<CardAction, const char*> actions[] = {
+        {CardAction::set_default, "set_default"},
+        {CardAction::export_distro, "export"},
+        {CardAction::stop, "stop"},
+        {CardAction::remove, "remove"},
+        {CardAction::move, "move"},
+        {CardAction::duplicate, "duplicate"},
+        {CardAction::convert, "convert"},
+    };
+    QStringList actual;
+    for (const auto& [action, word] : actions) {
+        if (kelvane::blocks(running, action))
+            actual << word;
+    }
+    QCOMPARE(actual.join(' '), blocked);
 }
 
 QTEST_GUILESS_MAIN(TestRunningChanges)

@@ -172,7 +172,8 @@ void TestProfiles::missing_program() {
     QFETCH(QString, text);
 
     // A long time-out: the answer must not wait for it.
-    QCOMPARE(kelvane::run_with_profile(profile, args, 600), (CommandResult{-1, "", text}));
+    QCOMPARE(kelvane::run_with_profile(profile, args, 600),
+             (CommandResult{-1, "", text, kelvane::RunStatus::not_found}));
 }
 
 void TestProfiles::time_out_after_output_data() {
@@ -191,7 +192,7 @@ void TestProfiles::time_out_after_output() {
     const QString pid_file = dir.filePath("pid");
     const CommandResult result = kelvane::run_with_profile(
         profile, {child, "out", "6f6b0a", "err", "6f6b", "pid", pid_file, "sleep", "60000"}, 1);
-    QCOMPARE(result, (CommandResult{-1, "", text}));
+    QCOMPARE(result, (CommandResult{-1, "", text, kelvane::RunStatus::timed_out}));
 
     QFile file(pid_file);
     QVERIFY(file.open(QIODevice::ReadOnly));

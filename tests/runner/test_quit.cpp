@@ -101,7 +101,8 @@ void TestQuit::listings_give_up_changes_finish() {
     QVERIFY(listing->isFinished());
     QVERIFY(change->isFinished());
     QVERIFY(!idle->isRunning());
-    QCOMPARE(listing->result, (CommandResult{-1, "", "Command timed out"}));
+    QCOMPARE(listing->result,
+             (CommandResult{-1, "", "Command timed out", kelvane::RunStatus::abandoned}));
     QVERIFY(gone(listing_pid));
     QCOMPARE(change->result, (CommandResult{0, "done", "ok"}));
 
@@ -127,7 +128,8 @@ void TestQuit::closing_anyway_ends_changes() {
     kelvane::finish_workers(&window);
 
     QVERIFY(change->isFinished());
-    QCOMPARE(change->result, (CommandResult{-1, "", "Command timed out"}));
+    QCOMPARE(change->result,
+             (CommandResult{-1, "", "Command timed out", kelvane::RunStatus::abandoned}));
     QVERIFY(gone(change_pid));
 
     RunWorker next_change({child, "sleep", "200", "out", "6e6578740a"}, OnQuit::finish, nullptr);

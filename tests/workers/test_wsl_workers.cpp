@@ -267,7 +267,7 @@ QList<ActionKind> action_kinds() {
 
 void TestWslWorkers::actions_data() {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("fault"); // none, stdout-only, err, exit0-err, stdout-natural
+    QTest::addColumn<QString>("fault"); // none, stdout-only, err, nothing, exit0-err, own
 
     for (const ActionKind& k : action_kinds()) {
         const QByteArray key = k.key.toUtf8();
@@ -275,11 +275,14 @@ void TestWslWorkers::actions_data() {
         QTest::addRow("%s: failure text only on stdout", key.constData())
             << k.key << u"stdout-only"_qs;
         QTest::addRow("%s: the err text wins", key.constData()) << k.key << u"err"_qs;
+        QTest::addRow("%s: both texts empty", key.constData()) << k.key << u"nothing"_qs;
     }
     QTest::newRow("set-default: exit 0 with err text is success")
         << u"set-default"_qs << u"exit0-err"_qs;
-    // The real program prints its refusal on stdout, exit code 255.
-    QTest::newRow("terminate: unknown distribution") << u"terminate"_qs << u"unknown"_qs;
+    // The real program prints its refusal on stdout, exit code 255, its error code line last.
+    QTest::newRow("terminate: unknown distribution") << u"terminate"_qs << u"own"_qs;
+    QTest::newRow("export: unknown distribution") << u"export"_qs << u"own"_qs;
+    QTest::newRow("import: no such archive") << u"import"_qs << u"own"_qs;
 }
 
 void TestWslWorkers::actions() {
@@ -295,12 +298,12 @@ void TestWslWorkers::actions() {
     QVERIFY(tmp.isValid());
     SimEnvironment env;
     env.set_distros({{kName, u"Running"_qs, 2, true}, {u"Debian"_qs, u"Stopped"_qs, 2, false}});
-    if (kind == u"import"_qs) {
+    if (kind == u"import"_qs && fault != u"own"_qs) {
         // A real archive for the import to take.
         wsl::ExportDistroWorker exporter(kName, tmp.path() + u"/u.tar"_qs);
         QVERIFY(run_action(exporter).success);
     }
-    if (fault == u"unknown"_qs)
+    if (fault == u"own"_qs)
         env.set_distros({});
 
     const QByteArray out_text = utf16le(u"The operation failed on stdout.\r\n"_qs);
@@ -309,6 +312,8 @@ void TestWslWorkers::actions() {
         env.set_fault(u"wsl.exe"_qs, kind, answer(255, out_text, ""));
     else if (fault == u"err"_qs)
         env.set_fault(u"wsl.exe"_qs, kind, answer(1, out_text, err_text));
+    else if (fault == u"nothing"_qs)
+        env.set_fault(u"wsl.exe"_qs, kind, answer(255, "", ""));
     else if (fault == u"exit0-err"_qs)
         env.set_fault(u"wsl.exe"_qs, kind, answer(0, "", err_text));
 
@@ -325,6 +330,15 @@ void TestWslWorkers::actions() {
         QCOMPARE(done.message, expected);
     } else if (fault == u"err"_qs) {
         QCOMPARE(done.message, u"The err text."_qs);
+    } else if (fault == u"stdout-only"_qs) {
+        QCOMPARE(done.message, u"The operation failed on stdout."_qs);
+    } else if (fault == u"own"_qs) {
+        const QString own = kind == u"import"_qs
+                                ? u"The system cannot find the file specified.\n"
+                                  "Error code: Wsl/Service/RegisterDistro/ERROR_FILE_NOT_FOUND"_qs
+                                : u"There is no distribution with the supplied name.\n"
+                                  "Error code: Wsl/Service/WSL_E_DISTRO_NOT_FOUND"_qs;
+        QCOMPARE(done.message, own);
     } else {
         QCOMPARE(done.message, k.failure);
     }
@@ -545,8 +559,8 @@ void TestWslWorkers::changes_data() {
     }
 }
 
-// The newer operations' failure text: the out text, else the err text, else the fixed sentence;
-// an older wsl.exe's usage text becomes a plain request to update.
+// The newer operations' failure text, as every wsl.exe action's: the err text, else the out
+// text, else the fixed sentence; an older wsl.exe's usage text becomes a plain request to update.
 void TestWslWorkers::changes() {
     QFETCH(int, kind);
     QFETCH(QString, fault);
@@ -560,9 +574,9 @@ void TestWslWorkers::changes() {
     const QByteArray out = utf16le(u"The operation failed on stdout.\r\n"_qs);
     const QByteArray err = utf16le(u"  The err text.\r\n"_qs);
     if (fault == u"out"_qs)
-        env.set_fault(u"wsl.exe"_qs, k.key, answer(255, out, err));
+        env.set_fault(u"wsl.exe"_qs, k.key, answer(255, out, ""));
     else if (fault == u"err"_qs)
-        env.set_fault(u"wsl.exe"_qs, k.key, answer(1, "", err));
+        env.set_fault(u"wsl.exe"_qs, k.key, answer(1, out, err));
     else if (fault == u"nothing"_qs)
         env.set_fault(u"wsl.exe"_qs, k.key, answer(255, "", ""));
     else if (fault == u"usage"_qs)

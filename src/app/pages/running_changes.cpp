@@ -1,5 +1,7 @@
 #include "app/pages/running_changes.h"
 
+#include "app/workers/wsl_names.h"
+
 #include <QThread>
 
 #include <cmath>
@@ -8,8 +10,21 @@ namespace kelvane {
 
 namespace {
 
-QString quoted(const QString& name) {
-    return u'\'' + name + u'\'';
+// One of the change's sentences with its name put in: a distribution's quoted, a device's bare;
+// an export's consequence names the archive too.
+QString worded(const char16_t* words, const RunningChange& change) {
+    const QString sentence = QString::fromUtf16(words);
+    switch (row_of(change.kind).subject) {
+    case ChangeSubject::distribution:
+        return sentence.contains(QLatin1String("%2"))
+                   ? sentence.arg(quoted(change.name), change.path)
+                   : sentence.arg(quoted(change.name));
+    case ChangeSubject::device:
+        return sentence.arg(change.name);
+    case ChangeSubject::none:
+        break;
+    }
+    return sentence;
 }
 
 // "A", "A and B", "A, B and C".
@@ -30,146 +45,27 @@ QStringList descriptions(const QList<RunningChange>& changes) {
     return parts;
 }
 
-// What is left behind when the change's wsl.exe is ended half-way.
+// What is left behind when the change's program is ended half-way.
 QString consequence(const RunningChange& change) {
-    const QString name = quoted(change.name);
-    switch (change.kind) {
-    case ChangeKind::export_distro:
-        return QStringLiteral("The archive '%1' is left incomplete and is no backup; WSL may "
-                              "leave %2 in the state Exporting.")
-            .arg(change.path, name);
-    case ChangeKind::import_distro:
-        return QStringLiteral("%1 may be left half-imported; remove it and import it again.")
-            .arg(name);
-    case ChangeKind::remove:
-        return QStringLiteral("%1 may be left partly removed.").arg(name);
-    case ChangeKind::set_default:
-        return QStringLiteral("WSL may or may not make %1 the default.").arg(name);
-    case ChangeKind::stop:
-        return QStringLiteral("%1 may or may not stop.").arg(name);
-    case ChangeKind::move:
-        return QStringLiteral("%1 may be left half-moved.").arg(name);
-    case ChangeKind::duplicate:
-        return QStringLiteral("A half-made copy of %1 and its temporary archive may be left "
-                              "behind.")
-            .arg(name);
-    case ChangeKind::convert:
-        return QStringLiteral("%1 may be left half-converted.").arg(name);
-    case ChangeKind::shutdown:
-        return QStringLiteral("Some distributions may still run.");
-    case ChangeKind::usb_bind:
-    case ChangeKind::usb_attach:
-    case ChangeKind::usb_detach:
-    case ChangeKind::usb_unbind:
-        return QStringLiteral("Device %1 may be left as it was.").arg(change.name);
-    }
-    return {};
+    return worded(row_of(change.kind).left_over, change);
 }
 
 } // namespace
 
 bool blocks(ChangeKind running, CardAction action) {
-    switch (running) {
-    case ChangeKind::export_distro:
-    case ChangeKind::duplicate:
-    case ChangeKind::move: // the disk is in use
-        return action != CardAction::set_default && action != CardAction::stop;
-    case ChangeKind::import_distro:
-    case ChangeKind::remove:
-    case ChangeKind::convert:
-        return true;
-    case ChangeKind::set_default:
-    case ChangeKind::stop:
-    case ChangeKind::shutdown:
-    case ChangeKind::usb_bind:
-    case ChangeKind::usb_attach:
-    case ChangeKind::usb_detach:
-    case ChangeKind::usb_unbind:
-        return false;
-    }
-    return false;
+    return row_of(running).blocks.contains(action);
 }
 
 QString describe(const RunningChange& change) {
-    const QString name = quoted(change.name);
-    switch (change.kind) {
-    case ChangeKind::export_distro:
-        return QStringLiteral("the export of %1").arg(name);
-    case ChangeKind::import_distro:
-        return QStringLiteral("the import of %1").arg(name);
-    case ChangeKind::remove:
-        return QStringLiteral("the removal of %1").arg(name);
-    case ChangeKind::set_default:
-        return QStringLiteral("the change of the default to %1").arg(name);
-    case ChangeKind::stop:
-        return QStringLiteral("the stop of %1").arg(name);
-    case ChangeKind::move:
-        return QStringLiteral("the move of %1").arg(name);
-    case ChangeKind::duplicate:
-        return QStringLiteral("the copy of %1").arg(name);
-    case ChangeKind::convert:
-        return QStringLiteral("the conversion of %1").arg(name);
-    case ChangeKind::shutdown:
-        return QStringLiteral("the shutdown of WSL");
-    case ChangeKind::usb_bind:
-        return QStringLiteral("the binding of device %1").arg(change.name);
-    case ChangeKind::usb_attach:
-        return QStringLiteral("the attachment of device %1").arg(change.name);
-    case ChangeKind::usb_detach:
-        return QStringLiteral("the detachment of device %1").arg(change.name);
-    case ChangeKind::usb_unbind:
-        return QStringLiteral("the unbinding of device %1").arg(change.name);
-    }
-    return {};
+    return worded(row_of(change.kind).object, change);
 }
 
 QString change_status_text(const RunningChange& change, qint64 size_bytes) {
-    QString doing;
-    switch (change.kind) {
-    case ChangeKind::export_distro:
-        doing = QStringLiteral("Exporting…");
-        break;
-    case ChangeKind::import_distro:
-        doing = QStringLiteral("Importing…");
-        break;
-    case ChangeKind::remove:
-        doing = QStringLiteral("Removing…");
-        break;
-    case ChangeKind::set_default:
-        doing = QStringLiteral("Setting as default…");
-        break;
-    case ChangeKind::stop:
-        doing = QStringLiteral("Stopping…");
-        break;
-    case ChangeKind::move:
-        doing = QStringLiteral("Moving…");
-        break;
-    case ChangeKind::duplicate:
-        doing = QStringLiteral("Duplicating…");
-        break;
-    case ChangeKind::convert:
-        doing = QStringLiteral("Converting…");
-        break;
-    case ChangeKind::shutdown:
-        doing = QStringLiteral("Shutting down…");
-        break;
-    case ChangeKind::usb_bind:
-        doing = QStringLiteral("Binding…");
-        break;
-    case ChangeKind::usb_attach:
-        doing = QStringLiteral("Attaching…");
-        break;
-    case ChangeKind::usb_detach:
-        doing = QStringLiteral("Detaching…");
-        break;
-    case ChangeKind::usb_unbind:
-        doing = QStringLiteral("Unbinding…");
-        break;
-    }
-    QString text = doing + u' ' + elapsed_text(change.elapsed_ms());
+    QString line =
+        QString::fromUtf16(row_of(change.kind).doing) + u' ' + elapsed_text(change.elapsed_ms());
     if (change.kind == ChangeKind::export_distro && size_bytes >= 0)
-        text += QStringLiteral(" · ") + size_text(size_bytes);
-    return text;
+        line += QStringLiteral(" · ") + size_text(size_bytes);
+    return line;
 }
 
 QString elapsed_text(qint64 ms) {
@@ -212,8 +108,7 @@ QString close_anyway_text(const QList<RunningChange>& changes) {
     }
     QStringList programs;
     for (const RunningChange& change : changes) {
-        const bool usb = change.kind >= ChangeKind::usb_bind;
-        const QString program = usb ? QStringLiteral("usbipd.exe") : QStringLiteral("wsl.exe");
+        const QString program = QString::fromUtf16(row_of(change.kind).program);
         if (!programs.contains(program))
             programs.append(program);
     }

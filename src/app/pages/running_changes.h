@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <initializer_list>
 #include <utility>
 
 class QThread;
@@ -17,7 +18,7 @@ namespace kelvane {
 /// How often the time (and an export's size) shown for a running change is brought up to date.
 inline constexpr int change_tick_ms = 1000;
 
-/// What a change does. Each kind has its own wording and blocks its own card actions.
+/// What a change does. Its row in change_kinds says how it is worded and what it blocks.
 enum class ChangeKind {
     export_distro,
     import_distro,
@@ -28,12 +29,14 @@ enum class ChangeKind {
     duplicate,
     convert,
     shutdown, // of WSL as a whole: no name
-    // The USB page's, run by usbipd.exe and kept last; their name is the device's bus id.
-    usb_bind,
+    usb_bind, // the USB page's: their name is the device's bus id
     usb_attach,
     usb_detach,
     usb_unbind,
 };
+
+/// How many kinds there are: one past the last, whichever kind that is.
+inline constexpr int change_kind_count = int(ChangeKind::usb_unbind) + 1;
 
 /// One change that runs now: its kind, the distribution it works on and when it started.
 struct RunningChange {
@@ -48,10 +51,111 @@ struct RunningChange {
 /// The actions of a card that a running change can block.
 enum class CardAction { set_default, export_distro, stop, remove, move, duplicate, convert };
 
-/// Whether `running` blocks `action` on the same distribution: nothing may remove, export,
-/// move, copy or convert a distribution that is being exported, copied, imported, removed,
-/// moved or converted, nor make one the default whose registration is changing (import,
-/// removal, conversion). Short changes block nothing.
+/// A set of card actions.
+class CardActions {
+public:
+    constexpr CardActions() = default;
+    constexpr CardActions(std::initializer_list<CardAction> actions) {
+        for (const CardAction action : actions)
+            _bits |= bit(action);
+    }
+    static constexpr CardActions all_but(std::initializer_list<CardAction> actions) {
+        CardActions set;
+        set._bits = ~CardActions(actions)._bits;
+        return set;
+    }
+    constexpr bool contains(CardAction action) const { return (_bits & bit(action)) != 0; }
+
+private:
+    static constexpr unsigned bit(CardAction action) { return 1U << unsigned(action); }
+    unsigned _bits = 0;
+};
+
+/// What a change's name stands for in its sentences.
+enum class ChangeSubject { distribution, device, none };
+
+/// One kind of change: who runs it, what it blocks on the same distribution, and its words;
+/// %1 is the name (a distribution's quoted, a device's bare bus id).
+struct ChangeKindRow {
+    ChangeKind kind;
+    const char16_t* program; // whose run closing anyway cuts short
+    ChangeSubject subject;
+    CardActions blocks;
+    const char16_t* doing;     // the card's line: "Exporting…"
+    const char16_t* object;    // the change as the object of a sentence
+    const char16_t* left_over; // what ending it half-way may leave
+};
+
+namespace change_blocks {
+using enum CardAction;
+// Nothing may remove, export, move, copy or convert a distribution that is being exported,
+// copied or moved (its disk is in use), and no action may touch one whose registration is
+// changing (import, removal, conversion). Short changes block nothing.
+inline constexpr CardActions disk_in_use = CardActions::all_but({set_default, stop});
+inline constexpr CardActions registration_changing = CardActions::all_but({});
+inline constexpr CardActions nothing{};
+} // namespace change_blocks
+
+/// A change of the USB page: usbipd.exe's, on a device, blocking no card action.
+constexpr ChangeKindRow usb_change(ChangeKind kind, const char16_t* doing, const char16_t* object) {
+    return {kind,
+            u"usbipd.exe",
+            ChangeSubject::device,
+            change_blocks::nothing,
+            doing,
+            object,
+            u"Device %1 may be left as it was."};
+}
+
+/// Every kind of change, in the order of ChangeKind.
+inline constexpr ChangeKindRow change_kinds[] = {
+    {ChangeKind::export_distro, u"wsl.exe", ChangeSubject::distribution, change_blocks::disk_in_use,
+     u"Exporting…", u"the export of %1",
+     u"The archive '%2' is left incomplete and is no backup; WSL may leave %1 in the state "
+     u"Exporting."},
+    {ChangeKind::import_distro, u"wsl.exe", ChangeSubject::distribution,
+     change_blocks::registration_changing, u"Importing…", u"the import of %1",
+     u"%1 may be left half-imported; remove it and import it again."},
+    {ChangeKind::remove, u"wsl.exe", ChangeSubject::distribution,
+     change_blocks::registration_changing, u"Removing…", u"the removal of %1",
+     u"%1 may be left partly removed."},
+    {ChangeKind::set_default, u"wsl.exe", ChangeSubject::distribution, change_blocks::nothing,
+     u"Setting as default…", u"the change of the default to %1",
+     u"WSL may or may not make %1 the default."},
+    {ChangeKind::stop, u"wsl.exe", ChangeSubject::distribution, change_blocks::nothing,
+     u"Stopping…", u"the stop of %1", u"%1 may or may not stop."},
+    {ChangeKind::move, u"wsl.exe", ChangeSubject::distribution, change_blocks::disk_in_use,
+     u"Moving…", u"the move of %1", u"%1 may be left half-moved."},
+    {ChangeKind::duplicate, u"wsl.exe", ChangeSubject::distribution, change_blocks::disk_in_use,
+     u"Duplicating…", u"the copy of %1",
+     u"A half-made copy of %1 and its temporary archive may be left behind."},
+    {ChangeKind::convert, u"wsl.exe", ChangeSubject::distribution,
+     change_blocks::registration_changing, u"Converting…", u"the conversion of %1",
+     u"%1 may be left half-converted."},
+    {ChangeKind::shutdown, u"wsl.exe", ChangeSubject::none, change_blocks::nothing,
+     u"Shutting down…", u"the shutdown of WSL", u"Some distributions may still run."},
+    usb_change(ChangeKind::usb_bind, u"Binding…", u"the binding of device %1"),
+    usb_change(ChangeKind::usb_attach, u"Attaching…", u"the attachment of device %1"),
+    usb_change(ChangeKind::usb_detach, u"Detaching…", u"the detachment of device %1"),
+    usb_change(ChangeKind::usb_unbind, u"Unbinding…", u"the unbinding of device %1"),
+};
+
+constexpr bool every_kind_has_its_row() {
+    int i = 0;
+    for (const ChangeKindRow& row : change_kinds) {
+        if (int(row.kind) != i++)
+            return false;
+    }
+    return i == change_kind_count;
+}
+static_assert(every_kind_has_its_row(), "change_kinds has one row per ChangeKind, in its order");
+
+/// The row of `kind`.
+constexpr const ChangeKindRow& row_of(ChangeKind kind) {
+    return change_kinds[int(kind)];
+}
+
+/// Whether `running` blocks `action` on the same distribution (change_blocks says which).
 bool blocks(ChangeKind running, CardAction action);
 
 /// "the export of 'Ubuntu'": the change as the object of a sentence.

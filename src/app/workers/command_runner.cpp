@@ -200,7 +200,7 @@ QString decode_utf8_lossy(QByteArrayView bytes) {
 CommandResult run_with_profile(const RunnerProfile& profile, const QStringList& args, int timeout_s,
                                OnQuit on_quit) {
     if (args.isEmpty()) {
-        return {-1, QString(), profile.not_found_text};
+        return {-1, QString(), profile.not_found_text, RunStatus::not_found};
     }
     // A negative time-out reaches the process layer as -1: no deadline.
     const qint64 timeout_ms = timeout_s < 0 ? -1 : qint64(timeout_s) * 1000;
@@ -209,16 +209,15 @@ CommandResult run_with_profile(const RunnerProfile& profile, const QStringList& 
         process_layer.load()(args.first(), args.mid(1), bounded_ms, profile.drop_env,
                              on_quit == OnQuit::abandon ? &listings_abandoned : &changes_abandoned);
 
-    using Status = platform::CapturedRun::Status;
     switch (run.status) {
-    case Status::not_found:
-        return {-1, QString(), profile.not_found_text};
-    case Status::failed_to_start:
-        return {-1, QString(), run.error_text};
-    case Status::timed_out:
-    case Status::abandoned:
-        return {-1, QString(), profile.timed_out_text};
-    case Status::finished:
+    case RunStatus::not_found:
+        return {-1, QString(), profile.not_found_text, run.status};
+    case RunStatus::failed_to_start:
+        return {-1, QString(), run.error_text, run.status};
+    case RunStatus::timed_out:
+    case RunStatus::abandoned:
+        return {-1, QString(), profile.timed_out_text, run.status};
+    case RunStatus::finished:
         break;
     }
 

@@ -13,12 +13,17 @@
 
 namespace kelvane {
 
-/// (exit code, out text, err text). The exit code is -1 when the program was not found,
-/// did not start or ran past its time-out; callers only compare it with 0.
+/// Why a run ended: it finished by itself (its exit code is its own), or it never ran or was
+/// killed (the exit code is then -1 and the err text says so).
+using RunStatus = platform::CapturedRun::Status;
+
+/// (exit code, out text, err text) and why the run ended. The exit code is -1 when the program
+/// was not found, did not start or ran past its time-out; callers only compare it with 0.
 struct CommandResult {
     int exit_code = -1;
     QString out;
     QString err;
+    RunStatus status = RunStatus::finished;
 
     friend bool operator==(const CommandResult&, const CommandResult&) = default;
 };

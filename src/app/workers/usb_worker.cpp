@@ -1,10 +1,5 @@
 #include "app/workers/usb_worker.h"
 
-#include <QRegularExpression>
-#include <QSet>
-
-#include <optional>
-
 namespace kelvane::usb {
 
 namespace {
@@ -19,188 +14,53 @@ const RunnerProfile& usb_profile() {
     return profile;
 }
 
-struct Span {
-    qsizetype start;
-    qsizetype end;
-};
-
-// The pieces of a row between runs of two or more white-space characters, as positions, so a
-// description that itself holds such a run can be taken back with its own spacing. White space
-// is what trimming removes (no-break and ideographic spaces too), not only ASCII's.
-QList<Span> split_columns(const QString& line) {
-    QList<Span> pieces;
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < line.size()) {
-        if (!line.at(i).isSpace()) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i + 1;
-        while (end < line.size() && line.at(end).isSpace())
-            ++end;
-        if (end - i >= 2) {
-            pieces.append({start, i});
-            start = end;
-        }
-        i = end;
-    }
-    pieces.append({start, line.size()});
-    return pieces;
-}
-
-QString piece(const QString& line, Span span) {
-    return line.mid(span.start, span.end - span.start).trimmed();
-}
-
-std::optional<UsbDevice> read_row(const QString& line) {
-    static const QRegularExpression busid_start(QStringLiteral("^[0-9]+-[0-9]+"));
-    const QList<Span> pieces = split_columns(line);
-    if (pieces.size() < 3)
-        return std::nullopt;
-    UsbDevice device;
-    device.busid = piece(line, pieces.at(0));
-    if (!busid_start.match(device.busid).hasMatch())
-        return std::nullopt;
-    if (pieces.size() >= 5) {
-        // Only a description with a run of spaces of its own makes five pieces; the state is
-        // still the last column.
-        const Span description{pieces.at(2).start, pieces.at(pieces.size() - 2).end};
-        device.description = piece(line, description);
-        device.state = piece(line, pieces.last());
-    } else {
-        device.description = piece(line, pieces.at(2));
-        device.state = pieces.size() == 4 ? piece(line, pieces.at(3)) : QStringLiteral("Unknown");
-    }
-    return device;
-}
-
-// A failure speaks with usbipd.exe's out text, then its err text.
-void run_usb_action(ActionWorker& worker, const QStringList& args, const QString& success,
-                    const QString& failure) {
-    run_command_action(
-        worker, [&] { return _run(args); }, FailureTexts::out_then_err, success, failure);
-}
-
 } // namespace
 
 CommandResult _run(const QStringList& args, int timeout, OnQuit on_quit) {
     return run_with_profile(usb_profile(), args, timeout, on_quit);
 }
 
-std::variant<QList<UsbDevice>, QString> parse_usb_list(const CommandResult& result) {
-    if (std::optional<QString> failure =
-            listing_failure(result, QStringLiteral("Failed to list USB devices.")))
-        return *failure;
-
-    static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
-    QList<UsbDevice> devices;
-    QSet<QString> seen;
-    bool in_section = false;
-    bool header_seen = false;
-    for (const QString& raw : result.out.split(breaks)) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty())
-            continue;
-        const QString lower = line.toLower();
-        if (lower.startsWith(QLatin1String("connected:")) ||
-            lower.startsWith(QLatin1String("persisted:"))) {
-            in_section = true;
-            header_seen = false;
-            continue;
-        }
-        if (!in_section)
-            continue;
-        const QString upper = line.toUpper();
-        if (upper.contains(QLatin1String("BUSID")) && upper.contains(QLatin1String("STATE"))) {
-            header_seen = true;
-            continue;
-        }
-        if (!header_seen)
-            continue;
-        std::optional<UsbDevice> device = read_row(line);
-        if (!device || seen.contains(device->busid))
-            continue;
-        seen.insert(device->busid);
-        devices.append(std::move(*device));
-    }
-    return devices;
-}
-
 ListUsbWorker::ListUsbWorker(QObject* parent)
     : QThread(parent) {}
 
 void ListUsbWorker::run() {
-    run_listing(*this, QStringLiteral("Failed to list USB devices."), [] {
-        return parse_usb_list(
-            _run({QStringLiteral("usbipd.exe"), QStringLiteral("list")}, 20, OnQuit::abandon));
-    });
+    const Command listing = list_devices();
+    run_listing(*this, listing.failure,
+                [&] { return parse_usb_list(run_command(listing, OnQuit::abandon)); });
 }
 
 BindUsbWorker::BindUsbWorker(const QString& busid, bool force, QObject* parent)
-    : ActionWorker(parent)
+    : OperationWorker([busid, force] { return bind_device(busid, force); }, parent)
     , busid(busid)
     , force(force) {}
 
 QStringList BindUsbWorker::arguments() const {
-    QStringList args{QStringLiteral("usbipd.exe"), QStringLiteral("bind"),
-                     QStringLiteral("--busid"), busid};
-    if (force)
-        args.append(QStringLiteral("--force"));
-    return args;
-}
-
-void BindUsbWorker::run() {
-    run_usb_action(*this, arguments(), QStringLiteral("Device %1 bound successfully.").arg(busid),
-                   QStringLiteral("Failed to bind device %1.").arg(busid));
+    return command_line(bind_device(busid, force).steps.first());
 }
 
 AttachUsbWorker::AttachUsbWorker(const QString& busid, const QString& distro, QObject* parent)
-    : ActionWorker(parent)
+    : OperationWorker([busid, distro] { return attach_device(busid, distro); }, parent)
     , busid(busid)
     , distro(distro) {}
 
 QStringList AttachUsbWorker::arguments() const {
-    QStringList args{QStringLiteral("usbipd.exe"), QStringLiteral("attach"),
-                     QStringLiteral("--wsl"), QStringLiteral("--busid"), busid};
-    if (!distro.isEmpty())
-        args << QStringLiteral("--distribution") << distro;
-    return args;
-}
-
-void AttachUsbWorker::run() {
-    run_usb_action(*this, arguments(),
-                   QStringLiteral("Device %1 attached to WSL successfully.").arg(busid),
-                   QStringLiteral("Failed to attach device %1.").arg(busid));
+    return command_line(attach_device(busid, distro).steps.first());
 }
 
 DetachUsbWorker::DetachUsbWorker(const QString& busid, QObject* parent)
-    : ActionWorker(parent)
+    : OperationWorker([busid] { return detach_device(busid); }, parent)
     , busid(busid) {}
 
 QStringList DetachUsbWorker::arguments() const {
-    return {QStringLiteral("usbipd.exe"), QStringLiteral("detach"), QStringLiteral("--busid"),
-            busid};
-}
-
-void DetachUsbWorker::run() {
-    run_usb_action(*this, arguments(),
-                   QStringLiteral("Device %1 detached successfully.").arg(busid),
-                   QStringLiteral("Failed to detach device %1.").arg(busid));
+    return command_line(detach_device(busid).steps.first());
 }
 
 UnbindUsbWorker::UnbindUsbWorker(const QString& busid, QObject* parent)
-    : ActionWorker(parent)
+    : OperationWorker([busid] { return unbind_device(busid); }, parent)
     , busid(busid) {}
 
 QStringList UnbindUsbWorker::arguments() const {
-    return {QStringLiteral("usbipd.exe"), QStringLiteral("unbind"), QStringLiteral("--busid"),
-            busid};
-}
-
-void UnbindUsbWorker::run() {
-    run_usb_action(*this, arguments(), QStringLiteral("Device %1 unbound successfully.").arg(busid),
-                   QStringLiteral("Failed to unbind device %1.").arg(busid));
+    return command_line(unbind_device(busid).steps.first());
 }
 
 } // namespace kelvane::usb

@@ -1,22 +1,20 @@
 #pragma once
 
-// usbipd.exe: the USB runner profile, the listing parser and the five usbipd.exe workers.
+// usbipd.exe: the USB runner profile, the list worker and the action workers by name.
 
 #include "app/models/usb_device.h"
 #include "app/workers/command_runner.h"
+#include "app/workers/operation.h"
+#include "app/workers/usb_operations.h"
+#include "app/workers/usb_parser.h"
 #include "app/workers/worker.h"
 
 #include <QThread>
-
-#include <variant>
 
 namespace kelvane::usb {
 
 /// The command runner in its USB profile (UTF-8 first; always 20 s).
 CommandResult _run(const QStringList& args, int timeout = 20, OnQuit on_quit = OnQuit::finish);
-
-/// Parse of `usbipd.exe list`: the records, or the error text.
-std::variant<QList<UsbDevice>, QString> parse_usb_list(const CommandResult& result);
 
 class ListUsbWorker : public QThread {
     Q_OBJECT
@@ -30,19 +28,18 @@ protected:
     void run() override;
 };
 
-class BindUsbWorker : public ActionWorker {
+// The action workers: each runs its operation of usb_operations.h and keeps its arguments.
+
+class BindUsbWorker : public OperationWorker {
     Q_OBJECT
 public:
     explicit BindUsbWorker(const QString& busid, bool force = false, QObject* parent = nullptr);
     const QString busid;
     const bool force;
     QStringList arguments() const; // the argument vector, usbipd.exe first
-
-protected:
-    void run() override;
 };
 
-class AttachUsbWorker : public ActionWorker {
+class AttachUsbWorker : public OperationWorker {
     Q_OBJECT
 public:
     explicit AttachUsbWorker(const QString& busid, const QString& distro = {},
@@ -50,31 +47,22 @@ public:
     const QString busid;
     const QString distro;
     QStringList arguments() const;
-
-protected:
-    void run() override;
 };
 
-class DetachUsbWorker : public ActionWorker {
+class DetachUsbWorker : public OperationWorker {
     Q_OBJECT
 public:
     explicit DetachUsbWorker(const QString& busid, QObject* parent = nullptr);
     const QString busid;
     QStringList arguments() const;
-
-protected:
-    void run() override;
 };
 
-class UnbindUsbWorker : public ActionWorker {
+class UnbindUsbWorker : public OperationWorker {
     Q_OBJECT
 public:
     explicit UnbindUsbWorker(const QString& busid, QObject* parent = nullptr);
     const QString busid;
     QStringList arguments() const;
-
-protected:
-    void run() override;
 };
 
 } // namespace kelvane::usb

@@ -1,5 +1,7 @@
 #include "app/workers/worker.h"
 
+#include <QtGlobal>
+
 namespace kelvane {
 
 void finish_workers(QObject* root) {
@@ -15,24 +17,15 @@ void finish_workers(QObject* root) {
     resume_runs();
 }
 
+void log_caught(const QObject& worker, const char* what) {
+    qWarning("%s: its thread body threw (%s); it reports a failure instead.",
+             worker.metaObject()->className(), what);
+}
+
 std::optional<QString> listing_failure(const CommandResult& result, const QString& fallback) {
     if (result.exit_code == 0 || !result.out.isEmpty())
         return std::nullopt;
     return result.err.isEmpty() ? fallback : result.err;
-}
-
-void run_command_action(ActionWorker& worker, const std::function<CommandResult()>& run,
-                        FailureTexts texts, const QString& success, const QString& failure) {
-    CommandResult result; // stays a failure without text if the run throws
-    guarded([&] { result = run(); });
-    if (result.exit_code == 0)
-        emit worker.done(true, success);
-    else if (texts == FailureTexts::out_then_err && !result.out.isEmpty())
-        emit worker.done(false, result.out);
-    else if (!result.err.isEmpty())
-        emit worker.done(false, result.err);
-    else
-        emit worker.done(false, failure);
 }
 
 } // namespace kelvane

@@ -1,10 +1,13 @@
 #pragma once
 
+// What every worker shares: the action signal, thread bodies that always end in their signal,
+// the listings' failure rule, and finishing the workers when the application quits.
+
 #include "app/workers/command_runner.h"
 
 #include <QThread>
 
-#include <functional>
+#include <exception>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -26,12 +29,21 @@ signals:
 /// worker thread below `root` has ended when this returns.
 void finish_workers(QObject* root);
 
-/// Runs `body` and swallows whatever it throws: a thread body must still end in its signal.
-template <typename Body> void guarded(Body&& body) {
+/// Logs, with qWarning, what `worker`'s thread body caught: the worker's class and the text.
+void log_caught(const QObject& worker, const char* what);
+
+/// Runs `body`; whatever it throws is logged and swallowed, since a thread body must still end
+/// in its signal. False when it threw.
+template <typename Body> bool guarded(const QObject& worker, Body&& body) {
     try {
         body();
+        return true;
+    } catch (const std::exception& caught) {
+        log_caught(worker, caught.what());
     } catch (...) {
+        log_caught(worker, "an exception that is no std::exception");
     }
+    return false;
 }
 
 /// The listings' failure rule: only a non-zero exit code with an empty out text is an error,
@@ -44,21 +56,11 @@ std::optional<QString> listing_failure(const CommandResult& result, const QStrin
 template <typename Worker, typename List>
 void run_listing(Worker& worker, const QString& fallback, List&& list) {
     std::invoke_result_t<List&> outcome = fallback;
-    guarded([&] { outcome = list(); });
+    guarded(worker, [&] { outcome = list(); });
     if (const auto* records = std::get_if<0>(&outcome))
         emit worker.result(*records);
     else
         emit worker.error(std::get<QString>(outcome));
 }
-
-/// Which texts of a failed command make its message, in order: wsl.exe's err text alone,
-/// usbipd.exe's out text and then its err text.
-enum class FailureTexts { err, out_then_err };
-
-/// The thread body of an action worker that runs one command: exit code 0 reports `success`;
-/// otherwise the first non-empty of the `texts`, else `failure`. A `run` that throws counts as
-/// a failure without text.
-void run_command_action(ActionWorker& worker, const std::function<CommandResult()>& run,
-                        FailureTexts texts, const QString& success, const QString& failure);
 
 } // namespace kelvane

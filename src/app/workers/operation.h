@@ -1,0 +1,87 @@
+#pragma once
+
+// Operations as data: the commands an operation runs, what each reports, and the one worker
+// that runs any of them.
+
+#include "app/workers/command_runner.h"
+#include "app/workers/worker.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace kelvane {
+
+/// The outside programs the application starts.
+enum class Program { wsl, usbipd, powershell, explorer };
+
+/// The program's file name, as the system's search finds it: "wsl.exe", "usbipd.exe", ...
+QString program_file(Program program);
+
+/// How a command is started.
+enum class Start {
+    hidden,   // through the program's runner profile, both outputs captured, waited for
+    console,  // in a new console window of its own; done once the process exists
+    detached, // a window program on its own; done once the process exists
+};
+
+/// Whether an older wsl.exe may not know the command's option (its first argument); then its
+/// refusal becomes a plain request to update.
+enum class OlderWsl { knows_it, may_not_know_it };
+
+/// One run of one program and what it reports.
+struct Command {
+    Program program = Program::wsl;
+    QStringList args; // after the program's file name, one value each
+    Start start = Start::hidden;
+    int timeout_s = no_timeout;
+    OlderWsl older_wsl = OlderWsl::knows_it;
+    QString success;
+    QString failure; // the fixed sentence when the program printed nothing to show
+    /// Work of the worker's own before the run (a folder to make); a message fails the command
+    /// without running it.
+    std::function<std::optional<QString>()> prepare;
+    /// Where the exit code alone does not decide: the failure message, or nullopt to go on.
+    std::function<std::optional<QString>(const CommandResult&)> verdict;
+};
+
+/// Its program's file name first, then its arguments: the vector the program sees.
+QStringList command_line(const Command& command);
+
+/// What an operation's steps came to, for its clean-up.
+struct Ending {
+    qsizetype failed_step = -1; // the step that failed, or -1: every step succeeded
+    CommandResult last;         // the result of the last step that ran
+};
+
+/// An operation: its steps in order, each a command. The first step that fails ends it with
+/// that step's message; when all succeed, the last step's success sentence is the message.
+struct Operation {
+    QList<Command> steps;
+    /// Runs once the steps have ended, before the worker reports (a temporary file to remove).
+    std::function<void(const Ending&)> clean_up = {};
+};
+
+/// Runs `command` through its program's runner profile and returns the result. For hidden
+/// commands, on a worker thread.
+CommandResult run_command(const Command& command, OnQuit on_quit = OnQuit::finish);
+
+/// The one action worker: builds its operation on its own thread (so building may look at the
+/// disk), runs it, and reports with done(success, message) exactly once.
+class OperationWorker : public ActionWorker {
+    Q_OBJECT
+public:
+    using Describe = std::function<Operation()>;
+    explicit OperationWorker(Describe describe, QObject* parent = nullptr);
+
+protected:
+    void run() final;
+
+private:
+    const Describe _describe;
+};
+
+} // namespace kelvane

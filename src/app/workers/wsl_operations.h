@@ -1,0 +1,49 @@
+#pragma once
+
+// Every wsl.exe operation as data: its arguments, time-out and sentences, one description each.
+
+#include "app/workers/operation.h"
+
+#include <QString>
+
+namespace kelvane::wsl {
+
+/// `wsl.exe --list --verbose` and `--list --online`, the two listings.
+Command list_installed();
+Command list_catalogue();
+
+Operation set_default(const QString& name);
+Operation stop_distro(const QString& name);
+Operation remove_distro(const QString& name);
+Operation export_distro(const QString& name, const QString& export_path);
+/// Makes `install_dir` first.
+Operation import_distro(const QString& name, const QString& install_dir, const QString& tar_path);
+
+/// A login shell in the distribution's home folder, in a console of its own.
+Operation open_shell(const QString& name);
+/// The installer in a PowerShell console, which pauses once it has ended.
+Operation install_in_console(const QString& name);
+/// The distribution's files in File Explorer.
+Operation open_in_explorer(const QString& name);
+
+/// Every running distribution and the WSL virtual machine stop.
+Operation shutdown_wsl();
+
+/// Whether a move stops the distribution first: a running one's disk is in use.
+enum class StopFirst { no, yes };
+/// Moves the distribution's virtual disk into `folder`.
+Operation move_distro(const QString& name, const QString& folder, StopFirst stop_first);
+
+/// A copy of `name` under `new_name` in `install_dir`, through a temporary archive there; a
+/// failed copy leaves nothing behind. Looks at the disk, so it is described on the worker's
+/// thread.
+Operation duplicate_distro(const QString& name, const QString& new_name,
+                           const QString& install_dir);
+
+/// Converts the distribution to WSL `version` ("1" or "2").
+Operation convert_distro(const QString& name, const QString& version);
+
+/// The share under which File Explorer shows a distribution's files.
+QString explorer_location(const QString& name);
+
+} // namespace kelvane::wsl
