@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -153,13 +152,14 @@ public:
             _items.removeAll(n);
             relayout();
         });
-        // Destroyed without closing: the page is going away, nothing to lay out.
-        QObject::connect(n, &QObject::destroyed, this, [this] { _items.removeAll(nullptr); });
+        // Destroyed without closing: the page is going away, nothing to lay out. Raw pointers:
+        // QWidget announces its end before QObject clears guards, and reading a guard then would
+        // cast an object that is no longer a Notification.
+        QObject::connect(n, &QObject::destroyed, this, [this, n] { _items.removeAll(n); });
         relayout();
     }
 
     void relayout() {
-        _items.removeAll(nullptr);
         if (_items.isEmpty())
             return;
         if (_row)
@@ -172,7 +172,7 @@ private:
     void layout_stacked() {
         const int avail = qMax(0, _host->width() - 2 * side_margin);
         int y = top_margin;
-        for (const QPointer<Notification>& n : std::as_const(_items)) {
+        for (Notification* n : std::as_const(_items)) {
             const int w = qBound(qMin(min_width, avail), natural_width(n), avail);
             const int h = n->fit_to(w, QWIDGETSIZE_MAX);
             n->setGeometry((_host->width() - w) / 2, y, w, h);
@@ -190,7 +190,7 @@ private:
         const int avail = _row->width();
         int x = 0;
         if (frozen) {
-            for (const QPointer<Notification>& n : std::as_const(_items)) {
+            for (Notification* n : std::as_const(_items)) {
                 if (n->isVisibleTo(_row))
                     x = qMax(x, n->geometry().right() + 1 + gap);
             }
@@ -228,10 +228,8 @@ protected:
                 _raise_pending = true;
                 QTimer::singleShot(0, this, [this] {
                     _raise_pending = false;
-                    for (const QPointer<Notification>& n : std::as_const(_items)) {
-                        if (n)
-                            n->raise();
-                    }
+                    for (Notification* n : std::as_const(_items))
+                        n->raise();
                 });
             }
         }
@@ -241,7 +239,7 @@ protected:
 private:
     QWidget* _host;
     QWidget* _row;
-    QList<QPointer<Notification>> _items;
+    QList<Notification*> _items;
     bool _raise_pending = false;
 };
 

@@ -117,8 +117,10 @@ void follow_in_tab_order(QWidget* anchor, QWidget* container) {
     if (inside.isEmpty())
         return;
     // Each move walks the window's whole focus chain, so as few as possible are made. A rebuilt
-    // list's widgets stand together at the end of the chain; moving the few that take Tab between
-    // the anchor and them to after them gives the same order as moving every one of them.
+    // list's widgets stand together at the end of the chain; moving the few that can take focus
+    // between the anchor and them to after them gives the same order as moving every one of them.
+    // Those that cannot take Tab now move too: another list's resting items would otherwise stay
+    // behind while its current one moves, and that list would leave Tab to the wrong neighbour.
     QList<QWidget*> between;
     bool reached = false;
     for (QWidget* w = anchor->nextInFocusChain(); w && w != anchor; w = w->nextInFocusChain()) {
@@ -126,7 +128,7 @@ void follow_in_tab_order(QWidget* anchor, QWidget* container) {
             reached = true;
             break;
         }
-        if (w->focusPolicy() & Qt::TabFocus)
+        if (w->focusPolicy() != Qt::NoFocus)
             between << w;
     }
     if (reached && between.size() < inside.size() && adjacent_in_tab_order(inside)) {

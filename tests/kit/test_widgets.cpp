@@ -5,6 +5,7 @@
 #include "kit/fields.h"
 #include "kit/icons.h"
 #include "kit/labels.h"
+#include "kit/scroll_page.h"
 #include "kit/segmented.h"
 #include "kit/theme.h"
 
@@ -13,7 +14,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidgetItem>
 #include <QTest>
@@ -86,6 +89,7 @@ private slots:
     void card_pressed_by_keyboard();
     void card_selection_border_moves_no_content();
     void disabling_the_focused_button_keeps_focus_near();
+    void rebuilt_list_keeps_a_later_lists_resting_items_together();
     void table_selection_keeps_text_colour_and_header_aligns();
 };
 
@@ -540,6 +544,55 @@ void TestWidgets::card_selection_border_moves_no_content() {
     kit::theme().set_mode(kit::Theme::Mode::dark);
     img = card.grab().toImage();
     QCOMPARE(img.pixelColor(1, img.height() / 2), kit::theme().color(kit::Theme::Role::accent));
+}
+
+// Two lists, each following its own field, the later one filled first with all but one item
+// resting (no Tab, as in a list that is one Tab stop). Filling the earlier list afterwards must
+// keep the later list whole after its field, or Tab would leave its last item for a stranger.
+void TestWidgets::rebuilt_list_keeps_a_later_lists_resting_items_together() {
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* first_field = new QLineEdit(&host);
+    auto* first_list = new QWidget(&host);
+    auto* second_field = new QLineEdit(&host);
+    auto* second_list = new QWidget(&host);
+    auto* after = new QPushButton(QStringLiteral("after"), &host);
+    for (QWidget* w :
+         {static_cast<QWidget*>(first_field), first_list, static_cast<QWidget*>(second_field),
+          second_list, static_cast<QWidget*>(after)})
+        layout->addWidget(w);
+    QStringList expected{QStringLiteral("first field")};
+    first_field->setObjectName(expected.first());
+    second_field->setObjectName(QStringLiteral("second field"));
+    after->setObjectName(QStringLiteral("after"));
+
+    const auto fill = [](QWidget* list, const QString& name, int count) {
+        auto* list_layout = list->layout() ? list->layout() : new QVBoxLayout(list);
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            auto* item = new QPushButton(name, list);
+            item->setObjectName(name + QString::number(i));
+            list_layout->addWidget(item);
+            names << item->objectName();
+        }
+        return names;
+    };
+    const QStringList second_items = fill(second_list, QStringLiteral("second"), 4);
+    kit::follow_in_tab_order(second_field, second_list);
+    for (QPushButton* item : second_list->findChildren<QPushButton*>().mid(1))
+        item->setFocusPolicy(Qt::ClickFocus);
+    expected << fill(first_list, QStringLiteral("first"), 8);
+    kit::follow_in_tab_order(first_field, first_list);
+    expected << QStringLiteral("second field") << second_items << QStringLiteral("after");
+
+    QStringList chain;
+    QWidget* w = first_field;
+    do {
+        if (!w->objectName().isEmpty())
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != first_field);
+    QCOMPARE(chain, expected);
 }
 
 void TestWidgets::disabling_the_focused_button_keeps_focus_near() {
