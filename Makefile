@@ -20,7 +20,13 @@ build-%: deps build/%/CMakeCache.txt
 
 build: build-dev
 
-run: build-dev
+# Only what it starts (the application, its assets and the substitute programs), quietly: the
+# build's output goes to a log, shown whole when the build fails.
+RUN_LOG := build/dev/run-build.log
+run: deps build/dev/CMakeCache.txt
+	@echo "Building Kelvane and the substitute programs (output in $(RUN_LOG))"
+	@cmake --build --preset dev -j $(JOBS) --target kelvane kelvane_sim -- --no-print-directory \
+	    >$(RUN_LOG) 2>&1 || { cat $(RUN_LOG); echo "make run: the build failed (above)" >&2; exit 1; }
 	@./scripts/run.sh build/dev
 
 # Warnings are errors; in CI (or with SANITIZE=1) the sanitizer build runs its tests first,
@@ -33,7 +39,8 @@ test: deps
 	@$(MAKE) --no-print-directory build-ci
 	@ctest --preset ci -j $(JOBS)
 
-snapshots: build-dev
+snapshots: deps build/dev/CMakeCache.txt
+	@cmake --build --preset dev -j $(JOBS) --target kelvane_snapshots kelvane_sim -- --no-print-directory
 	@./scripts/snapshots.sh build/dev
 
 # The benchmark table in a Release build, written to docs/benchmarks.md.

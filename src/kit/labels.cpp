@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QHashFunctions>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextDocument>
 
 #include <functional>
@@ -213,6 +214,29 @@ QSize CaptionLabel::sizeHint() const {
 
 QSize CaptionLabel::minimumSizeHint() const {
     return cached_hint(this, Hint::minimum, [this] { return QLabel::minimumSizeHint(); });
+}
+
+namespace {
+constexpr QMargins badge_padding(9, 2, 9, 2);
+constexpr qreal badge_radius = 8;
+} // namespace
+
+Badge::Badge(const QString& text, const QColor& fill, const QColor& text_color, QWidget* parent)
+    : CaptionLabel(text, text_color, parent)
+    , _fill(fill) {
+    // Contents margins, which QLabel's hints and its text's place already count in.
+    setContentsMargins(badge_padding);
+}
+
+void Badge::paintEvent(QPaintEvent* event) {
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath pill;
+        pill.addRoundedRect(QRectF(rect()), badge_radius, badge_radius);
+        p.fillPath(pill, _fill);
+    }
+    CaptionLabel::paintEvent(event); // the text
 }
 
 namespace {

@@ -57,6 +57,22 @@ public:
     QSize minimumSizeHint() const override;
 };
 
+/// A pill: a caption on a fully rounded fill, in colours the caller gives (the badge of the default
+/// distribution). Painted, not styled: a style sheet gives every badge a style of its own.
+class Badge : public CaptionLabel {
+    Q_OBJECT
+public:
+    Badge(const QString& text, const QColor& fill, const QColor& text_color, QWidget* parent);
+    QColor fill_color() const { return _fill; }
+    QColor text_color() const { return palette().color(QPalette::WindowText); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor _fill;
+};
+
 /// A body label for an empty list: its text, centred, under a large muted icon.
 class EmptyStateLabel : public BodyLabel {
     Q_OBJECT

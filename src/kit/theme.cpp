@@ -95,20 +95,7 @@ Pair token(Theme::Role role) {
         return {0xB3FFFFFF, 0xB3000000};
     case R::smoke:
         return {0x4D000000, 0x4D000000};
-    // Dark: the success and accent shades of the dark theme, and a grey as light as the
-    // tertiary text; each at least 4.5:1 on a card, hovered or not.
-    case R::status_running:
-        return {0xFF107C10, 0xFF6CCB5F};
-    case R::status_stopped:
-        return {0xFF797775, 0xFFABABAB};
-    case R::status_shared:
-        return {0xFF0078D4, 0xFF60CDFF};
-    case R::caption_muted:
-        return {0xFF808080, 0xFFABABAB}; // "gray"
-    case R::default_badge:
-        return {0xFF0078D4, 0xFF4CC2FF};
-    case R::default_badge_text:
-        return {0xFFFFFFFF, 0xFF000000};
+    // The system accent colour itself; in the dark theme, its accent fill.
     case R::selection_border:
         return {0xFF0078D4, 0xFF4CC2FF};
     }

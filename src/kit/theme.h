@@ -42,14 +42,6 @@ public:
         focus_outer,
         focus_inner,
         smoke,
-        // The design's own fixed colours, exact in the light theme; the dark theme has shades
-        // of the same roles that stay legible (4.5:1) on its cards.
-        status_running,
-        status_stopped,
-        status_shared,
-        caption_muted,
-        default_badge,
-        default_badge_text,
         selection_border,
     };
     enum class Type { caption, body, body_strong, body_large, subtitle, title };

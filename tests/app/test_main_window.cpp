@@ -4,6 +4,7 @@
 #include "app/pages/distros_page.h"
 #include "app/pages/install_page.h"
 #include "app/pages/usb_page.h"
+#include "kit/labels.h"
 #include "kit/notification.h"
 #include "kit/theme.h"
 #include "support/sim_env.h"
@@ -335,10 +336,8 @@ void TestMainWindow::dark_text_contrast() {
             if (label->text().startsWith(QStringLiteral("● "))) {
                 check(c->distro.name + " status", text_colour(label), card);
                 check(c->distro.name + " status, hovered", text_colour(label), hovered);
-            } else if (label->objectName() == QLatin1String("defaultBadge")) {
-                label->ensurePolished();
-                check("default badge", label->palette().color(QPalette::WindowText),
-                      label->palette().color(QPalette::Window));
+            } else if (auto* badge = qobject_cast<kit::Badge*>(label)) {
+                check("default badge", badge->text_color(), badge->fill_color());
             }
         }
     }

@@ -79,13 +79,12 @@ private slots:
         QCOMPARE(status->text(), QStringLiteral("● %1   WSL2").arg(state));
         QCOMPARE(status->palette().color(QPalette::WindowText), QColor(colour));
 
-        auto* badge = card.findChild<QLabel*>("defaultBadge");
+        auto* badge = card.findChild<kit::Badge*>("defaultBadge");
         QCOMPARE(badge != nullptr, is_default);
         if (badge) {
             QCOMPARE(badge->text(), QStringLiteral("  ★ Default  "));
-            QCOMPARE(badge->styleSheet(), QStringLiteral("background-color: #0078D4; color: "
-                                                         "white; border-radius: 8px; padding: "
-                                                         "2px 6px;"));
+            QCOMPARE(badge->fill_color(), QColor(0x0078D4));
+            QCOMPARE(badge->text_color(), QColor(Qt::white));
         }
 
         auto* grid = card.findChild<QGridLayout*>();

@@ -226,8 +226,10 @@ void TestNotification::sit_in_the_row_under_the_title() {
     QVERIFY(shown.last()->isVisible());
     QCOMPARE(shown.last()->x(), 0);
     QVERIFY(!shown.first()->isVisible()); // waiting, its time stopped
+    // It may have shown for a moment before the newer ones came: only its standing still counts.
+    const int waiting_ms = shown.first()->remaining_ms();
     QTest::qWait(200);
-    QCOMPARE(shown.first()->remaining_ms(), 1000);
+    QCOMPARE(shown.first()->remaining_ms(), waiting_ms);
 
     shown.last()->close_now();
     QTRY_VERIFY(shown.at(1)->isVisible());

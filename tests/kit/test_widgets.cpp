@@ -84,6 +84,7 @@ private slots:
     void rounded_panel_matches_the_whole_shape();
     void busy_bar_keeps_its_slot_while_hidden();
     void empty_state_shows_an_icon_above_its_text();
+    void badge_is_a_pill_of_its_colours();
     void card_pressed_by_keyboard_data();
     void card_pressed_by_keyboard();
     void card_selection_border_moves_no_content();
@@ -181,6 +182,24 @@ void TestWidgets::label_keeps_a_callers_style_sheet_colour() {
         img, [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; });
     QVERIFY2(red > 20, "the label's text is not drawn in the style sheet's colour");
     QCOMPARE(label.font().pixelSize(), 14);
+}
+
+void TestWidgets::badge_is_a_pill_of_its_colours() {
+    const QColor fill(0x0078D4);
+    kit::Badge badge(QStringLiteral("  ★ Default  "), fill, Qt::white, nullptr);
+    QVERIFY(badge.styleSheet().isEmpty());
+    kit::CaptionLabel plain(badge.text());
+    QCOMPARE(badge.sizeHint(), plain.sizeHint() + QSize(18, 4)); // 9 px beside, 2 above and below
+    badge.resize(badge.sizeHint());
+    const QImage img = badge.grab().toImage();
+    const int h = img.height();
+    QCOMPARE(img.pixelColor(2, h / 2), fill); // the padding is filled
+    QVERIFY(img.pixelColor(0, 0) != fill);    // the corners are round
+    QVERIFY(img.pixelColor(img.width() - 1, h - 1) != fill);
+    const int white = count_pixels(
+        img, [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; });
+    QVERIFY2(white > 20, "the text is not drawn in the badge's text colour");
+    QCOMPARE(badge.text_color(), QColor(Qt::white));
 }
 
 void TestWidgets::card_press_release_and_subclass_override() {

@@ -1,5 +1,6 @@
 #include "app/pages/distros_page.h"
 
+#include "app/app_colors.h"
 #include "app/pages/duplicate_dialog.h"
 #include "app/pages/empty_states.h"
 #include "app/utils/logo_cache.h"
@@ -14,7 +15,6 @@
 #include "kit/notification.h"
 #include "kit/rebuild.h"
 #include "kit/scroll_page.h"
-#include "kit/theme.h"
 #include "platform/system.h"
 
 #include <QDir>
@@ -40,11 +40,6 @@ namespace {
 constexpr int error_duration_ms = 5000;
 constexpr int success_duration_ms = 3000;
 constexpr int exporting_duration_ms = 4000;
-
-// A theme colour as the design writes its colours: #RRGGBB in capitals.
-QString css_hex(kit::Theme::Role role) {
-    return kit::theme().color(role).name(QColor::HexRgb).toUpper();
-}
 
 bool is_running(const QString& state) {
     return state.toLower() == QLatin1String("running");
@@ -596,14 +591,10 @@ void DistroCard::_build_ui() {
     name->setObjectName(QStringLiteral("nameLabel"));
     name_row->addWidget(name);
     if (distro.is_default) {
-        auto* badge = new kit::CaptionLabel(QStringLiteral("  ★ Default  "), this);
+        auto* badge =
+            new kit::Badge(QStringLiteral("  ★ Default  "), app_color(AppColor::default_badge),
+                           app_color(AppColor::default_badge_text), this);
         badge->setObjectName(QStringLiteral("defaultBadge"));
-        // The dark theme's accent (with dark text on it) in place of the light theme's blue.
-        badge->setStyleSheet(
-            QStringLiteral("background-color: %1; color: %2; border-radius: 8px; padding: 2px 6px;")
-                .arg(css_hex(kit::Theme::Role::default_badge),
-                     kit::theme().is_dark() ? css_hex(kit::Theme::Role::default_badge_text)
-                                            : QStringLiteral("white")));
         name_row->addWidget(badge, 0, Qt::AlignVCenter); // a pill, not a column
     }
     name_row->addStretch();
@@ -613,9 +604,7 @@ void DistroCard::_build_ui() {
     // #107C10 and #797775 in the light theme; legible shades of them on the dark cards.
     auto* status = new kit::CaptionLabel(
         with_disk_size(QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), distro),
-        kit::theme().color(running ? kit::Theme::Role::status_running
-                                   : kit::Theme::Role::status_stopped),
-        this);
+        app_color(running ? AppColor::status_running : AppColor::status_stopped), this);
     text_column->addWidget(status);
     _change_label = new kit::CaptionLabel(QString(), this);
     _change_label->setObjectName(QStringLiteral("changeStatus"));

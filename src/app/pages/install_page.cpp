@@ -1,5 +1,6 @@
 #include "app/pages/install_page.h"
 
+#include "app/app_colors.h"
 #include "app/pages/empty_states.h"
 #include "app/pages/running_changes.h"
 #include "app/utils/logo_cache.h"
@@ -15,7 +16,6 @@
 #include "kit/rebuild.h"
 #include "kit/scroll_page.h"
 #include "kit/segmented.h"
-#include "kit/theme.h"
 #include "platform/system.h"
 
 #include <QDir>
@@ -82,8 +82,7 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     text_column->addWidget(new kit::SubtitleLabel(distro_name, this));
     // The style sheet colour gray (a lighter grey, legible on the dark theme's cards), through
     // the palette: a style sheet gives every item a style of its own.
-    auto* friendly = new kit::CaptionLabel(
-        friendly_name, kit::theme().color(kit::Theme::Role::caption_muted), this);
+    auto* friendly = new kit::CaptionLabel(friendly_name, app_color(AppColor::caption_muted), this);
     text_column->addWidget(friendly);
     root->addLayout(text_column);
     root->addStretch();

@@ -1,5 +1,6 @@
 #include "app/pages/usb_page.h"
 
+#include "app/app_colors.h"
 #include "app/pages/empty_states.h"
 #include "app/workers/usb_worker.h"
 #include "app/workers/worker.h"
@@ -12,7 +13,6 @@
 #include "kit/icons.h"
 #include "kit/labels.h"
 #include "kit/notification.h"
-#include "kit/theme.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -36,9 +36,9 @@ enum Column { busid_column, device_column, state_column, actions_column, column_
 QColor state_color(const QString& state) {
     const QString s = state.toLower();
     if (s.contains(QLatin1String("attached")))
-        return kit::theme().color(kit::Theme::Role::status_running);
+        return app_color(AppColor::status_running);
     if (s.contains(QLatin1String("shared")) || s.contains(QLatin1String("bound")))
-        return kit::theme().color(kit::Theme::Role::status_shared);
+        return app_color(AppColor::status_shared);
     return {};
 }
 

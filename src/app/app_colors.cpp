@@ -1,0 +1,31 @@
+#include "app/app_colors.h"
+
+#include "kit/theme.h"
+
+namespace kelvane {
+
+QColor app_color(AppColor color) {
+    const bool dark = kit::theme().is_dark();
+    const auto shade = [dark](QRgb light_shade, QRgb dark_shade) {
+        return QColor::fromRgba(dark ? dark_shade : light_shade);
+    };
+    // Dark: the success and accent shades of the dark theme, and a grey as light as the tertiary
+    // text; each at least 4.5:1 on a card, hovered or not.
+    switch (color) {
+    case AppColor::status_running:
+        return shade(0xFF107C10, 0xFF6CCB5F);
+    case AppColor::status_stopped:
+        return shade(0xFF797775, 0xFFABABAB);
+    case AppColor::status_shared:
+        return shade(0xFF0078D4, 0xFF60CDFF);
+    case AppColor::caption_muted:
+        return shade(0xFF808080, 0xFFABABAB); // "gray"
+    case AppColor::default_badge:
+        return shade(0xFF0078D4, 0xFF4CC2FF);
+    case AppColor::default_badge_text:
+        return shade(0xFFFFFFFF, 0xFF000000);
+    }
+    return {};
+}
+
+} // namespace kelvane

@@ -1,0 +1,23 @@
+#pragma once
+
+// The application's own colours: the states it shows and the default badge (the kit keeps
+// Fluent's roles).
+
+#include <QColor>
+
+namespace kelvane {
+
+enum class AppColor {
+    status_running, // a running distribution, an attached USB device
+    status_stopped,
+    status_shared, // a shared USB device
+    caption_muted, // a catalogue entry's friendly name
+    default_badge,
+    default_badge_text,
+};
+
+/// In the kit theme's current mode: exact in the light theme; in the dark theme shades of the
+/// same colours that stay legible (4.5:1) on its cards.
+QColor app_color(AppColor color);
+
+} // namespace kelvane
