@@ -127,7 +127,12 @@ QJsonObject state_to_json(const State& state) {
                                    {QStringLiteral("state"), d.state},
                                    {QStringLiteral("version"), d.version},
                                    {QStringLiteral("default"), d.is_default},
-                                   {QStringLiteral("location"), d.location}});
+                                   {QStringLiteral("location"), d.location},
+                                   {QStringLiteral("disk_limit_gb"), d.disk_limit_gb},
+                                   {QStringLiteral("fixed_disk"), d.fixed_disk},
+                                   {QStringLiteral("sparse"), d.sparse},
+                                   {QStringLiteral("users"), QJsonArray::fromStringList(d.users)},
+                                   {QStringLiteral("default_user"), d.default_user}});
     }
     QJsonArray devices;
     for (const UsbDevice& d : state.usb_devices) {
@@ -152,7 +157,8 @@ QJsonObject state_to_json(const State& state) {
                        {QStringLiteral("elevated"), state.elevated},
                        {QStringLiteral("install_delay_ms"), state.install_delay_ms},
                        {QStringLiteral("export_duration_ms"), state.export_duration_ms},
-                       {QStringLiteral("knows_manage"), state.knows_manage}};
+                       {QStringLiteral("knows_manage"), state.knows_manage},
+                       {QStringLiteral("language"), state.language}};
 }
 
 State state_from_json(const QJsonObject& object) {
@@ -165,6 +171,15 @@ State state_from_json(const QJsonObject& object) {
         d.version = o.value(QStringLiteral("version")).toInt(d.version);
         d.is_default = o.value(QStringLiteral("default")).toBool();
         d.location = o.value(QStringLiteral("location")).toString();
+        d.disk_limit_gb = o.value(QStringLiteral("disk_limit_gb")).toInt(d.disk_limit_gb);
+        d.fixed_disk = o.value(QStringLiteral("fixed_disk")).toBool();
+        d.sparse = o.value(QStringLiteral("sparse")).toBool();
+        if (o.contains(QStringLiteral("users"))) {
+            d.users.clear();
+            for (const QJsonValue& user : o.value(QStringLiteral("users")).toArray())
+                d.users.append(user.toString());
+        }
+        d.default_user = o.value(QStringLiteral("default_user")).toString(d.default_user);
         state.distros.append(d);
     }
     for (const QJsonValue& v : object.value(QStringLiteral("usb_devices")).toArray()) {
@@ -194,6 +209,7 @@ State state_from_json(const QJsonObject& object) {
     state.install_delay_ms = object.value(QStringLiteral("install_delay_ms")).toInt(3000);
     state.export_duration_ms = object.value(QStringLiteral("export_duration_ms")).toInt(0);
     state.knows_manage = object.value(QStringLiteral("knows_manage")).toBool(true);
+    state.language = object.value(QStringLiteral("language")).toString(state.language);
     return state;
 }
 

@@ -22,7 +22,12 @@ struct Distro {
     QString state = QStringLiteral("Stopped");
     int version = 2;
     bool is_default = false;
-    QString location = {}; // the folder that holds its ext4.vhdx; empty: the default place
+    QString location = {};    // the folder that holds its ext4.vhdx; empty: the default place
+    int disk_limit_gb = 1024; // the largest size its virtual disk may grow to
+    bool fixed_disk = false;  // made with --fixed-vhd
+    bool sparse = false;      // --resize refuses a sparse disk
+    QStringList users = {QStringLiteral("root"), QStringLiteral("user")};
+    QString default_user = QStringLiteral("user");
 };
 
 struct UsbDevice {
@@ -49,7 +54,10 @@ struct State {
     bool elevated = true;
     int install_delay_ms = 3000;
     int export_duration_ms = 0; // > 0: --export writes its archive in pieces over this time
-    bool knows_manage = true;   // false: an older wsl.exe that answers --manage with its usage
+    // false: an older wsl.exe (2.0): no --manage, --from-file, --format, --name, --location,
+    // --vhd-size or --fixed-vhd; it answers each with its usage, and its --help names none.
+    bool knows_manage = true;
+    QString language = QStringLiteral("en"); // "de": --version's labels in German
 };
 
 struct Fault {

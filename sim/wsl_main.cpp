@@ -8,8 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QThread>
+
+#include <cmath>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -59,9 +62,14 @@ void print(const QStringList& lines) {
     finish(0);
 }
 
-[[noreturn]] void invalid_argument(const QString& argument) {
-    fail({QStringLiteral("Invalid command line argument: %1").arg(argument),
-          QStringLiteral("Please use 'wsl.exe --help' to get a list of supported arguments.")});
+[[noreturn]] void invalid_argument(const QString& argument, bool top_level) {
+    QStringList lines{
+        QStringLiteral("Invalid command line argument: %1").arg(argument),
+        QStringLiteral("Please use 'wsl.exe --help' to get a list of supported arguments.")};
+    // Inside a sub-command the argument parser fails with E_INVALIDARG, which names itself.
+    if (!top_level)
+        lines.append(QStringLiteral("Error code: Wsl/E_INVALIDARG"));
+    fail(lines);
 }
 
 [[noreturn]] void no_distributions() {
@@ -124,10 +132,39 @@ struct Command {
     QStringList operands;
     int version = 2;
     std::optional<QString> invalid = std::nullopt; // the argument that makes the vector unusable
+    QMap<QString, QString> options = {};           // by option name; a flag's value is empty
+    bool top_level = false; // an unknown first argument: wsl.exe prints no error code for it
 };
 
 Command bad(const QString& argument) {
     return {QString(), {}, 2, argument};
+}
+
+// The options that wsl.exe 2.4.4 and newer know and an older one answers with its usage.
+const QStringList newer_options{QStringLiteral("--from-file"), QStringLiteral("--format"),
+                                QStringLiteral("--name"),      QStringLiteral("--location"),
+                                QStringLiteral("--vhd-size"),  QStringLiteral("--fixed-vhd")};
+
+/// Reads `args` from `from` on as options: those in `valued` take the next argument, those in
+/// `flags` none; anything else makes the vector unusable.
+std::optional<QString> read_options(const QStringList& args, qsizetype from,
+                                    const QStringList& valued, const QStringList& flags,
+                                    QMap<QString, QString>& options, QStringList* positional) {
+    for (qsizetype i = from; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (valued.contains(a)) {
+            if (i + 1 >= args.size())
+                return a;
+            options.insert(a, args[++i]);
+        } else if (flags.contains(a)) {
+            options.insert(a, QString());
+        } else if (positional && !a.startsWith(QLatin1Char('-'))) {
+            positional->append(a);
+        } else {
+            return a;
+        }
+    }
+    return std::nullopt;
 }
 
 Command parse(const QStringList& args) {
@@ -163,22 +200,40 @@ Command parse(const QStringList& args) {
         return exactly(QStringLiteral("terminate"), 1);
     if (first == QLatin1String("--unregister"))
         return exactly(QStringLiteral("unregister"), 1);
-    if (first == QLatin1String("--export"))
-        return exactly(QStringLiteral("export"), 2);
+    if (first == QLatin1String("--export")) {
+        if (args.size() < 3)
+            return bad(first);
+        Command command{QStringLiteral("export"), args.mid(1, 2)};
+        if (const auto wrong = read_options(args, 3, {QStringLiteral("--format")},
+                                            {QStringLiteral("--vhd")}, command.options, nullptr))
+            return bad(*wrong);
+        static const QStringList formats{QStringLiteral("tar"), QStringLiteral("tar.gz"),
+                                         QStringLiteral("tar.xz"), QStringLiteral("vhd")};
+        if (command.options.contains(QStringLiteral("--format")) &&
+            !formats.contains(command.options.value(QStringLiteral("--format"))))
+            return bad(command.options.value(QStringLiteral("--format")));
+        return command;
+    }
     if (first == QLatin1String("--shutdown"))
         return exactly(QStringLiteral("shutdown"), 0);
     if (first == QLatin1String("--manage")) {
-        // Only --move of the --manage options is known here.
+        // Exactly one option per call, each with its value.
         if (args.size() < 3)
             return bad(first);
-        if (args[2] != QLatin1String("--move"))
+        static const QMap<QString, QString> keys{
+            {QStringLiteral("--move"), QStringLiteral("move")},
+            {QStringLiteral("--resize"), QStringLiteral("resize")},
+            {QStringLiteral("--set-default-user"), QStringLiteral("default-user")}};
+        if (!keys.contains(args[2]))
             return bad(args[2]);
         if (args.size() < 4)
             return bad(args[2]);
         if (args.size() > 4)
             return bad(args[4]);
-        return {QStringLiteral("move"), {args[1], args[3]}};
+        return {keys.value(args[2]), {args[1], args[3]}};
     }
+    if (first == QLatin1String("--help"))
+        return exactly(QStringLiteral("help"), 0);
     if (first == QLatin1String("--set-version")) {
         Command command = exactly(QStringLiteral("set-version"), 2);
         if (command.invalid)
@@ -196,6 +251,10 @@ Command parse(const QStringList& args) {
             return bad(first);
         Command command{QStringLiteral("import"), args.mid(1, 3)};
         for (qsizetype i = 4; i < args.size(); ++i) {
+            if (args[i] == QLatin1String("--vhd")) {
+                command.options.insert(args[i], QString());
+                continue;
+            }
             bool ok = false;
             if (args[i] == QLatin1String("--version") && i + 1 < args.size())
                 command.version = args[++i].toInt(&ok);
@@ -206,21 +265,37 @@ Command parse(const QStringList& args) {
     }
     if (first == QLatin1String("--install")) {
         std::optional<QString> name;
+        Command command{QStringLiteral("install"), {}};
         for (qsizetype i = 1; i < args.size(); ++i) {
             const QString& a = args[i];
+            static const QStringList valued{QStringLiteral("--name"), QStringLiteral("--location"),
+                                            QStringLiteral("--vhd-size"),
+                                            QStringLiteral("--from-file")};
             if ((a == QLatin1String("-d") || a == QLatin1String("--distribution")) &&
                 i + 1 < args.size() && !name)
                 name = args[++i];
-            else if (a == QLatin1String("--no-launch") || a == QLatin1String("-n") ||
-                     a == QLatin1String("--web-download"))
+            else if (valued.contains(a) && i + 1 < args.size())
+                command.options.insert(a, args[++i]);
+            else if (a == QLatin1String("--no-launch") || a == QLatin1String("-n"))
+                command.options.insert(QStringLiteral("--no-launch"), QString());
+            else if (a == QLatin1String("--fixed-vhd"))
+                command.options.insert(a, QString());
+            else if (a == QLatin1String("--web-download"))
                 continue;
             else if (!a.startsWith(QLatin1Char('-')) && !name)
                 name = a;
             else
                 return bad(a);
         }
+        if (command.options.contains(QStringLiteral("--from-file"))) {
+            if (name)
+                return {QStringLiteral("install-conflict"), {}};
+            command.key = QStringLiteral("install-file");
+            return command;
+        }
         // Without a name, wsl.exe installs its default distribution.
-        return {QStringLiteral("install"), {name.value_or(QStringLiteral("Ubuntu"))}};
+        command.operands = {name.value_or(QStringLiteral("Ubuntu"))};
+        return command;
     }
     if (first == QLatin1String("-d") || first == QLatin1String("--distribution")) {
         if (args.size() < 2)
@@ -230,7 +305,9 @@ Command parse(const QStringList& args) {
     if (first == QLatin1String("--") || first == QLatin1String("-e") ||
         first == QLatin1String("--exec"))
         return {QStringLiteral("shell"), QStringList{QString()} + args.mid(1)};
-    return bad(first);
+    Command unknown = bad(first);
+    unknown.top_level = true;
+    return unknown;
 }
 
 [[noreturn]] void list_verbose(const QString& dir) {
@@ -367,12 +444,22 @@ bool make_archive(const QString& files, const QString& target, int duration_ms) 
 [[noreturn]] void export_distro(const QString& dir, const Command& command) {
     QString files;
     int duration_ms = 0;
+    const bool as_disk = command.options.contains(QStringLiteral("--vhd")) ||
+                         command.options.value(QStringLiteral("--format")) == QLatin1String("vhd");
+    if (as_disk && !command.operands[1].endsWith(QLatin1String(".vhdx"), Qt::CaseInsensitive))
+        fail({QStringLiteral("The specified file must have the .vhdx file extension.")});
     {
         const StateLock lock(dir);
         const State state = load_state_or_exit(dir, failure);
         const qsizetype index = find_distro(state, command.operands[0]);
         if (index < 0)
             fail({not_found, not_found_code});
+        if (as_disk && state.distros[index].version != 2) {
+            fail({QStringLiteral("This operation is only supported by WSL2."),
+                  QStringLiteral("Error code: Wsl/Service/WSL_E_WSL2_NEEDED")});
+        }
+        // Every format is written as a plain tar (a disk image too): what matters here is the
+        // file that appears and grows, which Kelvane only names and watches.
         files = distro_files_dir(dir, state.distros[index].name);
         if (!QFileInfo(files).isDir())
             seed_distro_files(dir, state.distros[index].name);
@@ -421,6 +508,10 @@ void unregister_failed_import(const QString& dir, const QString& name) {
                              "contain letters, digits, '.', '_' and '-'."),
               QStringLiteral("Error code: Wsl/Service/RegisterDistro/WSL_E_INVALID_DISTRO_NAME")});
     }
+    const bool disk_image = command.options.contains(QStringLiteral("--vhd"));
+    if (!disk_image && archive.endsWith(QLatin1String(".vhdx"), Qt::CaseInsensitive))
+        fail({QStringLiteral("This looks like a VHDX file. Use --vhd to import a VHDX instead of "
+                             "a tar.")});
     const QString files = distro_files_dir(dir, name);
     {
         const StateLock lock(dir);
@@ -446,6 +537,26 @@ void unregister_failed_import(const QString& dir, const QString& name) {
     }
     // A fault here strikes a registered, half-imported distribution (a crash leaves it so).
     begin_stage(dir, program, QStringLiteral("import-registered"));
+    if (disk_image) {
+        // The disk image is copied into the folder as the distribution's disk.
+        const QString disk = QDir(install_dir).filePath(disk_file);
+        QFile::remove(disk);
+        if (!QFile::copy(archive, disk)) {
+            unregister_failed_import(dir, name);
+            fail({QStringLiteral("Access is denied. "),
+                  QStringLiteral("Error code: Wsl/Service/RegisterDistro/E_ACCESSDENIED")});
+        }
+        seed_distro_files(dir, name);
+        const StateLock lock(dir);
+        State state = load_state_or_exit(dir, failure);
+        const qsizetype index = find_distro(state, name);
+        if (index >= 0 && state.distros[index].state == QLatin1String("Installing")) {
+            state.distros[index].state = QStringLiteral("Stopped");
+            state.distros[index].version = 2;
+            save_or_exit(dir, state);
+        }
+        succeed();
+    }
     if (!extract_tar(QFileInfo(archive).absoluteFilePath(), files)) {
         unregister_failed_import(dir, name);
         fail({QStringLiteral("The imported file is not a valid tar archive. "),
@@ -468,37 +579,180 @@ void unregister_failed_import(const QString& dir, const QString& name) {
     succeed();
 }
 
-// What wsl.exe versions before --manage print for an option they do not know.
+/// wsl.exe's usage text: the 2.6 one, or (`newer` false) a 2.0 one without the options that
+/// came with 2.4.4 and later.
+QStringList usage_lines(bool newer) {
+    QStringList lines{
+        QStringLiteral("Copyright (c) Microsoft Corporation. All rights reserved."),
+        QStringLiteral("For privacy information about this product please visit "
+                       "https://aka.ms/privacy."),
+        QString(),
+        QStringLiteral("Usage: wsl.exe [Argument] [Options...] [CommandLine]"),
+        QString(),
+        QStringLiteral("Arguments for running Linux binaries:"),
+        QString(),
+        QStringLiteral("    If no command line is provided, wsl.exe launches the default shell."),
+        QString(),
+        QStringLiteral("    --exec, -e <CommandLine>"),
+        QStringLiteral("        Execute the specified command without using the default Linux "
+                       "shell."),
+        QString(),
+        QStringLiteral("    --"),
+        QStringLiteral("        Pass the remaining command line as-is."),
+        QString(),
+        QStringLiteral("Options:"),
+        QStringLiteral("    --cd <Directory>"),
+        QStringLiteral("        Sets the specified directory as the current working directory."),
+        QString(),
+        QStringLiteral("    --distribution, -d <DistroName>"),
+        QStringLiteral("        Run the specified distribution."),
+        QString(),
+        QStringLiteral("    --user, -u <UserName>"),
+        QStringLiteral("        Run as the specified user."),
+        QString(),
+        QStringLiteral("Arguments for managing Windows Subsystem for Linux:"),
+        QString(),
+        QStringLiteral("    --help"),
+        QStringLiteral("        Display usage information."),
+        QString(),
+        QStringLiteral("    --install [Distro] [Options...]"),
+        QStringLiteral("        Install a Windows Subsystem for Linux distribution."),
+        QStringLiteral("        For a list of valid distributions, use 'wsl.exe --list --online'."),
+        QString(),
+        QStringLiteral("        Options:"),
+        QStringLiteral("            --enable-wsl1"),
+        QStringLiteral("                Enable WSL1 support."),
+        QString()};
+    const auto option = [&lines](const char* name, const char* text) {
+        lines << QStringLiteral("            ") + QLatin1String(name)
+              << QStringLiteral("                ") + QLatin1String(text) << QString();
+    };
+    if (newer) {
+        option("--fixed-vhd", "Create a fixed-size disk to store the distribution.");
+        option("--from-file <Path>", "Install a distribution from a local file.");
+        option("--legacy", "Use the legacy distribution manifest.");
+        option("--location <Location>", "Set the install path for the distribution.");
+        option("--name <Name>", "Set the name of the distribution.");
+    }
+    option("--no-distribution",
+           "Only install the required optional components, does not install a distribution.");
+    option("--no-launch, -n", "Do not launch the distribution after install.");
+    option("--version <Version>", "Specifies the version to use for the new distribution.");
+    if (newer) {
+        option("--vhd-size <MemoryString>",
+               "Specifies the size of the disk to store the distribution.");
+    }
+    option("--web-download",
+           "Download the distribution from the internet instead of the Microsoft Store.");
+    if (newer) {
+        lines << QStringLiteral("    --manage <Distro> <Options...>")
+              << QStringLiteral("        Changes distro specific options.") << QString()
+              << QStringLiteral("        Options:");
+        option("--move <Location>", "Move the distribution to a new location.");
+        option("--set-sparse, -s <true|false>",
+               "Set the vhdx of distro to be sparse, allowing disk space to be automatically "
+               "reclaimed.");
+        option("--set-default-user <Username>", "Set the default user of the distribution.");
+        option("--resize <MemoryString>",
+               "Resize the disk of the distribution to the specified size.");
+    }
+    lines << QStringLiteral("    --shutdown")
+          << QStringLiteral(
+                 "        Immediately terminates all running distributions and the WSL 2")
+          << QStringLiteral("        lightweight utility virtual machine.") << QString()
+          << QStringLiteral("    --status")
+          << QStringLiteral("        Show the status of Windows Subsystem for Linux.") << QString()
+          << QStringLiteral("    --update")
+          << QStringLiteral("        Update the Windows Subsystem for Linux package.") << QString()
+          << QStringLiteral("    --version, -v")
+          << QStringLiteral("        Display version information.") << QString()
+          << QStringLiteral("Arguments for managing distributions in Windows Subsystem for Linux:")
+          << QString() << QStringLiteral("    --export <Distro> <FileName> [Options]")
+          << QStringLiteral("        Exports the distribution to a tar file.")
+          << QStringLiteral("        The filename can be - for stdout.") << QString()
+          << QStringLiteral("        Options:");
+    if (newer) {
+        option("--format <Format>",
+               "Specifies the export format. Supported values: tar, tar.gz, tar.xz, vhd.");
+    }
+    option("--vhd", "Specifies that the distribution should be exported as a .vhdx file.");
+    lines << QStringLiteral("    --import <Distro> <InstallLocation> <FileName> [Options]")
+          << QStringLiteral("        Imports the specified tar file as a new distribution.")
+          << QStringLiteral("        The filename can be - for stdin.") << QString()
+          << QStringLiteral("        Options:");
+    option("--version <Version>", "Specifies the version to use for the new distribution.");
+    option("--vhd", "Specifies that the provided file is a .vhdx file, not a tar file.");
+    lines << QStringLiteral("    --import-in-place <Distro> <FileName>")
+          << QStringLiteral("        Imports the specified .vhdx file as a new distribution.")
+          << QString() << QStringLiteral("    --list, -l [Options]")
+          << QStringLiteral("        Lists distributions.") << QString()
+          << QStringLiteral("    --set-default, -s <Distro>")
+          << QStringLiteral("        Sets the distribution as the default.") << QString()
+          << QStringLiteral("    --set-version <Distro> <Version>")
+          << QStringLiteral("        Changes the version of the specified distribution.")
+          << QString() << QStringLiteral("    --terminate, -t <Distro>")
+          << QStringLiteral("        Terminates the specified distribution.") << QString()
+          << QStringLiteral("    --unregister <Distro>")
+          << QStringLiteral("        Unregisters the distribution and deletes the root "
+                            "filesystem.");
+    return lines;
+}
+
+// What an older wsl.exe prints for an option it does not know: the option, then its usage.
 [[noreturn]] void old_usage(const QString& option) {
-    fail({QStringLiteral("Invalid command line option: %1").arg(option),
-          QString(),
-          QStringLiteral("Copyright (c) Microsoft Corporation. All rights reserved."),
-          QString(),
-          QStringLiteral("Usage: wsl.exe [Argument] [Options...] [CommandLine]"),
-          QString(),
-          QStringLiteral("Arguments for managing Windows Subsystem for Linux:"),
-          QString(),
-          QStringLiteral("    --export <Distro> <FileName>"),
-          QStringLiteral("        Exports the distribution to a tar file."),
-          QString(),
-          QStringLiteral("    --import <Distro> <InstallLocation> <FileName> [Options]"),
-          QStringLiteral("        Imports the specified tar file as a new distribution."),
-          QString(),
-          QStringLiteral("    --list, -l [Options]"),
-          QStringLiteral("        Lists distributions."),
-          QString(),
-          QStringLiteral("    --set-version <Distro> <Version>"),
-          QStringLiteral("        Changes the version of the specified distribution."),
-          QString(),
-          QStringLiteral("    --shutdown"),
-          QStringLiteral("        Immediately terminates all running distributions and the WSL 2"),
-          QStringLiteral("        lightweight utility virtual machine."),
-          QString(),
-          QStringLiteral("    --terminate, -t <Distro>"),
-          QStringLiteral("        Terminates the specified distribution."),
-          QString(),
-          QStringLiteral("    --unregister <Distro>"),
-          QStringLiteral("        Unregisters the distribution and deletes the root filesystem.")});
+    fail(QStringList{QStringLiteral("Invalid command line option: %1").arg(option), QString()} +
+         usage_lines(false));
+}
+
+bool is_newer(const QString& dir) {
+    const StateLock lock(dir);
+    return load_state_or_exit(dir, failure).knows_manage;
+}
+
+[[noreturn]] void help(const QString& dir) {
+    // --help ends with -1 too: it is the usage text.
+    fail(usage_lines(is_newer(dir)));
+}
+
+/// An older wsl.exe knows neither --manage nor the options that came with 2.4.4.
+void refuse_newer_options(const QString& dir, const Command& command) {
+    static const QStringList manage_keys{QStringLiteral("move"), QStringLiteral("resize"),
+                                         QStringLiteral("default-user")};
+    std::optional<QString> unknown;
+    if (manage_keys.contains(command.key))
+        unknown = QStringLiteral("--manage");
+    for (const QString& option : newer_options) {
+        if (!unknown && command.options.contains(option))
+            unknown = option;
+    }
+    if (unknown && !is_newer(dir))
+        old_usage(*unknown);
+}
+
+/// A size as wsl.exe takes it ("20GB", "512MB", "1TB"; a bare number is bytes), in whole GB
+/// rounded up; nothing for anything else or nothing at all.
+std::optional<int> size_in_gb(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,15})(B|KB|MB|GB|TB)?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString unit = match.captured(2).toUpper();
+    const int shift = unit == QLatin1String("TB")   ? 40
+                      : unit == QLatin1String("GB") ? 30
+                      : unit == QLatin1String("MB") ? 20
+                      : unit == QLatin1String("KB") ? 10
+                                                    : 0;
+    const double bytes = match.captured(1).toDouble() * double(qint64(1) << shift);
+    const double gb = std::ceil(bytes / double(qint64(1) << 30));
+    if (gb < 1 || gb > 1024.0 * 1024)
+        return std::nullopt;
+    return int(gb);
+}
+
+[[noreturn]] void invalid_size(const QString& text) {
+    fail({QStringLiteral("Invalid size: %1").arg(text),
+          QStringLiteral("Error code: Wsl/E_INVALIDARG")});
 }
 
 bool move_file(const QString& from, const QString& to) {
@@ -576,13 +830,104 @@ bool move_file(const QString& from, const QString& to) {
     succeed();
 }
 
+/// What --name, --location, --vhd-size and --fixed-vhd ask of a new distribution.
+struct NewDistro {
+    QString name;
+    QString location = {}; // empty: WSL's own place
+    int disk_limit_gb = 1024;
+    bool fixed_disk = false;
+};
+
+/// Reads the install options into `wanted` (its name already the default one); fails as
+/// wsl.exe does for a wrong one.
+void read_install_options(const Command& command, NewDistro& wanted) {
+    const QString size = command.options.value(QStringLiteral("--vhd-size"));
+    wanted.fixed_disk = command.options.contains(QStringLiteral("--fixed-vhd"));
+    if (wanted.fixed_disk && !command.options.contains(QStringLiteral("--vhd-size")))
+        fail({QStringLiteral("Argument --fixed-vhd requires the --vhd-size argument."),
+              QStringLiteral("Error code: Wsl/E_INVALIDARG")});
+    if (command.options.contains(QStringLiteral("--vhd-size"))) {
+        const std::optional<int> gb = size_in_gb(size);
+        if (!gb)
+            invalid_size(size);
+        wanted.disk_limit_gb = *gb;
+    }
+    wanted.name = command.options.value(QStringLiteral("--name"), wanted.name);
+    wanted.location = command.options.value(QStringLiteral("--location"));
+}
+
+/// Registers `wanted` as installing, under the state's lock; what wsl.exe prints when its name
+/// or place is taken.
+std::optional<QStringList> register_new(const QString& dir, const NewDistro& wanted) {
+    if (!valid_new_name(wanted.name)) {
+        return QStringList{
+            QStringLiteral("The distribution name is invalid. Distribution names may only "
+                           "contain letters, digits, '.', '_' and '-'."),
+            QStringLiteral("Error code: Wsl/InstallDistro/WSL_E_INVALID_DISTRO_NAME")};
+    }
+    const StateLock lock(dir);
+    State state = load_state_or_exit(dir, failure);
+    if (find_distro(state, wanted.name) >= 0) {
+        return QStringList{
+            QStringLiteral("A distribution with the supplied name already exists. Use "
+                           "--name to chose a different name."),
+            QStringLiteral("Error code: Wsl/InstallDistro/ERROR_ALREADY_EXISTS")};
+    }
+    if (!wanted.location.isEmpty()) {
+        if (QFileInfo::exists(QDir(wanted.location).filePath(disk_file))) {
+            return QStringList{
+                QStringLiteral("The supplied install location is already in use."),
+                QStringLiteral("Error code: Wsl/InstallDistro/Service/RegisterDistro/"
+                               "ERROR_FILE_EXISTS")};
+        }
+        if (!QDir().mkpath(wanted.location)) {
+            return QStringList{
+                QStringLiteral("The system cannot find the path specified. "),
+                QStringLiteral("Error code: Wsl/InstallDistro/ERROR_PATH_NOT_FOUND")};
+        }
+    }
+    Distro distro{wanted.name, QStringLiteral("Installing"), 2, state.distros.isEmpty(),
+                  wanted.location};
+    distro.disk_limit_gb = wanted.disk_limit_gb;
+    distro.fixed_disk = wanted.fixed_disk;
+    state.distros.append(distro);
+    save_or_exit(dir, state);
+    return std::nullopt;
+}
+
+/// Ends an installation: the distribution stopped and its disk written, unless it was
+/// unregistered meanwhile.
+void finish_install(const QString& dir, const NewDistro& wanted) {
+    const StateLock lock(dir);
+    State state = load_state_or_exit(dir, failure);
+    const qsizetype index = find_distro(state, wanted.name);
+    if (index >= 0 && state.distros[index].state == QLatin1String("Installing")) {
+        state.distros[index].state = QStringLiteral("Stopped");
+        save_or_exit(dir, state);
+        if (!QFileInfo(distro_files_dir(dir, wanted.name)).isDir())
+            seed_distro_files(dir, wanted.name);
+        if (!wanted.location.isEmpty())
+            write_disk(wanted.location, wanted.name);
+    }
+}
+
+[[noreturn]] void installed(const Command& command, const QString& name) {
+    print({QStringLiteral("Distribution successfully installed. It can be launched via "
+                          "'wsl.exe -d %1'")
+               .arg(name)});
+    // In a console the first-launch setup follows (user name and password).
+    if (!command.options.contains(QStringLiteral("--no-launch")))
+        print({QStringLiteral("Launching %1...").arg(name)});
+    finish(0);
+}
+
 [[noreturn]] void install(const QString& dir, const Command& command) {
     const QString requested = command.operands[0];
     CatalogueEntry entry;
     int delay_ms = 0;
     {
         const StateLock lock(dir);
-        State state = load_state_or_exit(dir, failure);
+        const State state = load_state_or_exit(dir, failure);
         if (!state.online) {
             fail({QStringLiteral("Failed to fetch the distribution list from '%1'. The server "
                                  "name or address could not be resolved")
@@ -597,34 +942,137 @@ bool move_file(const QString& from, const QString& to) {
                   QStringLiteral("Error code: Wsl/InstallDistro/WSL_E_DISTRO_NOT_FOUND")});
         }
         entry = state.catalogue[index];
-        if (find_distro(state, entry.name) >= 0) {
-            fail({QStringLiteral("A distribution with the supplied name already exists. Use "
-                                 "--name to chose a different name."),
-                  QStringLiteral("Error code: Wsl/InstallDistro/ERROR_ALREADY_EXISTS")});
-        }
-        state.distros.append(
-            {entry.name, QStringLiteral("Installing"), 2, state.distros.isEmpty()});
-        save_or_exit(dir, state);
         delay_ms = state.install_delay_ms;
     }
+    NewDistro wanted{entry.name};
+    read_install_options(command, wanted);
+    if (const std::optional<QStringList> refused = register_new(dir, wanted))
+        fail(*refused);
     const QString friendly = entry.friendly_name.isEmpty() ? entry.name : entry.friendly_name;
-    print({QStringLiteral("Installing: %1").arg(friendly)});
+    print({QStringLiteral("Downloading: %1").arg(friendly),
+           QStringLiteral("Installing: %1").arg(friendly)});
     if (delay_ms > 0)
         QThread::msleep(static_cast<unsigned long>(delay_ms));
-    {
-        const StateLock lock(dir);
-        State state = load_state_or_exit(dir, failure);
-        const qsizetype index = find_distro(state, entry.name);
-        // Unregistered meanwhile: nothing is left to finish.
-        if (index >= 0 && state.distros[index].state == QLatin1String("Installing")) {
-            state.distros[index].state = QStringLiteral("Stopped");
-            save_or_exit(dir, state);
-            seed_distro_files(dir, entry.name);
+    finish_install(dir, wanted);
+    installed(command, wanted.name);
+}
+
+/// The [oobe] defaultName of a .wsl file's /etc/wsl-distribution.conf, or empty.
+QString default_name_of(const QString& files) {
+    QFile conf(QDir(files).filePath(QStringLiteral("etc/wsl-distribution.conf")));
+    if (!conf.open(QIODevice::ReadOnly))
+        return {};
+    QString section;
+    for (const QString& raw : QString::fromUtf8(conf.readAll()).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = line.mid(1, line.size() - 2).trimmed().toLower();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (section == QLatin1String("oobe") && equals > 0 &&
+            line.left(equals).trimmed() == QLatin1String("defaultName")) {
+            QString value = line.mid(equals + 1).trimmed();
+            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
+                value.endsWith(QLatin1Char('"')))
+                value = value.mid(1, value.size() - 2);
+            return value;
         }
     }
-    print({QStringLiteral("%1 has been installed.").arg(friendly),
-           QStringLiteral("Launching %1...").arg(friendly)});
-    finish(0);
+    return {};
+}
+
+[[noreturn]] void install_from_file(const QString& dir, const Command& command) {
+    const QString file = command.options.value(QStringLiteral("--from-file"));
+    if (!QFileInfo(file).isFile()) {
+        fail({QStringLiteral("The system cannot find the file specified. "),
+              QStringLiteral("Error code: Wsl/InstallDistro/ERROR_FILE_NOT_FOUND")});
+    }
+    // Unpacked aside first: the name may come from the file itself.
+    const QString staging =
+        QDir(dir).filePath(QStringLiteral("staging-%1").arg(QCoreApplication::applicationPid()));
+    QDir(staging).removeRecursively();
+    const auto fail_staged = [&staging](const QStringList& lines) {
+        QDir(staging).removeRecursively();
+        fail(lines);
+    };
+    if (!QDir().mkpath(staging) || !extract_tar(QFileInfo(file).absoluteFilePath(), staging)) {
+        fail_staged({QStringLiteral("The imported file is not a valid Linux distribution."),
+                     QStringLiteral("Error code: Wsl/InstallDistro/WSL_E_IMPORT_FAILED")});
+    }
+    NewDistro wanted{default_name_of(staging)};
+    read_install_options(command, wanted);
+    if (wanted.name.isEmpty()) {
+        fail_staged({QStringLiteral("This distribution doesn't contain a default name. Use --name "
+                                    "to chose the distribution name.")});
+    }
+    if (const std::optional<QStringList> refused = register_new(dir, wanted))
+        fail_staged(*refused);
+    print({QStringLiteral("Installing: %1").arg(file)});
+    const QString files = distro_files_dir(dir, wanted.name);
+    QDir(files).removeRecursively();
+    QDir().mkpath(QFileInfo(files).absolutePath());
+    if (!QDir().rename(staging, files)) {
+        unregister_failed_import(dir, wanted.name);
+        fail_staged({QStringLiteral("Access is denied. "),
+                     QStringLiteral("Error code: Wsl/InstallDistro/E_ACCESSDENIED")});
+    }
+    finish_install(dir, wanted);
+    installed(command, wanted.name);
+}
+
+/// --manage --resize: the disk's new limit, for a stopped WSL 2 distribution.
+[[noreturn]] void resize_disk(const QString& dir, const Command& command) {
+    const StateLock lock(dir);
+    State state = load_state_or_exit(dir, failure);
+    const qsizetype index = find_distro(state, command.operands[0]);
+    if (index < 0)
+        fail({not_found, not_found_code});
+    Distro& distro = state.distros[index];
+    const std::optional<int> gb = size_in_gb(command.operands[1]);
+    if (!gb)
+        invalid_size(command.operands[1]);
+    if (distro.version != 2) {
+        fail({QStringLiteral("This operation is only supported by WSL2."),
+              QStringLiteral("Error code: Wsl/Service/WSL_E_WSL2_NEEDED")});
+    }
+    if (distro.state.compare(QLatin1String("Stopped"), Qt::CaseInsensitive) != 0) {
+        fail({QStringLiteral("The operation could not be completed because the vhdx is "
+                             "currently in use. To force WSL to stop use: wsl.exe --shutdown"),
+              QStringLiteral("Error code: Wsl/Service/ResizeDistro/WSL_E_DISTRO_NOT_STOPPED")});
+    }
+    if (distro.sparse) {
+        fail({QStringLiteral("The requested operation cannot be completed due to virtual disk "
+                             "system limitations. The virtual hard disk file must be an "
+                             "uncompressed and unencrypted file and cannot be a sparse file.")});
+    }
+    distro.disk_limit_gb = *gb;
+    save_or_exit(dir, state);
+    succeed();
+}
+
+/// --manage --set-default-user: wsl.exe starts the distribution and asks its `id` for the
+/// user's number; an unknown user is `id`'s own error and exit code.
+[[noreturn]] void set_default_user(const QString& dir, const Command& command) {
+    const StateLock lock(dir);
+    State state = load_state_or_exit(dir, failure);
+    const qsizetype index = find_distro(state, command.operands[0]);
+    if (index < 0)
+        fail({not_found, not_found_code});
+    Distro& distro = state.distros[index];
+    distro.state = QStringLiteral("Running");
+    const QString user = command.operands[1];
+    const bool known = distro.users.contains(user);
+    if (known)
+        distro.default_user = user;
+    save_or_exit(dir, state);
+    if (!known) {
+        // The Linux program's own bytes, UTF-8, passed through as they are.
+        write_stderr(QStringLiteral("/usr/bin/id: '%1': no such user\n").arg(user).toUtf8());
+        constexpr int id_failed = 1;
+        finish(id_failed);
+    }
+    succeed();
 }
 
 [[noreturn]] void shell(const QString& dir, const Command& command) {
@@ -672,12 +1120,42 @@ bool move_file(const QString& from, const QString& to) {
     fail({QStringLiteral("The simulator could not start a shell for '%1'.").arg(name)});
 }
 
-[[noreturn]] void version() {
-    print({QStringLiteral("WSL version: 2.4.13.0"), QStringLiteral("Kernel version: 5.15.167.4-1"),
-           QStringLiteral("WSLg version: 1.0.65"), QStringLiteral("MSRDC version: 1.2.5716"),
-           QStringLiteral("Direct3D version: 1.611.1-81528511"),
-           QStringLiteral("DXCore version: 10.0.26100.1-240331-1435.ge-release"),
-           QStringLiteral("Windows version: 10.0.26100.3476")});
+[[noreturn]] void version(const QString& dir) {
+    State state;
+    {
+        const StateLock lock(dir);
+        state = load_state_or_exit(dir, failure);
+    }
+    // The labels follow the display language; the values do not.
+    const bool german = state.language == QLatin1String("de");
+    const QStringList labels =
+        german ? QStringList{QStringLiteral("WSL-Version"),      QStringLiteral("Kernelversion"),
+                             QStringLiteral("WSLg-Version"),     QStringLiteral("MSRDC-Version"),
+                             QStringLiteral("Direct3D-Version"), QStringLiteral("DXCore-Version"),
+                             QStringLiteral("Windows-Version")}
+               : QStringList{QStringLiteral("WSL version"),      QStringLiteral("Kernel version"),
+                             QStringLiteral("WSLg version"),     QStringLiteral("MSRDC version"),
+                             QStringLiteral("Direct3D version"), QStringLiteral("DXCore version"),
+                             QStringLiteral("Windows version")};
+    const QStringList values =
+        state.knows_manage ? QStringList{QStringLiteral("2.6.1.0"),
+                                         QStringLiteral("6.6.87.2-1"),
+                                         QStringLiteral("1.0.66"),
+                                         QStringLiteral("1.2.6353"),
+                                         QStringLiteral("1.611.1-81528511"),
+                                         QStringLiteral("10.0.26100.1-240331-1435.ge-release"),
+                                         QStringLiteral("10.0.26100.4652")}
+                           : QStringList{QStringLiteral("2.0.14.0"),
+                                         QStringLiteral("5.15.133.1-1"),
+                                         QStringLiteral("1.0.59"),
+                                         QStringLiteral("1.2.4677"),
+                                         QStringLiteral("1.611.1-81528511"),
+                                         QStringLiteral("10.0.25880.1000-230602-1350.main"),
+                                         QStringLiteral("10.0.22631.2861")};
+    QStringList lines;
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        lines << labels[i] + QStringLiteral(": ") + values[i];
+    print(lines);
     finish(0);
 }
 
@@ -689,7 +1167,10 @@ int main(int argc, char** argv) {
     const Command command = parse(args);
     begin_run(dir, program, args, command.key);
     if (command.invalid)
-        invalid_argument(*command.invalid);
+        invalid_argument(*command.invalid, command.top_level);
+    if (command.key == QLatin1String("help"))
+        help(dir);
+    refuse_newer_options(dir, command);
     if (command.key == QLatin1String("list-verbose"))
         list_verbose(dir);
     if (command.key == QLatin1String("list"))
@@ -705,7 +1186,17 @@ int main(int argc, char** argv) {
     if (command.key == QLatin1String("shell"))
         shell(dir, command);
     if (command.key == QLatin1String("version"))
-        version();
+        version(dir);
+    if (command.key == QLatin1String("install-conflict"))
+        fail({QStringLiteral("Arguments --from-file and --distribution can't be specified at "
+                             "same time."),
+              QStringLiteral("Error code: Wsl/E_INVALIDARG")});
+    if (command.key == QLatin1String("install-file"))
+        install_from_file(dir, command);
+    if (command.key == QLatin1String("resize"))
+        resize_disk(dir, command);
+    if (command.key == QLatin1String("default-user"))
+        set_default_user(dir, command);
     if (command.key == QLatin1String("move"))
         move_distro(dir, command);
     if (command.key == QLatin1String("set-version"))

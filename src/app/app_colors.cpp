@@ -16,6 +16,9 @@ QColor app_color(AppColor color) {
         return shade(0xFF107C10, 0xFF6CCB5F);
     case AppColor::status_stopped:
         return shade(0xFF797775, 0xFFABABAB);
+    case AppColor::problem:
+        // The critical colour of Fluent's status texts, as the error banner's symbol wears it.
+        return shade(0xFFC42B1C, 0xFFFF99A4);
     case AppColor::status_shared:
         return shade(0xFF0078D4, 0xFF60CDFF);
     case AppColor::caption_muted:

@@ -14,6 +14,7 @@ enum class AppColor {
     caption_muted, // a catalogue entry's friendly name
     default_badge,
     default_badge_text,
+    problem, // what is wrong with a typed value, under its field
 };
 
 /// In the kit theme's current mode: exact in the light theme; in the dark theme shades of the

@@ -1,9 +1,11 @@
 #include "app/main_window.h"
 
+#include "app/pages/about_page.h"
 #include "app/pages/distros_page.h"
 #include "app/pages/install_page.h"
 #include "app/pages/usb_page.h"
 #include "app/workers/command_runner.h"
+#include "app/workers/wsl_capabilities.h"
 #include "kit/dialog.h"
 #include "kit/notification.h"
 
@@ -78,10 +80,22 @@ void MainWindow::_init_navigation() {
     distros_page = new DistrosPage(this);
     usb_page = new UsbPage(this);
     install_page = new InstallPage(this);
+    about_page = new AboutPage(this);
 
     add_sub_interface(distros_page, kit::Icon::home, QStringLiteral("Distributions"));
     add_sub_interface(usb_page, kit::Icon::connect, QStringLiteral("USB Sharing"));
     add_sub_interface(install_page, kit::Icon::download, QStringLiteral("Install"));
+    add_sub_interface(about_page, kit::Icon::info, QStringLiteral("About"), Place::bottom);
+
+    // What this wsl.exe can do decides what both pages offer; read once, at start.
+    auto* capabilities = new wsl::ReadCapabilitiesWorker(this);
+    connect(capabilities, &wsl::ReadCapabilitiesWorker::result, distros_page,
+            &DistrosPage::set_capabilities);
+    connect(capabilities, &wsl::ReadCapabilitiesWorker::result, install_page,
+            &InstallPage::set_capabilities);
+    capabilities->start();
+    connect(distros_page, &DistrosPage::names_listed, install_page,
+            &InstallPage::set_installed_names);
 
     connect(install_page, &InstallPage::distro_installed, distros_page, &DistrosPage::refresh);
     connect(distros_page, &DistrosPage::install_requested, this,

@@ -17,13 +17,15 @@ class Notification;
 
 namespace kelvane {
 
+class AboutPage;
 class DistrosPage;
 class UsbPage;
 class InstallPage;
 
-/// The application's one window: the three pages behind a side navigation, and the wiring
-/// from the install page to the distributions page. Closing it while changes run keeps it open
-/// until they have ended; a second close request asks whether to close anyway.
+/// The application's one window: the three pages and About behind a side navigation, the
+/// wiring from the install page to the distributions page, and what this wsl.exe can do. Closing it
+/// while changes run keeps it open until they have ended; a second close request asks whether to
+/// close anyway.
 class MainWindow : public kit::NavigationWindow {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ public:
     DistrosPage* distros_page = nullptr;
     UsbPage* usb_page = nullptr;
     InstallPage* install_page = nullptr;
+    AboutPage* about_page = nullptr;
 
     /// Every change that runs now, on any page.
     QList<RunningChange> running_changes() const;

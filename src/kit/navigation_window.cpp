@@ -334,7 +334,8 @@ bool NavigationWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void NavigationWindow::add_sub_interface(QWidget* page, Icon icon, const QString& text) {
+void NavigationWindow::add_sub_interface(QWidget* page, Icon icon, const QString& text,
+                                         Place place) {
     if (!page)
         return;
     const QString key = page->objectName();
@@ -348,7 +349,11 @@ void NavigationWindow::add_sub_interface(QWidget* page, Icon icon, const QString
     item->setObjectName(QStringLiteral("navigation_item_") + key);
     item->setProperty("route_key", key);
     auto* bar_layout = static_cast<QVBoxLayout*>(_bar->layout());
-    bar_layout->insertWidget(bar_layout->count() - 1, item);
+    // The top entries go before the stretch, the foot's after it.
+    if (place == Place::bottom)
+        bar_layout->addWidget(item);
+    else
+        bar_layout->insertWidget(_top_count++ + 1, item);
     // Right after the toggle and the earlier entries, ahead of every page's widgets.
     setTabOrder(_items.isEmpty() ? static_cast<QWidget*>(_toggle) : _items.last(), item);
     _items.append(item);

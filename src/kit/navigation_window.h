@@ -24,14 +24,18 @@ public:
 
     explicit NavigationWindow(QWidget* parent = nullptr);
     ~NavigationWindow() override;
-    /// Adds the page and an entry for it at the top of the bar, below the earlier ones.
-    void add_sub_interface(QWidget* page, Icon icon, const QString& text);
+    /// Where an entry goes: under the earlier ones at the top, or at the bar's foot (where
+    /// Fluent puts settings and About). Add the foot's entries last: the tab order follows the
+    /// order of adding.
+    enum class Place { top, bottom };
+    /// Adds the page and an entry for it.
+    void add_sub_interface(QWidget* page, Icon icon, const QString& text, Place place = Place::top);
     /// Makes the entry current and shows its page.
     void set_current_item(const QString& route_key);
     QString current_route_key() const;
     QWidget* current_page() const;
     QAbstractButton* navigation_item(const QString& route_key) const;
-    QList<QAbstractButton*> navigation_items() const; // top to bottom
+    QList<QAbstractButton*> navigation_items() const; // top to bottom, the foot's last
     QStackedWidget* stack() const { return _stack; }
 
     /// The pane with the entries, and the button that opens and closes it.
@@ -65,7 +69,8 @@ private:
     bool _docked_compact = false; // a wide window whose pane the user made compact
     bool _over_content = false;
     QMetaObject::Connection _focus_watch;
-    QList<QAbstractButton*> _items; // top to bottom; object name = route key
+    QList<QAbstractButton*> _items; // in the order added; object name = route key
+    int _top_count = 0;             // the entries above the stretch
     QString _current;
 };
 

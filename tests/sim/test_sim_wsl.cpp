@@ -250,44 +250,52 @@ void TestSimWsl::changes() {
 void TestSimWsl::invalid_vectors_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("argument");
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << QStringLiteral("--bogus");
-    QTest::newRow("plain word") << QStringList{"list"} << QStringLiteral("list");
-    QTest::newRow("missing name") << QStringList{"--set-default"}
-                                  << QStringLiteral("--set-default");
+    QTest::addColumn<bool>("in_sub_command"); // then the parser's error code follows
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << QStringLiteral("--bogus") << false;
+    QTest::newRow("plain word") << QStringList{"list"} << QStringLiteral("list") << false;
+    QTest::newRow("missing name") << QStringList{"--set-default"} << QStringLiteral("--set-default")
+                                  << true;
     QTest::newRow("surplus argument")
-        << QStringList{"--terminate", "a", "b"} << QStringLiteral("b");
+        << QStringList{"--terminate", "a", "b"} << QStringLiteral("b") << true;
     QTest::newRow("export without path")
-        << QStringList{"--export", "Debian"} << QStringLiteral("--export");
-    QTest::newRow("import short") << QStringList{"--import", "a", "b"}
-                                  << QStringLiteral("--import");
+        << QStringList{"--export", "Debian"} << QStringLiteral("--export") << true;
+    QTest::newRow("import short") << QStringList{"--import", "a", "b"} << QStringLiteral("--import")
+                                  << true;
     QTest::newRow("list with unknown flag")
-        << QStringList{"--list", "--wide"} << QStringLiteral("--wide");
+        << QStringList{"--list", "--wide"} << QStringLiteral("--wide") << true;
     QTest::newRow("shutdown with a name")
-        << QStringList{"--shutdown", "Debian"} << QStringLiteral("Debian");
+        << QStringList{"--shutdown", "Debian"} << QStringLiteral("Debian") << true;
     QTest::newRow("manage without an option")
-        << QStringList{"--manage", "Debian"} << QStringLiteral("--manage");
+        << QStringList{"--manage", "Debian"} << QStringLiteral("--manage") << true;
     QTest::newRow("manage, unknown option")
-        << QStringList{"--manage", "Debian", "--resize", "1TB"} << QStringLiteral("--resize");
+        << QStringList{"--manage", "Debian", "--set-sparse", "true"}
+        << QStringLiteral("--set-sparse") << true;
+    QTest::newRow("export, unknown format")
+        << QStringList{"--export", "Debian", "d.zip", "--format", "zip"} << QStringLiteral("zip")
+        << true;
     QTest::newRow("move without folder")
-        << QStringList{"--manage", "Debian", "--move"} << QStringLiteral("--move");
+        << QStringList{"--manage", "Debian", "--move"} << QStringLiteral("--move") << true;
     QTest::newRow("set-version 3")
-        << QStringList{"--set-version", "Debian", "3"} << QStringLiteral("3");
+        << QStringList{"--set-version", "Debian", "3"} << QStringLiteral("3") << true;
     QTest::newRow("set-version without version")
-        << QStringList{"--set-version", "Debian"} << QStringLiteral("--set-version");
+        << QStringList{"--set-version", "Debian"} << QStringLiteral("--set-version") << true;
 }
 
 void TestSimWsl::invalid_vectors() {
     QFETCH(QStringList, args);
     QFETCH(QString, argument);
+    QFETCH(bool, in_sub_command);
     SimEnvironment env;
     env.set_distros({{QStringLiteral("Debian"), QStringLiteral("Stopped"), 2, true}});
     const auto result = run(wsl, args);
     QCOMPARE(result.exit_code, 255);
     QVERIFY(result.err.isEmpty());
-    QCOMPARE(lines_of(result.out),
-             (QStringList{QStringLiteral("Invalid command line argument: ") + argument,
-                          QStringLiteral("Please use 'wsl.exe --help' to get a list of supported "
-                                         "arguments.")}));
+    QStringList expected{QStringLiteral("Invalid command line argument: ") + argument,
+                         QStringLiteral("Please use 'wsl.exe --help' to get a list of supported "
+                                        "arguments.")};
+    if (in_sub_command)
+        expected << QStringLiteral("Error code: Wsl/E_INVALIDARG");
+    QCOMPARE(lines_of(result.out), expected);
     QCOMPARE(env.calls(wsl), QList<QStringList>{QStringList{wsl} + args});
 }
 
@@ -417,9 +425,11 @@ void TestSimWsl::install() {
     const auto result = run(wsl, args);
     QCOMPARE(result.exit_code, 0);
     QCOMPARE(lines_of(result.out),
-             (QStringList{QStringLiteral("Installing: Ubuntu 24.04 LTS"),
-                          QStringLiteral("Ubuntu 24.04 LTS has been installed."),
-                          QStringLiteral("Launching Ubuntu 24.04 LTS...")}));
+             (QStringList{QStringLiteral("Downloading: Ubuntu 24.04 LTS"),
+                          QStringLiteral("Installing: Ubuntu 24.04 LTS"),
+                          QStringLiteral("Distribution successfully installed. It can be "
+                                         "launched via 'wsl.exe -d Ubuntu-24.04'"),
+                          QStringLiteral("Launching Ubuntu-24.04...")}));
     QCOMPARE(summary(env.distros()), QStringLiteral("*Ubuntu-24.04:Stopped:2"));
     QVERIFY(
         QFile::exists(env.state_dir() + QStringLiteral("/distros/Ubuntu-24.04/etc/os-release")));

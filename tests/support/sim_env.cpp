@@ -40,11 +40,13 @@ void restore(const char* name, const std::optional<QByteArray>& value) {
 }
 
 ksim::Distro to_sim(const SimDistro& d) {
-    return {d.name, d.state, d.version, d.is_default, d.location};
+    return {d.name,          d.state,      d.version, d.is_default, d.location,
+            d.disk_limit_gb, d.fixed_disk, d.sparse,  d.users,      d.default_user};
 }
 
 SimDistro from_sim(const ksim::Distro& d) {
-    return {d.name, d.state, d.version, d.is_default, d.location};
+    return {d.name,          d.state,      d.version, d.is_default, d.location,
+            d.disk_limit_gb, d.fixed_disk, d.sparse,  d.users,      d.default_user};
 }
 
 ksim::UsbDevice to_sim(const SimUsbDevice& d) {
@@ -273,6 +275,10 @@ void SimEnvironment::set_install_delay_ms(int ms) {
 
 void SimEnvironment::set_old_wsl(bool old) {
     d->modify([&](ksim::State& state) { state.knows_manage = !old; });
+}
+
+void SimEnvironment::set_language(const QString& language) {
+    d->modify([&](ksim::State& state) { state.language = language; });
 }
 
 void SimEnvironment::set_fault(const QString& program, const QString& command, const Fault& fault) {

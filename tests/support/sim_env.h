@@ -30,6 +30,11 @@ struct SimDistro {
     int version = 2;
     bool is_default = false;
     QString location = {}; // the folder of its ext4.vhdx (import, move); empty: the default place
+    int disk_limit_gb = 1024; // what --manage --resize and --install --vhd-size set
+    bool fixed_disk = false;
+    bool sparse = false; // --manage --resize refuses a sparse disk
+    QStringList users = {QStringLiteral("root"), QStringLiteral("user")}; // what `id` knows
+    QString default_user = QStringLiteral("user");
 };
 
 struct SimUsbDevice {
@@ -87,13 +92,18 @@ public:
     void set_install_delay_ms(int ms); // how long --install takes to register
     /// > 0: --export writes its archive in pieces over this time, so the file grows meanwhile.
     void set_export_duration_ms(int ms);
-    /// An older wsl.exe: --manage is unknown to it, so it prints its usage text and fails.
+    /// An older wsl.exe (2.0): --manage, --from-file, --format, --name, --location, --vhd-size
+    /// and --fixed-vhd are unknown to it, so it prints its usage text and fails; its --help
+    /// names none of them.
     void set_old_wsl(bool old);
+    /// The display language of wsl.exe's --version labels: "en" or "de".
+    void set_language(const QString& language);
 
     /// program: "wsl.exe", "usbipd.exe", "powershell.exe" or "explorer.exe"; command keys:
     /// wsl.exe: list-verbose, list-online, set-default, terminate, unregister, export, import,
-    ///          shell, install, shutdown, move, set-version, and import-registered (inside an
-    ///          import, once the new distribution is registered);
+    ///          shell, install, install-file, shutdown, move, resize, default-user, set-version,
+    ///          help, version, and import-registered (inside an import, once the new
+    ///          distribution is registered);
     /// usbipd.exe: list, bind, attach, detach, unbind; powershell.exe: command;
     /// explorer.exe: open.
     void set_fault(const QString& program, const QString& command, const Fault& fault);

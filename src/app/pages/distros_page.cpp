@@ -3,6 +3,7 @@
 #include "app/app_colors.h"
 #include "app/pages/duplicate_dialog.h"
 #include "app/pages/empty_states.h"
+#include "app/pages/manage_dialogs.h"
 #include "app/utils/logo_cache.h"
 #include "app/workers/file_size_worker.h"
 #include "app/workers/wsl_worker.h"
@@ -237,6 +238,10 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& listed) {
     // and put the next card's Set as Default where the pointer is.
     const QList<Distro> distros = in_first_seen_order(listed, _card_order);
     const QList<Distro> before = std::exchange(_distros, distros);
+    QStringList names;
+    for (const Distro& d : distros)
+        names << d.name;
+    emit names_listed(names);
     // A rebuild (every 2 s while polling) gives the keyboard focus back to the same card.
     const std::optional<kit::FocusSpot> focus = kit::focus_spot(_cards_widget);
     _clear_cards();
@@ -374,17 +379,23 @@ void DistrosPage::terminate_distro(const QString& name) {
 void DistrosPage::export_distro(const QString& name) {
     const QString suggested = QDir::toNativeSeparators(
         QDir(platform::home_folder()).filePath(name + QStringLiteral(".tar")));
+    const Distro* distro = _distro(name);
+    const QList<wsl::ArchiveKind> offered =
+        wsl::export_kinds(_capabilities, distro && distro->version == QLatin1String("2"));
+    QString filter;
     const QString path =
         QFileDialog::getSaveFileName(this, QStringLiteral("Export '%1'").arg(name), suggested,
-                                     QStringLiteral("TAR Archive (*.tar);;All Files (*)"));
+                                     wsl::export_filters(offered), &filter);
     if (path.isEmpty())
         return;
-    export_distro_to(name, path);
+    const auto [target, kind] = wsl::export_target(path, filter, offered);
+    export_distro_to(name, target, kind);
 }
 
-void DistrosPage::export_distro_to(const QString& name, const QString& path) {
+void DistrosPage::export_distro_to(const QString& name, const QString& path,
+                                   wsl::ArchiveKind kind) {
     _start_long_change(
-        new wsl::ExportDistroWorker(name, path, this), ChangeKind::export_distro, name,
+        new wsl::ExportDistroWorker(name, path, kind, this), ChangeKind::export_distro, name,
         QStringLiteral("Exporting…"),
         QStringLiteral("Exporting '%1', please wait. This may take a while.").arg(name), path);
 }
@@ -465,6 +476,51 @@ void DistrosPage::duplicate_distro(const QString& name) {
         new wsl::DuplicateDistroWorker(name, dialog.new_name(), dialog.install_dir(), this),
         ChangeKind::duplicate, name, QStringLiteral("Duplicating…"),
         QStringLiteral("Duplicating '%1', please wait. This may take a while.").arg(name));
+}
+
+void DistrosPage::resize_disk(const QString& name) {
+    const Distro* distro = _distro(name);
+    if (distro == nullptr)
+        return;
+    DiskLimitDialog dialog(name, distro->disk_bytes, this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.size_gb())
+        return;
+    const int size_gb = *dialog.size_gb();
+    // The listing may have changed while the question was open.
+    distro = _distro(name);
+    const bool running = distro != nullptr && is_running(distro->state);
+    if (running) {
+        kit::ConfirmDialog stop(
+            QStringLiteral("Disk Size Limit"),
+            QStringLiteral("'%1' is running. It must stop before its disk size limit changes to "
+                           "%2 GB.\nStop it and change the limit now?")
+                .arg(name, QString::number(size_gb)),
+            this, {QStringLiteral("Change Limit"), kit::DefaultAnswer::cancel});
+        if (stop.exec() != QDialog::Accepted)
+            return;
+    }
+    using StopFirst = wsl::StopFirst;
+    _start_long_change(
+        new OperationWorker(
+            [=] {
+                return wsl::resize_disk(name, size_gb, running ? StopFirst::yes : StopFirst::no);
+            },
+            this),
+        ChangeKind::resize, name, QStringLiteral("Resizing…"),
+        QStringLiteral("Changing the disk size limit of '%1', please wait.").arg(name));
+}
+
+void DistrosPage::set_default_user(const QString& name) {
+    DefaultUserDialog dialog(name, this);
+    if (dialog.exec() != QDialog::Accepted || user_name_problem(dialog.user()))
+        return;
+    const QString user = dialog.user();
+    _start_change(new OperationWorker([=] { return wsl::set_default_user(name, user); }, this),
+                  ChangeKind::default_user, name);
+}
+
+void DistrosPage::set_capabilities(const wsl::Capabilities& capabilities) {
+    _capabilities = capabilities;
 }
 
 void DistrosPage::convert_distro(const QString& name) {
@@ -674,13 +730,18 @@ void DistroCard::_show_more_menu(QWidget* anchor) {
     menu->setObjectName(QStringLiteral("more_menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QList<RunningChange> changes = parent_page->changes_of(distro.name);
+    // What this wsl.exe or this distribution cannot do stays in the menu, disabled, saying why.
+    menu->setToolTipsVisible(true);
     const auto add = [&, menu, page = parent_page, name = distro.name](
                          const QString& text, void (DistrosPage::*op)(const QString&),
-                         std::optional<CardAction> action) {
+                         std::optional<CardAction> action, const QString& why_not = {}) {
         QAction* item = menu->addAction(text);
-        item->setEnabled(!action ||
-                         std::none_of(changes.begin(), changes.end(),
-                                      [&](const auto& c) { return blocks(c.kind, *action); }));
+        item->setEnabled(
+            why_not.isEmpty() &&
+            (!action || std::none_of(changes.begin(), changes.end(),
+                                     [&](const auto& c) { return blocks(c.kind, *action); })));
+        if (!why_not.isEmpty())
+            item->setToolTip(why_not);
         connect(item, &QAction::triggered, page, [page, name, op] {
             QMetaObject::invokeMethod(
                 page, [page, name, op] { (page->*op)(name); }, Qt::QueuedConnection);
@@ -688,10 +749,22 @@ void DistroCard::_show_more_menu(QWidget* anchor) {
     };
     add(QStringLiteral("Open in File Explorer"), &DistrosPage::open_in_explorer, std::nullopt);
     menu->addSeparator();
-    add(QStringLiteral("Move…"), &DistrosPage::move_distro, CardAction::move);
+    const wsl::Capabilities& wsl_can = parent_page->capabilities();
+    const auto unless = [&wsl_can](wsl::Feature feature) {
+        return wsl_can.has(feature) ? QString() : wsl::needs_newer_wsl_text();
+    };
+    const bool wsl2 = distro.version == QLatin1String("2");
+    const QString wsl2_only = QStringLiteral("Only a WSL 2 distribution has a virtual disk.");
+    add(QStringLiteral("Move…"), &DistrosPage::move_distro, CardAction::move,
+        unless(wsl::Feature::move));
     add(QStringLiteral("Duplicate…"), &DistrosPage::duplicate_distro, CardAction::duplicate);
     add(QStringLiteral("Convert to WSL %1").arg(other_version(distro.version)),
         &DistrosPage::convert_distro, CardAction::convert);
+    menu->addSeparator();
+    add(QStringLiteral("Disk size limit…"), &DistrosPage::resize_disk, CardAction::resize,
+        wsl2 ? unless(wsl::Feature::resize_disk) : wsl2_only);
+    add(QStringLiteral("Default user…"), &DistrosPage::set_default_user, CardAction::default_user,
+        unless(wsl::Feature::default_user));
     // Below the button, right edges aligned, so it opens towards the card.
     menu->popup(
         anchor->mapToGlobal(QPoint(anchor->width() - menu->sizeHint().width(), anchor->height())));

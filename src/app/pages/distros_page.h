@@ -3,6 +3,8 @@
 #include "app/models/distro.h"
 #include "app/pages/distros_polling.h"
 #include "app/pages/running_changes.h"
+#include "app/workers/archive_kinds.h"
+#include "app/workers/wsl_capabilities.h"
 #include "kit/card.h"
 #include "kit/notification.h"
 #include "kit/scroll_page.h"
@@ -44,7 +46,8 @@ public:
     void remove_distro(const QString& name);
     void launch_terminal(const QString& name);
     /// The export without its save dialog: the info notification, then the worker.
-    void export_distro_to(const QString& name, const QString& path);
+    void export_distro_to(const QString& name, const QString& path,
+                          wsl::ArchiveKind kind = wsl::ArchiveKind::tar);
 
     /// The changes this page runs (set default, stop, export, remove, move, copy, conversion).
     const RunningChanges* running_changes() const { return _changes; }
@@ -58,6 +61,15 @@ public:
     void move_distro(const QString& name);
     void duplicate_distro(const QString& name);
     void convert_distro(const QString& name);
+    /// Asks for the new size limit of a WSL 2 distribution's disk (and, when it runs, whether
+    /// to stop it first), then changes it.
+    void resize_disk(const QString& name);
+    /// Asks for the user the distribution starts as, then sets it.
+    void set_default_user(const QString& name);
+
+    /// What this wsl.exe can do: what it cannot is offered disabled, with the reason.
+    void set_capabilities(const wsl::Capabilities& capabilities);
+    const wsl::Capabilities& capabilities() const { return _capabilities; }
 
     // Read-only views of the polling fields.
     const QTimer* poll_timer() const { return _poll_timer; }
@@ -80,6 +92,8 @@ public slots:
 signals:
     /// "Go to Install" was pressed on the page without distributions.
     void install_requested();
+    /// A listing succeeded with these names.
+    void names_listed(const QStringList& names);
 
 private:
     void _build_header();
@@ -115,6 +129,7 @@ private:
     void _apply_poll_state(const PollState& state, bool restart);
 
     QList<QThread*> _workers;
+    wsl::Capabilities _capabilities;
     QList<Distro> _distros; // of the last completed listing
     // Every name in the order it first appeared while the window is open: the cards keep their
     // places across listings, whatever order wsl.exe prints (it puts the default first).

@@ -1,5 +1,6 @@
 #include "app/pages/duplicate_dialog.h"
 
+#include "app/app_colors.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/buttons.h"
 #include "kit/fields.h"
@@ -26,11 +27,6 @@ QString free_copy_name(const QString& name, const QStringList& installed) {
     return candidate;
 }
 
-// The critical colour of Fluent's status texts, as the error banner's symbol wears it.
-QColor problem_color() {
-    return kit::theme().is_dark() ? QColor(0xFF, 0x99, 0xA4) : QColor(0xC4, 0x2B, 0x1C);
-}
-
 } // namespace
 
 DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& installed, QWidget* parent)
@@ -50,7 +46,7 @@ DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& install
     _name_edit->setObjectName(QStringLiteral("duplicate_name_edit"));
     _name_edit->setText(free_copy_name(name, installed));
     column->addWidget(_name_edit);
-    _problem = new kit::CaptionLabel(QString(), problem_color(), form);
+    _problem = new kit::CaptionLabel(QString(), app_color(AppColor::problem), form);
     _problem->setObjectName(QStringLiteral("duplicate_problem_label"));
     _problem->setWordWrap(true);
     _problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);

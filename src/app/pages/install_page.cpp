@@ -2,6 +2,7 @@
 
 #include "app/app_colors.h"
 #include "app/pages/empty_states.h"
+#include "app/pages/install_options_dialog.h"
 #include "app/pages/running_changes.h"
 #include "app/utils/logo_cache.h"
 #include "app/utils/logo_resolver.h"
@@ -32,6 +33,14 @@ namespace kelvane {
 namespace {
 
 const QString no_selection_text = QStringLiteral("No distribution selected.");
+const QString import_hint_text =
+    QStringLiteral("Import a previously exported WSL distribution from a .tar archive. Provide "
+                   "a unique name, choose where to install it, and select the archive.");
+
+// Whether the import takes more than tar archives: then its texts name every kind.
+bool takes_more_than_archives(const QList<wsl::ArchiveKind>& kinds) {
+    return kinds.contains(wsl::ArchiveKind::wsl) || kinds.contains(wsl::ArchiveKind::vhdx);
+}
 
 // The folder field's placeholder and the base of the default import folder.
 QString wsl_base_folder() {
@@ -207,6 +216,11 @@ kit::SimpleCardWidget* InstallPage::_build_catalogue_panel() {
     _install_btn->setObjectName(QStringLiteral("install_btn"));
     connect(_install_btn, &QAbstractButton::clicked, this, [this] { _install_selected(); });
     QHBoxLayout* row = action_row(_selected_label, _install_btn);
+    _options_btn = new kit::PushButton(QStringLiteral("Install options"), bar);
+    _options_btn->setObjectName(QStringLiteral("install_options_btn"));
+    _options_btn->setEnabled(false);
+    connect(_options_btn, &QAbstractButton::clicked, this, [this] { _install_with_options(); });
+    row->insertWidget(row->count() - 1, _options_btn);
     row->setContentsMargins(20, 12, 20, 12);
     bar->setLayout(row);
     set_foot(foot);
@@ -221,21 +235,21 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(12);
 
-    auto* hint = new kit::BodyLabel(
-        QStringLiteral("Import a previously exported WSL distribution from a .tar archive. Provide "
-                       "a unique name, choose where to install it, and select the archive."),
-        panel);
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
+    _import_hint = new kit::BodyLabel(import_hint_text, panel);
+    _import_hint->setObjectName(QStringLiteral("import_hint"));
+    _import_hint->setWordWrap(true);
+    layout->addWidget(_import_hint);
 
     auto* form = new QHBoxLayout;
     form->setSpacing(16);
     const auto add_column = [&](const QString& caption, QLayout* body) {
         auto* column = new QVBoxLayout;
         column->setSpacing(4);
-        column->addWidget(new kit::CaptionLabel(caption, panel));
+        auto* label = new kit::CaptionLabel(caption, panel);
+        column->addWidget(label);
         column->addLayout(body);
         form->addLayout(column);
+        return label;
     };
 
     const auto field = [panel](const char* name, const QString& placeholder, int min_width) {
@@ -246,9 +260,11 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
         return edit;
     };
     // A field with the tool button that opens its chooser beside it.
-    const auto with_browse = [this, panel](QLineEdit* edit, const QString& tooltip,
-                                           void (InstallPage::*browse)()) {
+    QWidget* last_browse = nullptr;
+    const auto with_browse = [this, panel, &last_browse](QLineEdit* edit, const QString& tooltip,
+                                                         void (InstallPage::*browse)()) {
         auto* button = new kit::ToolButton(kit::Icon::folder, panel);
+        last_browse = button;
         button->setToolTip(tooltip);
         connect(button, &QAbstractButton::clicked, this, [this, browse] { (this->*browse)(); });
         auto* row = new QHBoxLayout;
@@ -270,9 +286,11 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
 
     _import_tar_edit = field("import_tar_edit", QStringLiteral("Select a .tar file\u2026"), 220);
     _import_tar_edit->setReadOnly(true);
-    add_column(QStringLiteral("TAR archive"),
-               with_browse(_import_tar_edit, QStringLiteral("Browse for .tar archive"),
-                           &InstallPage::_browse_tar));
+    _import_file_caption =
+        add_column(QStringLiteral("TAR archive"),
+                   with_browse(_import_tar_edit, QStringLiteral("Browse for .tar archive"),
+                               &InstallPage::_browse_tar));
+    _import_file_browse = last_browse;
 
     connect(_import_name_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
     connect(_import_dir_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
@@ -415,6 +433,7 @@ void InstallPage::_clear_list() {
     _list_layout = static_cast<QVBoxLayout*>(fresh->layout());
     _selected_card = nullptr;
     _install_btn->setEnabled(false);
+    _update_install_buttons();
     _selected_label->setText(no_selection_text);
 }
 
@@ -443,21 +462,62 @@ void InstallPage::select_card(AvailableDistroListItem* card) {
     card->set_selected(true);
     _selected_label->setText(QStringLiteral("Selected: ") + card->friendly_name);
     _install_btn->setEnabled(true);
+    _update_install_buttons();
 }
 
-void InstallPage::_install_selected() {
+void InstallPage::set_capabilities(const wsl::Capabilities& capabilities) {
+    _capabilities = capabilities;
+    _update_install_buttons();
+    const bool more = takes_more_than_archives(wsl::import_kinds(capabilities));
+    _import_hint->setText(
+        more ? QStringLiteral("Import a distribution from a .tar, .tar.gz or .tar.xz archive, a "
+                              ".wsl distribution file or a .vhdx virtual disk. Provide a unique "
+                              "name, choose where to install it, and select the file.")
+             : import_hint_text);
+    _import_file_caption->setText(more ? QStringLiteral("Archive or distribution file")
+                                       : QStringLiteral("TAR archive"));
+    _import_file_browse->setToolTip(more ? QStringLiteral("Browse for the file")
+                                         : QStringLiteral("Browse for .tar archive"));
+    _import_tar_edit->setPlaceholderText(more ? QStringLiteral("Select a file\u2026")
+                                              : QStringLiteral("Select a .tar file\u2026"));
+}
+
+void InstallPage::set_installed_names(const QStringList& names) {
+    _installed_names = names;
+}
+
+void InstallPage::_update_install_buttons() {
+    const bool can = _capabilities.has(wsl::Feature::install_options);
+    _options_btn->setEnabled(can && _selected_card && _install_btn->isEnabled());
+    _options_btn->setToolTip(can ? QStringLiteral("Choose the name, the folder and the disk size")
+                                 : wsl::needs_newer_wsl_text());
+}
+
+void InstallPage::_install_with_options() {
+    if (!_selected_card)
+        return;
+    const QString name = _selected_card->distro_name;
+    InstallOptionsDialog dialog(name, _selected_card->friendly_name, _installed_names, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    _install_selected(dialog.options());
+}
+
+void InstallPage::_install_selected(const wsl::InstallOptions& options) {
     if (!_selected_card) {
         return;
     }
     const QString name = _selected_card->distro_name;
     _install_btn->setEnabled(false);
-    auto* worker = new wsl::LaunchInstallTerminalWorker(name, this);
+    _update_install_buttons();
+    auto* worker = new wsl::LaunchInstallTerminalWorker(name, options, this);
     connect(worker, &ActionWorker::done, this, &InstallPage::_on_install_done);
     _start(worker);
 }
 
 void InstallPage::_on_install_done(bool success, const QString& message) {
     _install_btn->setEnabled(true);
+    _update_install_buttons();
     if (success) {
         kit::Notification::show(this, kit::NotificationKind::success,
                                 QStringLiteral("Installer Launched"), message, 5000);
@@ -487,9 +547,14 @@ void InstallPage::_browse_install_dir() {
 }
 
 void InstallPage::_browse_tar() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Select TAR Archive"), platform::home_folder(),
-        QStringLiteral("TAR Archive (*.tar);;All Files (*)"));
+    const QList<wsl::ArchiveKind> kinds = wsl::import_kinds(_capabilities);
+    const QString path =
+        takes_more_than_archives(kinds)
+            ? QFileDialog::getOpenFileName(this, QStringLiteral("Select a Distribution File"),
+                                           platform::home_folder(), wsl::import_filters(kinds))
+            : QFileDialog::getOpenFileName(this, QStringLiteral("Select TAR Archive"),
+                                           platform::home_folder(),
+                                           QStringLiteral("TAR Archive (*.tar);;All Files (*)"));
     if (!path.isEmpty()) {
         _import_tar_edit->setText(path);
         _update_import_btn();
@@ -510,7 +575,13 @@ void InstallPage::_run_import() {
     }
     _import_btn->setEnabled(false);
     _import_status_label->setText(QStringLiteral("Importing, please wait\u2026"));
-    auto* worker = new wsl::ImportDistroWorker(name, folder, tar_path, this);
+    // A .wsl file installs, a .vhdx is copied as the disk; anything else is an archive.
+    const wsl::ArchiveKind kind = wsl::import_kind_of(tar_path);
+    ActionWorker* worker =
+        kind == wsl::ArchiveKind::wsl || kind == wsl::ArchiveKind::vhdx
+            ? static_cast<ActionWorker*>(new OperationWorker(
+                  [=] { return wsl::import_file(name, folder, tar_path, kind); }, this))
+            : new wsl::ImportDistroWorker(name, folder, tar_path, this);
     connect(worker, &ActionWorker::done, this, &InstallPage::_on_import_done);
     _changes->track(worker, {ChangeKind::import_distro, name, {}, {}});
     _start(worker);

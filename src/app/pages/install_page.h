@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/models/catalogue_entry.h"
+#include "app/workers/installer_command.h"
+#include "app/workers/wsl_capabilities.h"
 #include "kit/card.h"
 #include "kit/rebuild.h"
 #include "kit/scroll_page.h"
@@ -18,7 +20,9 @@ class QVBoxLayout;
 namespace kit {
 class BodyLabel;
 class IndeterminateProgressBar;
+class CaptionLabel;
 class LineEdit;
+class PushButton;
 class PrimaryPushButton;
 class SearchLineEdit;
 class SegmentedWidget;
@@ -66,6 +70,11 @@ public:
     /// The imports that run now.
     const RunningChanges* running_changes() const { return _changes; }
 
+    /// What this wsl.exe can do: the install options and the kinds of file the import takes.
+    void set_capabilities(const wsl::Capabilities& capabilities);
+    /// The installed names, which a name chosen in the install options must not repeat.
+    void set_installed_names(const QStringList& names);
+
 signals:
     void distro_installed();
     void install_launched();
@@ -84,7 +93,11 @@ private:
     void _populate_list(const QList<CatalogueEntry>& entries);
     void _clear_list();
     void _filter(const QString& text);
-    void _install_selected();
+    void _install_selected(const wsl::InstallOptions& options = {});
+    /// Asks for the install options, then installs with them.
+    void _install_with_options();
+    /// Install options is offered with a selection where this wsl.exe has them.
+    void _update_install_buttons();
     void _on_install_done(bool success, const QString& message);
     void _on_error(const QString& message);
     /// What the empty list area says: the listing's failure, or that nothing matches.
@@ -101,6 +114,8 @@ private:
     void _start(QThread* worker);
 
     QList<QThread*> _workers;
+    wsl::Capabilities _capabilities;
+    QStringList _installed_names;
     QList<CatalogueEntry> _all_distros;
     // The last listing's failure, until a listing succeeds.
     std::optional<QString> _listing_error;
@@ -121,10 +136,14 @@ private:
     QVBoxLayout* _list_layout = nullptr;
     kit::BodyLabel* _selected_label = nullptr;
     kit::PrimaryPushButton* _install_btn = nullptr;
+    kit::PushButton* _options_btn = nullptr;
 
     kit::LineEdit* _import_name_edit = nullptr;
     kit::LineEdit* _import_dir_edit = nullptr;
     kit::LineEdit* _import_tar_edit = nullptr;
+    kit::BodyLabel* _import_hint = nullptr;
+    kit::CaptionLabel* _import_file_caption = nullptr;
+    QWidget* _import_file_browse = nullptr;
     kit::BodyLabel* _import_status_label = nullptr;
     QLabel* _import_elapsed_label = nullptr; // how long the running imports have taken
     RunningChanges* _changes = nullptr;

@@ -28,8 +28,10 @@ enum class ChangeKind {
     move,
     duplicate,
     convert,
-    shutdown, // of WSL as a whole: no name
-    usb_bind, // the USB page's: their name is the device's bus id
+    resize,       // the disk's size limit
+    default_user, // starts the distribution to look the user up
+    shutdown,     // of WSL as a whole: no name
+    usb_bind,     // the USB page's: their name is the device's bus id
     usb_attach,
     usb_detach,
     usb_unbind,
@@ -49,7 +51,17 @@ struct RunningChange {
 };
 
 /// The actions of a card that a running change can block.
-enum class CardAction { set_default, export_distro, stop, remove, move, duplicate, convert };
+enum class CardAction {
+    set_default,
+    export_distro,
+    stop,
+    remove,
+    move,
+    duplicate,
+    convert,
+    resize,
+    default_user
+};
 
 /// A set of card actions.
 class CardActions {
@@ -132,6 +144,12 @@ inline constexpr ChangeKindRow change_kinds[] = {
     {ChangeKind::convert, u"wsl.exe", ChangeSubject::distribution,
      change_blocks::registration_changing, u"Converting…", u"the conversion of %1",
      u"%1 may be left half-converted."},
+    {ChangeKind::resize, u"wsl.exe", ChangeSubject::distribution, change_blocks::disk_in_use,
+     u"Resizing the disk…", u"the disk size change of %1",
+     u"The disk of %1 may keep its old size limit."},
+    {ChangeKind::default_user, u"wsl.exe", ChangeSubject::distribution, change_blocks::nothing,
+     u"Setting the default user…", u"the change of the default user of %1",
+     u"%1 may keep its default user."},
     {ChangeKind::shutdown, u"wsl.exe", ChangeSubject::none, change_blocks::nothing,
      u"Shutting down…", u"the shutdown of WSL", u"Some distributions may still run."},
     usb_change(ChangeKind::usb_bind, u"Binding…", u"the binding of device %1"),

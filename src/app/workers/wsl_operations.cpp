@@ -20,6 +20,8 @@ constexpr int catalogue_timeout_s = 60;
 constexpr int action_timeout_s = 30;
 // wsl.exe --shutdown waits for every distribution and the virtual machine to stop.
 constexpr int shutdown_timeout_s = 60;
+// Setting the default user starts the distribution, and the virtual machine with it.
+constexpr int start_timeout_s = 120;
 
 Command wsl(QStringList args, int timeout_s, QString success, QString failure,
             OlderWsl older_wsl = OlderWsl::knows_it) {
@@ -48,9 +50,17 @@ Command stop_command(const QString& name) {
                QStringLiteral("Failed to terminate %1.").arg(quoted(name)));
 }
 
-Command export_command(const QString& name, const QString& path, const QString& failure) {
-    return wsl({QStringLiteral("--export"), name, path}, no_timeout,
-               QStringLiteral("%1 exported successfully to:\n%2").arg(quoted(name), path), failure);
+Command export_command(const QString& name, const QString& path, const QString& failure,
+                       ArchiveKind kind = ArchiveKind::tar) {
+    QStringList args{QStringLiteral("--export"), name, path};
+    if (kind != ArchiveKind::tar) {
+        // wsl.exe's names for them; a disk image is "vhd", whatever its extension.
+        args << QStringLiteral("--format")
+             << (kind == ArchiveKind::vhdx ? QStringLiteral("vhd") : suffix_of(kind).mid(1));
+    }
+    return wsl(std::move(args), no_timeout,
+               QStringLiteral("%1 exported successfully to:\n%2").arg(quoted(name), path), failure,
+               kind == ArchiveKind::tar ? OlderWsl::knows_it : OlderWsl::may_not_know_it);
 }
 
 Command import_command(const QString& name, const QString& install_dir, const QString& tar_path,
@@ -89,15 +99,37 @@ Operation remove_distro(const QString& name) {
                  QStringLiteral("Failed to unregister %1.").arg(quoted(name)))}};
 }
 
-Operation export_distro(const QString& name, const QString& export_path) {
+Operation export_distro(const QString& name, const QString& export_path, ArchiveKind kind) {
     return {{export_command(name, export_path,
-                            QStringLiteral("Failed to export %1.").arg(quoted(name)))}};
+                            QStringLiteral("Failed to export %1.").arg(quoted(name)), kind)}};
 }
 
 Operation import_distro(const QString& name, const QString& install_dir, const QString& tar_path) {
     return {{import_command(name, install_dir, tar_path,
                             QStringLiteral("%1 imported successfully.").arg(quoted(name)),
                             QStringLiteral("Failed to import %1.").arg(quoted(name)))}};
+}
+
+Operation import_file(const QString& name, const QString& install_dir, const QString& file,
+                      ArchiveKind kind) {
+    const QString success = QStringLiteral("%1 imported successfully.").arg(quoted(name));
+    const QString failure = QStringLiteral("Failed to import %1.").arg(quoted(name));
+    if (kind == ArchiveKind::vhdx) {
+        Command command = import_command(name, install_dir, file, success, failure);
+        command.args << QStringLiteral("--vhd");
+        return {{command}};
+    }
+    if (kind == ArchiveKind::wsl) {
+        Command command =
+            wsl({QStringLiteral("--install"), QStringLiteral("--from-file"), file,
+                 QStringLiteral("--name"), name, QStringLiteral("--location"), install_dir,
+                 QStringLiteral("--no-launch")},
+                no_timeout, QStringLiteral("%1 installed successfully.").arg(quoted(name)),
+                QStringLiteral("Failed to install %1.").arg(quoted(name)));
+        command.prepare = [install_dir] { return prepare_install_dir(install_dir); };
+        return {{command}};
+    }
+    return import_distro(name, install_dir, file);
 }
 
 Operation open_shell(const QString& name) {
@@ -107,10 +139,11 @@ Operation open_shell(const QString& name) {
                     QStringLiteral("Opened terminal for %1.").arg(quoted(name)))}};
 }
 
-Operation install_in_console(const QString& name) {
-    return {{window(
-        Program::powershell, Start::console, {QStringLiteral("-Command"), installer_command(name)},
-        QStringLiteral("Launched installer for %1 in a new terminal.").arg(quoted(name)))}};
+Operation install_in_console(const QString& name, const InstallOptions& options) {
+    return {
+        {window(Program::powershell, Start::console,
+                {QStringLiteral("-Command"), installer_command(name, options)},
+                QStringLiteral("Launched installer for %1 in a new terminal.").arg(quoted(name)))}};
 }
 
 Operation install_wsl() {
@@ -178,6 +211,31 @@ Operation duplicate_distro(const QString& name, const QString& new_name,
             QDir().rmdir(install_dir);
     };
     return operation;
+}
+
+Operation resize_disk(const QString& name, int size_gb, StopFirst stop_first) {
+    Operation operation;
+    if (stop_first == StopFirst::yes)
+        operation.steps.append(stop_command(name));
+    // The disk grows, and its file system with it, in the virtual machine: no time-out.
+    operation.steps.append(
+        wsl({QStringLiteral("--manage"), name, QStringLiteral("--resize"),
+             QStringLiteral("%1GB").arg(size_gb)},
+            no_timeout,
+            QStringLiteral("The disk of %1 may now grow to %2 GB.")
+                .arg(quoted(name), QString::number(size_gb)),
+            QStringLiteral("Failed to change the disk size limit of %1.").arg(quoted(name)),
+            OlderWsl::may_not_know_it));
+    return operation;
+}
+
+Operation set_default_user(const QString& name, const QString& user) {
+    return {
+        {wsl({QStringLiteral("--manage"), name, QStringLiteral("--set-default-user"), user},
+             start_timeout_s,
+             QStringLiteral("%1 is now the default user of %2.").arg(quoted(user), quoted(name)),
+             QStringLiteral("Failed to set the default user of %1.").arg(quoted(name)),
+             OlderWsl::may_not_know_it)}};
 }
 
 Operation convert_distro(const QString& name, const QString& version) {

@@ -2,6 +2,8 @@
 
 // Every wsl.exe operation as data: its arguments, time-out and sentences, one description each.
 
+#include "app/workers/archive_kinds.h"
+#include "app/workers/installer_command.h"
 #include "app/workers/operation.h"
 
 #include <QString>
@@ -15,14 +17,21 @@ Command list_catalogue();
 Operation set_default(const QString& name);
 Operation stop_distro(const QString& name);
 Operation remove_distro(const QString& name);
-Operation export_distro(const QString& name, const QString& export_path);
+/// A `kind` other than a plain .tar is passed as --format.
+Operation export_distro(const QString& name, const QString& export_path,
+                        ArchiveKind kind = ArchiveKind::tar);
 /// Makes `install_dir` first.
 Operation import_distro(const QString& name, const QString& install_dir, const QString& tar_path);
+/// The file by its kind: a .wsl through --install --from-file (never launched: the first-launch
+/// setup would wait on a hidden pipe), a .vhdx through --import --vhd, an archive through
+/// --import. Makes `install_dir` first.
+Operation import_file(const QString& name, const QString& install_dir, const QString& file,
+                      ArchiveKind kind);
 
 /// A login shell in the distribution's home folder, in a console of its own.
 Operation open_shell(const QString& name);
 /// The installer in a PowerShell console, which pauses once it has ended.
-Operation install_in_console(const QString& name);
+Operation install_in_console(const QString& name, const InstallOptions& options = {});
 /// `wsl --install` in a console of its own: WSL itself, on a computer without it.
 Operation install_wsl();
 /// The distribution's files in File Explorer.
@@ -41,6 +50,13 @@ Operation move_distro(const QString& name, const QString& folder, StopFirst stop
 /// thread.
 Operation duplicate_distro(const QString& name, const QString& new_name,
                            const QString& install_dir);
+
+/// Lets the distribution's virtual disk grow to `size_gb` GB; it must be stopped for that.
+Operation resize_disk(const QString& name, int size_gb, StopFirst stop_first);
+
+/// Makes `user` the distribution's default user; wsl.exe starts the distribution to look the
+/// user up, and an unknown user fails with `id`'s own words.
+Operation set_default_user(const QString& name, const QString& user);
 
 /// Converts the distribution to WSL `version` ("1" or "2").
 Operation convert_distro(const QString& name, const QString& version);

@@ -66,9 +66,15 @@ UnregisterDistroWorker::UnregisterDistroWorker(const QString& name, QObject* par
 
 ExportDistroWorker::ExportDistroWorker(const QString& name, const QString& export_path,
                                        QObject* parent)
-    : OperationWorker([name, export_path] { return export_distro(name, export_path); }, parent)
+    : ExportDistroWorker(name, export_path, ArchiveKind::tar, parent) {}
+
+ExportDistroWorker::ExportDistroWorker(const QString& name, const QString& export_path,
+                                       ArchiveKind kind, QObject* parent)
+    : OperationWorker([name, export_path, kind] { return export_distro(name, export_path, kind); },
+                      parent)
     , name(name)
-    , export_path(export_path) {}
+    , export_path(export_path)
+    , kind(kind) {}
 
 ImportDistroWorker::ImportDistroWorker(const QString& name, const QString& install_dir,
                                        const QString& tar_path, QObject* parent)
@@ -84,8 +90,14 @@ LaunchDistroTerminalWorker::LaunchDistroTerminalWorker(const QString& name, QObj
     , name(name) {}
 
 LaunchInstallTerminalWorker::LaunchInstallTerminalWorker(const QString& name, QObject* parent)
-    : OperationWorker([name] { return install_in_console(name); }, parent)
-    , name(name) {}
+    : LaunchInstallTerminalWorker(name, {}, parent) {}
+
+LaunchInstallTerminalWorker::LaunchInstallTerminalWorker(const QString& name,
+                                                         const InstallOptions& options,
+                                                         QObject* parent)
+    : OperationWorker([name, options] { return install_in_console(name, options); }, parent)
+    , name(name)
+    , options(options) {}
 
 ShutdownWslWorker::ShutdownWslWorker(QObject* parent)
     : OperationWorker(&shutdown_wsl, parent) {}

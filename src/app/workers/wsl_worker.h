@@ -74,8 +74,11 @@ class ExportDistroWorker : public OperationWorker {
     Q_OBJECT
 public:
     ExportDistroWorker(const QString& name, const QString& export_path, QObject* parent = nullptr);
+    ExportDistroWorker(const QString& name, const QString& export_path, ArchiveKind kind,
+                       QObject* parent = nullptr);
     const QString name;
     const QString export_path;
+    const ArchiveKind kind;
 };
 
 class ImportDistroWorker : public OperationWorker {
@@ -99,7 +102,10 @@ class LaunchInstallTerminalWorker : public OperationWorker {
     Q_OBJECT
 public:
     explicit LaunchInstallTerminalWorker(const QString& name, QObject* parent = nullptr);
+    LaunchInstallTerminalWorker(const QString& name, const InstallOptions& options,
+                                QObject* parent = nullptr);
     const QString name;
+    const InstallOptions options;
 };
 
 class ShutdownWslWorker : public OperationWorker {
