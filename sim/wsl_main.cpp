@@ -858,8 +858,10 @@ void read_install_options(const Command& command, NewDistro& wanted) {
 
 /// Registers `wanted` as installing, under the state's lock; what wsl.exe prints when its name
 /// or place is taken.
-std::optional<QStringList> register_new(const QString& dir, const NewDistro& wanted) {
-    if (!valid_new_name(wanted.name)) {
+std::optional<QStringList> register_new(const QString& dir, const NewDistro& wanted,
+                                        bool name_chosen) {
+    // A catalogue's or a file's own name is taken as it is; a chosen one must be valid.
+    if (name_chosen && !valid_new_name(wanted.name)) {
         return QStringList{
             QStringLiteral("The distribution name is invalid. Distribution names may only "
                            "contain letters, digits, '.', '_' and '-'."),
@@ -946,7 +948,8 @@ void finish_install(const QString& dir, const NewDistro& wanted) {
     }
     NewDistro wanted{entry.name};
     read_install_options(command, wanted);
-    if (const std::optional<QStringList> refused = register_new(dir, wanted))
+    if (const std::optional<QStringList> refused =
+            register_new(dir, wanted, command.options.contains(QStringLiteral("--name"))))
         fail(*refused);
     const QString friendly = entry.friendly_name.isEmpty() ? entry.name : entry.friendly_name;
     print({QStringLiteral("Downloading: %1").arg(friendly),
@@ -1006,7 +1009,8 @@ QString default_name_of(const QString& files) {
         fail_staged({QStringLiteral("This distribution doesn't contain a default name. Use --name "
                                     "to chose the distribution name.")});
     }
-    if (const std::optional<QStringList> refused = register_new(dir, wanted))
+    if (const std::optional<QStringList> refused =
+            register_new(dir, wanted, command.options.contains(QStringLiteral("--name"))))
         fail_staged(*refused);
     print({QStringLiteral("Installing: %1").arg(file)});
     const QString files = distro_files_dir(dir, wanted.name);

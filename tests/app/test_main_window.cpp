@@ -1,6 +1,7 @@
 // The main window: centring, icon choice, the navigation and its wiring, size and title.
 
 #include "app/main_window.h"
+#include "app/pages/about_page.h"
 #include "app/pages/distros_page.h"
 #include "app/pages/install_page.h"
 #include "app/pages/usb_page.h"
@@ -183,11 +184,14 @@ void TestMainWindow::navigation_entries() {
     QStringList texts;
     for (QAbstractButton* item : window.navigation_items())
         texts << item->text();
-    QCOMPARE(texts, (QStringList{"Distributions", "USB Sharing", "Install"}));
+    QCOMPARE(texts, (QStringList{"Distributions", "USB Sharing", "Install", "About"}));
+    // About sits at the pane's foot, where Fluent puts settings.
+    QVERIFY(window.navigation_items().at(3)->y() > window.navigation_items().at(2)->y() + 100);
 
     const QList<QPair<QString, QWidget*>> routes{{"DistrosPage", window.distros_page},
                                                  {"UsbPage", window.usb_page},
-                                                 {"InstallPage", window.install_page}};
+                                                 {"InstallPage", window.install_page},
+                                                 {"AboutPage", window.about_page}};
     for (const auto& [key, page] : routes) {
         QCOMPARE(page->objectName(), key);
         QVERIFY2(window.navigation_item(key), qPrintable(key));
@@ -418,11 +422,11 @@ void TestMainWindow::shell_and_install_by_keyboard_only() {
     QTest::keyClick(card, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(has_notification(window.distros_page, "Success"), 15000);
 
-    // Back to the pane, down to "Install", Enter.
+    // Back to the pane (its last entry, About at the foot), up to "Install", Enter.
     QVERIFY(press_until(Qt::Key_Backtab, [&](QWidget* w) {
         return window.navigation_items().contains(qobject_cast<QAbstractButton*>(w));
     }));
-    QVERIFY(press_until(Qt::Key_Down, [&](QWidget* w) {
+    QVERIFY(press_until(Qt::Key_Up, [&](QWidget* w) {
         return w == window.navigation_item(QStringLiteral("InstallPage"));
     }));
     QTest::keyClick(focused(), Qt::Key_Return);

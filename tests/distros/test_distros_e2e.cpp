@@ -89,7 +89,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(asked, 10000);
         QCOMPARE(caption, QStringLiteral("Export 'Debian'"));
         QCOMPARE(QDir::cleanPath(suggested), QDir(platform::home_folder()).filePath("Debian.tar"));
-        QCOMPARE(filters, QStringList({"TAR Archive (*.tar)", "All Files (*)"}));
+        QCOMPARE(filters,
+                 QStringList({"TAR Archive (*.tar)", "Gzip-compressed TAR Archive (*.tar.gz)",
+                              "XZ-compressed TAR Archive (*.tar.xz)", "Virtual Hard Disk (*.vhdx)",
+                              "All Files (*)"}));
         QVERIFY(wait_idle(f.page));
         QVERIFY(log->entries.isEmpty());
         QCOMPARE(workers_for<kelvane::wsl::ExportDistroWorker>(f.page, "Debian"), 0);

@@ -191,7 +191,8 @@ private slots:
                 if (!action->isSeparator())
                     texts << action->text();
             }
-            QCOMPARE(texts, QStringList({"Open in File Explorer", "Move…", "Duplicate…", convert}));
+            QCOMPARE(texts, QStringList({"Open in File Explorer", "Move…", "Duplicate…", convert,
+                                         "Disk size limit…", "Default user…"}));
             QTest::keyClick(menu, Qt::Key_Escape);
             QTRY_VERIFY(!menu->isVisible());
         }

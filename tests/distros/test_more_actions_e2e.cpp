@@ -167,7 +167,8 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(item_texts(menu),
                  QStringList({"Open in File Explorer", "Move… (disabled)", "Duplicate… (disabled)",
-                              "Convert to WSL 1 (disabled)"}));
+                              "Convert to WSL 1 (disabled)", "Disk size limit… (disabled)",
+                              "Default user… (disabled)"}));
         menu->close();
 
         QTRY_VERIFY_WITH_TIMEOUT(notification(f.page, "Success", "'Ubuntu' moved to:\n" + folder),

@@ -561,15 +561,21 @@ void TestInstallPage::choosers() {
             dialog->reject();
         }
     });
-    const QString tooltip = archive ? QStringLiteral("Browse for .tar archive")
+    // Until wsl.exe's usage text is read, every kind of file is offered.
+    const QString tooltip = archive ? QStringLiteral("Browse for the file")
                                     : QStringLiteral("Browse for install folder");
     QTest::mouseClick(tool_button(page.get(), tooltip), Qt::LeftButton);
 
-    QCOMPARE(title, archive ? QStringLiteral("Select TAR Archive")
+    QCOMPARE(title, archive ? QStringLiteral("Select a Distribution File")
                             : QStringLiteral("Select Install Location"));
     QCOMPARE(QDir::cleanPath(start), QDir::cleanPath(home_path));
     if (archive) {
-        QCOMPARE(filters, (QStringList{"TAR Archive (*.tar)", "All Files (*)"}));
+        QCOMPARE(
+            filters,
+            (QStringList{"Distribution Files (*.tar *.tar.gz *.tar.xz *.wsl *.vhdx)",
+                         "TAR Archive (*.tar)", "Gzip-compressed TAR Archive (*.tar.gz)",
+                         "XZ-compressed TAR Archive (*.tar.xz)", "WSL Distribution File (*.wsl)",
+                         "Virtual Hard Disk (*.vhdx)", "All Files (*)"}));
     }
     const bool tar_changed = archive && accept;
     const bool dir_changed = !archive && accept;

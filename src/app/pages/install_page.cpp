@@ -131,6 +131,8 @@ InstallPage::InstallPage(QWidget* parent)
     set_content(_content);
 
     _build_ui();
+    // Until this wsl.exe's usage text is read, everything is offered, and the texts say so.
+    set_capabilities(_capabilities);
     _load_available();
 }
 

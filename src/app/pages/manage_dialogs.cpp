@@ -74,9 +74,10 @@ std::optional<int> DiskLimitDialog::size_gb() const {
 
 void DiskLimitDialog::_update() {
     const bool typed = !_size_edit->text().trimmed().isEmpty();
-    _problem->setText(typed && !size_gb()
-                          ? QStringLiteral("Type a whole number of GB from 1 to %1.").arg(largest_gb)
-                          : QString());
+    _problem->setText(
+        typed && !size_gb()
+            ? QStringLiteral("Type a whole number of GB from 1 to %1.").arg(largest_gb)
+            : QString());
     confirm_button()->setEnabled(size_gb().has_value());
 }
 

@@ -12,14 +12,13 @@ struct KindFacts {
     const char16_t* label;
 };
 
-// Longest suffix first where one ends another: ".tar.gz" before ".tar" is never needed, since
-// ".tar" does not end ".tar.gz"; the order is the dialogs'.
+// In the dialogs' order. No suffix ends another, so the first that a name ends with is its kind.
 constexpr KindFacts kinds[] = {
-    {ArchiveKind::tar, u".tar", u"TAR archive"},
-    {ArchiveKind::tar_gz, u".tar.gz", u"TAR archive, gzip-compressed"},
-    {ArchiveKind::tar_xz, u".tar.xz", u"TAR archive, xz-compressed"},
-    {ArchiveKind::vhdx, u".vhdx", u"Virtual disk"},
-    {ArchiveKind::wsl, u".wsl", u"WSL distribution file"},
+    {ArchiveKind::tar, u".tar", u"TAR Archive"},
+    {ArchiveKind::tar_gz, u".tar.gz", u"Gzip-compressed TAR Archive"},
+    {ArchiveKind::tar_xz, u".tar.xz", u"XZ-compressed TAR Archive"},
+    {ArchiveKind::vhdx, u".vhdx", u"Virtual Hard Disk"},
+    {ArchiveKind::wsl, u".wsl", u"WSL Distribution File"},
 };
 
 const KindFacts& facts(ArchiveKind kind) {
@@ -40,8 +39,8 @@ QString suffix_of(ArchiveKind kind) {
 
 QString filter_of(ArchiveKind kind) {
     const KindFacts& row = facts(kind);
-    return QStringLiteral("%1 (*%2)").arg(QString::fromUtf16(row.label),
-                                          QString::fromUtf16(row.suffix));
+    return QStringLiteral("%1 (*%2)")
+        .arg(QString::fromUtf16(row.label), QString::fromUtf16(row.suffix));
 }
 
 std::optional<ArchiveKind> kind_of(const QString& path) {
@@ -98,8 +97,8 @@ QString import_filters(const QList<ArchiveKind>& offered) {
         patterns << QLatin1Char('*') + suffix_of(kind);
         filters << filter_of(kind);
     }
-    return (QStringList{QStringLiteral("Distributions (%1)").arg(patterns.join(u' '))} + filters +
-            QStringList{all_files})
+    return (QStringList{QStringLiteral("Distribution Files (%1)").arg(patterns.join(u' '))} +
+            filters + QStringList{all_files})
         .join(QStringLiteral(";;"));
 }
 

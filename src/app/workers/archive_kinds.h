@@ -17,7 +17,7 @@ enum class ArchiveKind { tar, tar_gz, tar_xz, vhdx, wsl };
 
 /// ".tar", ".tar.gz", ".tar.xz", ".vhdx", ".wsl".
 QString suffix_of(ArchiveKind kind);
-/// "TAR archive (*.tar)", ...: a file chooser's filter.
+/// "TAR Archive (*.tar)", ...: a file chooser's filter.
 QString filter_of(ArchiveKind kind);
 /// The kind that the file name's extension names (any letter case), if any.
 std::optional<ArchiveKind> kind_of(const QString& path);

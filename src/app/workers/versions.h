@@ -26,7 +26,7 @@ struct VersionLine {
 struct ProgramVersions {
     QList<VersionLine> wsl; // empty: wsl.exe printed no versions (missing, or inbox)
     bool usbipd_found = false;
-    QString usbipd;         // "5.3.0"; empty when its answer named no version
+    QString usbipd; // "5.3.0"; empty when its answer named no version
     friend bool operator==(const ProgramVersions&, const ProgramVersions&) = default;
 };
 

@@ -80,9 +80,8 @@ ReadCapabilitiesWorker::ReadCapabilitiesWorker(QObject* parent)
 
 void ReadCapabilitiesWorker::run() {
     Capabilities capabilities;
-    guarded(*this, [&] {
-        capabilities = parse_capabilities(run_command(read_help(), OnQuit::abandon));
-    });
+    guarded(*this,
+            [&] { capabilities = parse_capabilities(run_command(read_help(), OnQuit::abandon)); });
     emit result(capabilities);
 }
 

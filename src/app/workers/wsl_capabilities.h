@@ -27,7 +27,7 @@ enum class Feature {
 /// been read, every feature counts as there: a refusal still comes back as the request to
 /// update.
 struct Capabilities {
-    bool read = false;    // the usage text was read
+    bool read = false;     // the usage text was read
     QSet<QString> options; // "--manage", "--resize", ...
 
     bool has(Feature feature) const;
