@@ -224,6 +224,12 @@ int main(int argc, char** argv) {
                                       QStringLiteral("attach"), QStringLiteral("detach"),
                                       QStringLiteral("unbind")};
     const QString command = args.isEmpty() ? QString() : args[0];
+    if (args == QStringList{QStringLiteral("--version")}) {
+        // The assembly's informational version, as a release build prints it.
+        begin_run(dir, program, args, QStringLiteral("version"));
+        write_stdout("5.3.0\r\n");
+        finish(0);
+    }
     const bool known = commands.contains(command);
     begin_run(dir, program, args, known ? command : QString());
     if (!known) {

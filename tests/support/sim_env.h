@@ -104,7 +104,7 @@ public:
     ///          shell, install, install-file, shutdown, move, resize, default-user, set-version,
     ///          help, version, and import-registered (inside an import, once the new
     ///          distribution is registered);
-    /// usbipd.exe: list, bind, attach, detach, unbind; powershell.exe: command;
+    /// usbipd.exe: list, bind, attach, detach, unbind, version; powershell.exe: command;
     /// explorer.exe: open.
     void set_fault(const QString& program, const QString& command, const Fault& fault);
     void clear_faults();

@@ -3,6 +3,7 @@
 
 #include "app/workers/messages.h"
 #include "app/workers/usb_worker.h"
+#include "app/workers/versions.h"
 #include "app/workers/wsl_worker.h"
 
 #include "worker_fixture.h"
@@ -113,6 +114,56 @@ void TestOperations::command_lines_data() {
     QTest::newRow("convert") << wsl::convert_distro(name, u"1"_qs)
                              << QStringList{u"wsl.exe | --set-version | %1 | 1 (no time-out) "
                                             "(newer wsl.exe)"_qs.arg(name)};
+
+    using wsl::ArchiveKind;
+    QTest::newRow("export, gzip")
+        << wsl::export_distro(name, u"u.tar.gz"_qs, ArchiveKind::tar_gz)
+        << QStringList{u"wsl.exe | --export | %1 | u.tar.gz | --format | tar.gz (no time-out) "
+                       "(newer wsl.exe)"_qs.arg(name)};
+    QTest::newRow("export, xz")
+        << wsl::export_distro(name, u"u.tar.xz"_qs, ArchiveKind::tar_xz)
+        << QStringList{u"wsl.exe | --export | %1 | u.tar.xz | --format | tar.xz (no time-out) "
+                       "(newer wsl.exe)"_qs.arg(name)};
+    QTest::newRow("export, disk")
+        << wsl::export_distro(name, u"u.vhdx"_qs, ArchiveKind::vhdx)
+        << QStringList{u"wsl.exe | --export | %1 | u.vhdx | --format | vhd (no time-out) "
+                       "(newer wsl.exe)"_qs.arg(name)};
+    QTest::newRow("import, archive of any kind")
+        << wsl::import_file(name, u"D:\\WSL\\u"_qs, u"u.tar.xz"_qs, ArchiveKind::tar_xz)
+        << QStringList{
+               u"wsl.exe | --import | %1 | D:\\WSL\\u | u.tar.xz (no time-out)"_qs.arg(name)};
+    QTest::newRow("import, disk")
+        << wsl::import_file(name, u"D:\\WSL\\u"_qs, u"u.vhdx"_qs, ArchiveKind::vhdx)
+        << QStringList{u"wsl.exe | --import | %1 | D:\\WSL\\u | u.vhdx | --vhd (no "
+                       "time-out)"_qs.arg(name)};
+    QTest::newRow("install from a .wsl file")
+        << wsl::import_file(name, u"D:\\WSL\\u"_qs, u"u.wsl"_qs, ArchiveKind::wsl)
+        << QStringList{u"wsl.exe | --install | --from-file | u.wsl | --name | %1 | --location | "
+                       "D:\\WSL\\u | --no-launch (no time-out)"_qs.arg(name)};
+    QTest::newRow("disk size limit")
+        << wsl::resize_disk(name, 256, wsl::StopFirst::no)
+        << QStringList{u"wsl.exe | --manage | %1 | --resize | 256GB (no time-out) (newer "
+                       "wsl.exe)"_qs.arg(name)};
+    QTest::newRow("disk size limit, stopped first")
+        << wsl::resize_disk(name, 2048, wsl::StopFirst::yes)
+        << QStringList{u"wsl.exe | --terminate | %1 (30 s)"_qs.arg(name),
+                       u"wsl.exe | --manage | %1 | --resize | 2048GB (no time-out) (newer "
+                       "wsl.exe)"_qs.arg(name)};
+    QTest::newRow("default user")
+        << wsl::set_default_user(name, u"-o'; rm"_qs)
+        << QStringList{u"wsl.exe | --manage | %1 | --set-default-user | -o'; rm (120 s) (newer "
+                       "wsl.exe)"_qs.arg(name)};
+    QTest::newRow("installer with options")
+        << wsl::install_in_console(u"Debian"_qs, {u"My'Deb"_qs, u"D:\\WSL\\$(x)"_qs, 40, true})
+        << QStringList{u"powershell.exe | -Command | wsl.exe --install -d 'Debian' --name "
+                       "'My''Deb' --location 'D:\\WSL\\$(x)' --vhd-size '40GB' --fixed-vhd; "
+                       "pause (a window of its own)"_qs};
+    QTest::newRow("wsl --help") << single(wsl::read_help())
+                                << QStringList{u"wsl.exe | --help (30 s)"_qs};
+    QTest::newRow("wsl --version")
+        << single(wsl::read_version()) << QStringList{u"wsl.exe | --version (30 s)"_qs};
+    QTest::newRow("usbipd --version")
+        << single(usb::read_version()) << QStringList{u"usbipd.exe | --version (20 s)"_qs};
 
     QTest::newRow("usb list") << single(usb::list_devices())
                               << QStringList{u"usbipd.exe | list (20 s)"_qs};
