@@ -26,8 +26,8 @@ CommandResult ran(int exit_code, const QString& out, const QString& err = {}) {
 
 wsl::Capabilities capabilities_of(const simenv::SimEnvironment& env) {
     (void)env; // keeps the substitute on PATH while it runs
-    return wsl::parse_capabilities(workertest::run_on_thread(
-        [] { return run_command(wsl::read_help(), OnQuit::abandon); }));
+    return wsl::parse_capabilities(
+        workertest::run_on_thread([] { return run_command(wsl::read_help(), OnQuit::abandon); }));
 }
 
 QString shown(const QList<VersionLine>& lines) {
@@ -59,9 +59,9 @@ void TestNewerWsl::capabilities_of_new_and_old_wsl() {
     simenv::SimEnvironment env;
     const wsl::Capabilities newer = capabilities_of(env);
     QVERIFY(newer.read);
-    for (Feature feature : {Feature::install_options, Feature::install_from_file,
-                            Feature::export_formats, Feature::import_disk, Feature::move,
-                            Feature::resize_disk, Feature::default_user})
+    for (Feature feature :
+         {Feature::install_options, Feature::install_from_file, Feature::export_formats,
+          Feature::import_disk, Feature::move, Feature::resize_disk, Feature::default_user})
         QVERIFY2(newer.has(feature), qPrintable(QString::number(int(feature))));
 
     env.set_old_wsl(true);
@@ -69,19 +69,21 @@ void TestNewerWsl::capabilities_of_new_and_old_wsl() {
     QVERIFY(older.read);
     QVERIFY(older.options.contains(u"--export"_qs));
     QVERIFY(older.has(Feature::import_disk)); // --vhd is older than --manage
-    for (Feature feature : {Feature::install_options, Feature::install_from_file,
-                            Feature::export_formats, Feature::move, Feature::resize_disk,
-                            Feature::default_user})
+    for (Feature feature :
+         {Feature::install_options, Feature::install_from_file, Feature::export_formats,
+          Feature::move, Feature::resize_disk, Feature::default_user})
         QVERIFY2(!older.has(feature), qPrintable(QString::number(int(feature))));
 }
 
 void TestNewerWsl::capabilities_of_other_answers_data() {
     QTest::addColumn<CommandResult>("result");
     QTest::addColumn<bool>("read");
-    QTest::newRow("no wsl.exe")
-        << CommandResult{-1, QString(), u"wsl.exe not found"_qs, RunStatus::not_found} << false;
-    QTest::newRow("timed out")
-        << CommandResult{-1, QString(), u"Command timed out"_qs, RunStatus::timed_out} << false;
+    QTest::newRow("no wsl.exe") << CommandResult{-1, QString(), u"wsl.exe not found"_qs,
+                                                 RunStatus::not_found}
+                                << false;
+    QTest::newRow("timed out") << CommandResult{-1, QString(), u"Command timed out"_qs,
+                                                RunStatus::timed_out}
+                               << false;
     QTest::newRow("a sentence naming an option")
         << ran(-1, u"Invalid command line option: --help"_qs) << false;
     // Options are never translated: a German usage text is read like the English one.
@@ -114,15 +116,14 @@ void TestNewerWsl::export_target_data() {
     const QString gz = wsl::filter_of(ArchiveKind::tar_gz);
     const QString disk = wsl::filter_of(ArchiveKind::vhdx);
     const QString all = u"All Files (*)"_qs;
-    QTest::newRow("tar, as the design") << u"u.tar"_qs << tar << true << u"u.tar"_qs
-                                        << ArchiveKind::tar;
+    QTest::newRow("tar, as the design")
+        << u"u.tar"_qs << tar << true << u"u.tar"_qs << ArchiveKind::tar;
     QTest::newRow("typed extension wins")
         << u"u.TAR.XZ"_qs << tar << true << u"u.TAR.XZ"_qs << ArchiveKind::tar_xz;
     QTest::newRow("filter's extension appended")
         << u"backup"_qs << gz << true << u"backup.tar.gz"_qs << ArchiveKind::tar_gz;
     QTest::newRow("disk by its filter")
-        << u"D:\\my disks\\u"_qs << disk << true << u"D:\\my disks\\u.vhdx"_qs
-        << ArchiveKind::vhdx;
+        << u"D:\\my disks\\u"_qs << disk << true << u"D:\\my disks\\u.vhdx"_qs << ArchiveKind::vhdx;
     QTest::newRow("no extension, tar filter: as typed")
         << u"backup"_qs << tar << true << u"backup"_qs << ArchiveKind::tar;
     QTest::newRow("all files: a tar as typed")
@@ -153,8 +154,9 @@ void TestNewerWsl::kinds_offered() {
     older.read = true;
     older.options = {u"--list"_qs, u"--vhd"_qs};
     QCOMPARE(wsl::export_kinds(older, true), QList<ArchiveKind>{ArchiveKind::tar});
-    QCOMPARE(wsl::import_kinds(older), (QList<ArchiveKind>{ArchiveKind::tar, ArchiveKind::tar_gz,
-                                                           ArchiveKind::tar_xz, ArchiveKind::vhdx}));
+    QCOMPARE(wsl::import_kinds(older),
+             (QList<ArchiveKind>{ArchiveKind::tar, ArchiveKind::tar_gz, ArchiveKind::tar_xz,
+                                 ArchiveKind::vhdx}));
     const wsl::Capabilities unread;
     // A WSL 1 distribution has no disk to export.
     QCOMPARE(wsl::export_kinds(unread, false),
@@ -190,12 +192,11 @@ void TestNewerWsl::wsl_version_data() {
         << ran(-1, u"Usage: wsl.exe [Argument] [Options...] [CommandLine]"_qs) << QString();
     QTest::newRow("no version on the first line")
         << ran(0, u"Copyright (c) Microsoft Corporation.\r\nWSL version: 2.6.1.0"_qs) << QString();
-    QTest::newRow("missing")
-        << CommandResult{-1, QString(), u"wsl.exe not found"_qs, RunStatus::not_found}
-        << QString();
-    QTest::newRow("flood: cut at twelve lines")
-        << ran(0, QStringList(40, u"v: 1.2"_qs).join(u"\n"))
-        << QStringList(12, u"v:|1.2"_qs).join(u" / ");
+    QTest::newRow("missing") << CommandResult{-1, QString(), u"wsl.exe not found"_qs,
+                                              RunStatus::not_found}
+                             << QString();
+    QTest::newRow("flood: cut at twelve lines") << ran(0, QStringList(40, u"v: 1.2"_qs).join(u"\n"))
+                                                << QStringList(12, u"v:|1.2"_qs).join(u" / ");
 }
 
 void TestNewerWsl::wsl_version() {
