@@ -1,6 +1,8 @@
 // Substitute powershell.exe: runs exactly the installer command Kelvane sends,
-//   wsl.exe --install -d '<name, every single quote character doubled>'; pause
-// by reading the quoted name as data (never evaluating it) and starting wsl.exe with it.
+//   wsl.exe --install -d '<name>' [--name '<name>'] [--location '<folder>']
+//           [--vhd-size '<size>'] [--fixed-vhd]; pause
+// (every single quote character of a value doubled) by reading the quoted values as data
+// (never evaluating them) and starting wsl.exe with them.
 
 #include "sim/sim_run.h"
 
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -57,13 +60,14 @@ bool is_quote(QChar c) {
     }
 }
 
-/// Reads the command text; the distribution name is the only part that varies.
+/// Reads the command text; the values and which options follow the name are what varies.
 class InstallerCommand {
 public:
     explicit InstallerCommand(const QString& text)
         : _text(text) {}
 
-    QString name() {
+    /// wsl.exe's arguments: --install, -d, the name and the options after it.
+    QStringList arguments() {
         skip_space();
         if (peek() == QLatin1Char('&')) {
             ++_pos;
@@ -75,27 +79,24 @@ public:
             term_not_recognized(command.isEmpty() ? _text.trimmed() : command);
         expect_word(QStringLiteral("--install"));
         expect_word(QStringLiteral("-d"));
-        skip_space();
-        if (!is_quote(peek()))
-            unexpected();
-        ++_pos;
-        QString name;
-        for (;;) {
+        QStringList arguments{QStringLiteral("--install"), QStringLiteral("-d"), quoted()};
+        // Then options: a bare option name, or a quoted value.
+        for (skip_space(); peek() != QLatin1Char(';'); skip_space()) {
             if (_pos >= _text.size())
-                parser_error(QStringLiteral("The string is missing the terminator: '."),
-                             QStringLiteral("TerminatorExpectedAtEndOfString"));
-            const QChar c = _text[_pos++];
-            if (!is_quote(c)) {
-                name += c;
-            } else if (is_quote(peek())) {
-                name += _text[_pos++]; // a pair of any two stands for the second
-            } else {
-                break;
+                unexpected();
+            if (is_quote(peek())) {
+                arguments << quoted();
+                continue;
             }
+            const qsizetype start = _pos;
+            const QString option = word();
+            static const QRegularExpression option_name(QStringLiteral("^--[a-z][a-z-]*$"));
+            if (!option_name.match(option).hasMatch()) {
+                _pos = start;
+                unexpected();
+            }
+            arguments << option;
         }
-        skip_space();
-        if (peek() != QLatin1Char(';'))
-            unexpected();
         ++_pos;
         skip_space();
         const qsizetype statement = _pos;
@@ -106,10 +107,32 @@ public:
         skip_space();
         if (_pos != _text.size())
             unexpected();
-        return name;
+        return arguments;
     }
 
 private:
+    /// A single-quoted string, read as data.
+    QString quoted() {
+        skip_space();
+        if (!is_quote(peek()))
+            unexpected();
+        ++_pos;
+        QString value;
+        for (;;) {
+            if (_pos >= _text.size())
+                parser_error(QStringLiteral("The string is missing the terminator: '."),
+                             QStringLiteral("TerminatorExpectedAtEndOfString"));
+            const QChar c = _text[_pos++];
+            if (!is_quote(c)) {
+                value += c;
+            } else if (is_quote(peek())) {
+                value += _text[_pos++]; // a pair of any two stands for the second
+            } else {
+                return value;
+            }
+        }
+    }
+
     QChar peek() const { return _pos < _text.size() ? _text[_pos] : QChar(); }
 
     void skip_space() {
@@ -181,7 +204,7 @@ int main(int argc, char** argv) {
             QStringLiteral("Unexpected token '%1' in expression or statement.").arg(args[2]),
             QStringLiteral("UnexpectedToken"));
     }
-    const QString name = InstallerCommand(args[1]).name();
+    const QStringList wsl_arguments = InstallerCommand(args[1]).arguments();
 
     const QString wsl = find_wsl();
     if (wsl.isEmpty())
@@ -189,7 +212,7 @@ int main(int argc, char** argv) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.setInputChannelMode(QProcess::ForwardedInputChannel);
-    child.start(wsl, {QStringLiteral("--install"), QStringLiteral("-d"), name});
+    child.start(wsl, wsl_arguments);
     if (!child.waitForStarted(-1))
         term_not_recognized(QStringLiteral("wsl.exe"));
     child.waitForFinished(-1);

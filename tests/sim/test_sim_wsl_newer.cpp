@@ -98,25 +98,23 @@ void TestSimWslNewer::answers_data() {
         QStringLiteral("The operation could not be completed because the vhdx is currently in "
                        "use. To force WSL to stop use: wsl.exe --shutdown"),
         QStringLiteral("Error code: Wsl/Service/ResizeDistro/WSL_E_DISTRO_NOT_STOPPED")};
-    QTest::newRow("resize")
-        << QStringList{"--manage", "debian", "--resize", "256GB"} << false << 0
+    QTest::newRow("resize") << QStringList{"--manage", "debian", "--resize", "256GB"} << false << 0
+                            << QStringList{completed} << completed << QByteArray()
+                            << QString(unchanged).replace(QStringLiteral("Debian:Stopped:1024"),
+                                                          QStringLiteral("Debian:Stopped:256"));
+    QTest::newRow("resize, in TB")
+        << QStringList{"--manage", "Debian", "--resize", "2TB"} << false << 0
         << QStringList{completed} << completed << QByteArray()
         << QString(unchanged).replace(QStringLiteral("Debian:Stopped:1024"),
-                                      QStringLiteral("Debian:Stopped:256"));
-    QTest::newRow("resize, in TB") << QStringList{"--manage", "Debian", "--resize", "2TB"} << false
-                                   << 0 << QStringList{completed} << completed << QByteArray()
-                                   << QString(unchanged).replace(
-                                          QStringLiteral("Debian:Stopped:1024"),
-                                          QStringLiteral("Debian:Stopped:2048"));
-    QTest::newRow("resize, running") << QStringList{"--manage", "Ubuntu", "--resize", "256GB"}
-                                     << false << 255 << in_use << in_use.first() << QByteArray()
-                                     << unchanged;
+                                      QStringLiteral("Debian:Stopped:2048"));
+    QTest::newRow("resize, running")
+        << QStringList{"--manage", "Ubuntu", "--resize", "256GB"} << false << 255 << in_use
+        << in_use.first() << QByteArray() << unchanged;
     QTest::newRow("resize, WSL 1")
         << QStringList{"--manage", "Arch", "--resize", "256GB"} << false << 255
         << QStringList{QStringLiteral("This operation is only supported by WSL2."),
                        QStringLiteral("Error code: Wsl/Service/WSL_E_WSL2_NEEDED")}
-        << QStringLiteral("This operation is only supported by WSL2.") << QByteArray()
-        << unchanged;
+        << QStringLiteral("This operation is only supported by WSL2.") << QByteArray() << unchanged;
     const QString sparse_text = QStringLiteral(
         "The requested operation cannot be completed due to virtual disk system limitations. "
         "The virtual hard disk file must be an uncompressed and unencrypted file and cannot be a "
@@ -148,22 +146,21 @@ void TestSimWslNewer::answers_data() {
         << QStringLiteral("Invalid command line option: --manage") << QByteArray() << unchanged;
     QTest::newRow("older: default user")
         << QStringList{"--manage", "Debian", "--set-default-user", "root"} << true << 255
-        << QStringList{} << QStringLiteral("Invalid command line option: --manage")
-        << QByteArray() << unchanged;
+        << QStringList{} << QStringLiteral("Invalid command line option: --manage") << QByteArray()
+        << unchanged;
     QTest::newRow("older: export format")
         << QStringList{"--export", "Debian", "d.tar.xz", "--format", "tar.xz"} << true << 255
-        << QStringList{} << QStringLiteral("Invalid command line option: --format")
-        << QByteArray() << unchanged;
+        << QStringList{} << QStringLiteral("Invalid command line option: --format") << QByteArray()
+        << unchanged;
     QTest::newRow("older: install with a name")
         << QStringList{"--install", "Debian", "--name", "Mine"} << true << 255 << QStringList{}
         << QStringLiteral("Invalid command line option: --name") << QByteArray() << unchanged;
     QTest::newRow("older: from a file")
         << QStringList{"--install", "--from-file", "x.wsl"} << true << 255 << QStringList{}
-        << QStringLiteral("Invalid command line option: --from-file") << QByteArray()
-        << unchanged;
-    QTest::newRow("older: version") << QStringList{"--version"} << true << 0 << QStringList{}
-                                    << QStringLiteral("WSL version: 2.0.14.0") << QByteArray()
-                                    << unchanged;
+        << QStringLiteral("Invalid command line option: --from-file") << QByteArray() << unchanged;
+    QTest::newRow("older: version")
+        << QStringList{"--version"} << true << 0 << QStringList{}
+        << QStringLiteral("WSL version: 2.0.14.0") << QByteArray() << unchanged;
 }
 
 void TestSimWslNewer::answers() {
@@ -192,8 +189,8 @@ void TestSimWslNewer::answers() {
 
 void TestSimWslNewer::help_names_what_it_knows() {
     SimEnvironment env;
-    const QStringList newer_options{"--manage",  "--resize",   "--set-default-user",
-                                    "--from-file", "--name",   "--location",
+    const QStringList newer_options{"--manage",    "--resize",    "--set-default-user",
+                                    "--from-file", "--name",      "--location",
                                     "--vhd-size",  "--fixed-vhd", "--format"};
     const auto newer = run(wsl, {"--help"});
     QCOMPARE(newer.exit_code, 255); // wsl.exe --help ends with -1
@@ -211,12 +208,12 @@ void TestSimWslNewer::help_names_what_it_knows() {
 
     env.set_old_wsl(false);
     env.set_language(QStringLiteral("de"));
-    QCOMPARE(lines_of(run(wsl, {"--version"}).out),
-             (QStringList{"WSL-Version: 2.6.1.0", "Kernelversion: 6.6.87.2-1",
-                          "WSLg-Version: 1.0.66", "MSRDC-Version: 1.2.6353",
-                          "Direct3D-Version: 1.611.1-81528511",
-                          "DXCore-Version: 10.0.26100.1-240331-1435.ge-release",
-                          "Windows-Version: 10.0.26100.4652"}));
+    QCOMPARE(
+        lines_of(run(wsl, {"--version"}).out),
+        (QStringList{"WSL-Version: 2.6.1.0", "Kernelversion: 6.6.87.2-1", "WSLg-Version: 1.0.66",
+                     "MSRDC-Version: 1.2.6353", "Direct3D-Version: 1.611.1-81528511",
+                     "DXCore-Version: 10.0.26100.1-240331-1435.ge-release",
+                     "Windows-Version: 10.0.26100.4652"}));
 }
 
 void TestSimWslNewer::install_with_options_data() {
@@ -225,25 +222,27 @@ void TestSimWslNewer::install_with_options_data() {
     QTest::addColumn<QString>("last_line");
     QTest::addColumn<QString>("installed"); // name:limit:fixed:in the place; empty: none
     QTest::newRow("name, place, size, fixed")
-        << QStringList{"--name", "Deb-2", "--location", "{work}/deb 2", "--vhd-size", "40GB",
-                       "--fixed-vhd", "--no-launch"}
+        << QStringList{"--name",     "Deb-2", "--location",  "{work}/deb 2",
+                       "--vhd-size", "40GB",  "--fixed-vhd", "--no-launch"}
         << 0
         << QStringLiteral("Distribution successfully installed. It can be launched via "
                           "'wsl.exe -d Deb-2'")
         << QStringLiteral("Deb-2:40:true:true");
-    QTest::newRow("name taken")
-        << QStringList{"--name", "debian"} << 255
-        << QStringLiteral("Error code: Wsl/InstallDistro/ERROR_ALREADY_EXISTS") << QString();
+    QTest::newRow("name taken") << QStringList{"--name", "debian"} << 255
+                                << QStringLiteral(
+                                       "Error code: Wsl/InstallDistro/ERROR_ALREADY_EXISTS")
+                                << QString();
     QTest::newRow("fixed without size")
         << QStringList{"--name", "Deb-2", "--fixed-vhd"} << 255
         << QStringLiteral("Error code: Wsl/E_INVALIDARG") << QString();
     QTest::newRow("bad size") << QStringList{"--name", "Deb-2", "--vhd-size", "0GB"} << 255
                               << QStringLiteral("Error code: Wsl/E_INVALIDARG") << QString();
-    QTest::newRow("place in use")
-        << QStringList{"--name", "Deb-2", "--location", "{work}/used"} << 255
-        << QStringLiteral("Error code: Wsl/InstallDistro/Service/RegisterDistro/"
-                          "ERROR_FILE_EXISTS")
-        << QString();
+    QTest::newRow("place in use") << QStringList{"--name", "Deb-2", "--location", "{work}/used"}
+                                  << 255
+                                  << QStringLiteral(
+                                         "Error code: Wsl/InstallDistro/Service/RegisterDistro/"
+                                         "ERROR_FILE_EXISTS")
+                                  << QString();
 }
 
 void TestSimWslNewer::install_with_options() {
@@ -288,8 +287,7 @@ void TestSimWslNewer::install_from_file_data() {
     QTest::addColumn<QString>("installed"); // empty: none
     QTest::newRow("its own name")
         << QByteArray("[oobe]\ncommand = /etc/oobe.sh\ndefaultName = Rocky-9\n")
-        << QStringList{"--no-launch"}
-        << 0
+        << QStringList{"--no-launch"} << 0
         << QStringLiteral("Distribution successfully installed. It can be launched via "
                           "'wsl.exe -d Rocky-9'")
         << QStringLiteral("Rocky-9");
@@ -356,10 +354,10 @@ void TestSimWslNewer::export_formats_and_disk_images() {
     QCOMPARE(wrong_name.exit_code, 255);
     QCOMPARE(lines_of(wrong_name.out),
              QStringList{QStringLiteral("The specified file must have the .vhdx file extension.")});
-    QCOMPARE(run(wsl, {"--export", "Arch", work.filePath(QStringLiteral("a.vhdx")), "--format",
-                       "vhd"})
-                 .exit_code,
-             255);
+    QCOMPARE(
+        run(wsl, {"--export", "Arch", work.filePath(QStringLiteral("a.vhdx")), "--format", "vhd"})
+            .exit_code,
+        255);
     const QString disk = work.filePath(QStringLiteral("d.vhdx"));
     QCOMPARE(run(wsl, {"--export", "Debian", disk, "--format", "vhd"}).exit_code, 0);
 
