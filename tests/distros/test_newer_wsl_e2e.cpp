@@ -58,8 +58,8 @@ bool capabilities_read(const Fixture& f) {
 }
 
 /// Types `text` into the dialog's field and answers it.
-template <typename D> void answer_with(const QString& field, const QString& text, bool yes,
-                                       QString* asked = nullptr) {
+template <typename D>
+void answer_with(const QString& field, const QString& text, bool yes, QString* asked = nullptr) {
     when_modal<D>([=](D* dialog) {
         if (asked)
             *asked = dialog->content();
@@ -93,15 +93,18 @@ private slots:
         QTest::addColumn<QString>("filter"); // the filter chosen in the save dialog
         QTest::addColumn<QString>("written");
         QTest::addColumn<QStringList>("format"); // what follows the path
-        QTest::newRow("tar, the design's command")
-            << "u.tar" << "TAR Archive (*.tar)" << "u.tar" << QStringList{};
-        QTest::newRow("gzip by its filter")
-            << "u" << "Gzip-compressed TAR Archive (*.tar.gz)" << "u.tar.gz"
-            << QStringList{"--format", "tar.gz"};
+        QTest::newRow("tar, the design's command") << "u.tar"
+                                                   << "TAR Archive (*.tar)"
+                                                   << "u.tar" << QStringList{};
+        QTest::newRow("gzip by its filter") << "u"
+                                            << "Gzip-compressed TAR Archive (*.tar.gz)"
+                                            << "u.tar.gz" << QStringList{"--format", "tar.gz"};
         QTest::newRow("xz by the typed extension")
-            << "u.tar.xz" << "TAR Archive (*.tar)" << "u.tar.xz"
-            << QStringList{"--format", "tar.xz"};
-        QTest::newRow("disk image") << "my disk" << "Virtual Hard Disk (*.vhdx)"
+            << "u.tar.xz"
+            << "TAR Archive (*.tar)"
+            << "u.tar.xz" << QStringList{"--format", "tar.xz"};
+        QTest::newRow("disk image") << "my disk"
+                                    << "Virtual Hard Disk (*.vhdx)"
                                     << "my disk.vhdx" << QStringList{"--format", "vhd"};
     }
 
@@ -130,8 +133,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(progress.match(change_line(f.page, "Ubuntu")).hasMatch(), 10000);
         const QString target = dir.filePath(written);
         QTRY_VERIFY_WITH_TIMEOUT(
-            notification(f.page, "Success",
-                         "'Ubuntu' exported successfully to:\n" + target),
+            notification(f.page, "Success", "'Ubuntu' exported successfully to:\n" + target),
             20000);
         QVERIFY(wsl_calls(f.env).contains(QStringList({"--export", "Ubuntu", target}) + format));
         QVERIFY(QFileInfo(target).size() > 0);
@@ -148,13 +150,13 @@ private slots:
         answer_with<kelvane::DiskLimitDialog>("disk_limit_edit", "256", true, &asked);
         QVERIFY(choose(f.page, "Debian", "Disk size limit…"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            notification(f.page, "Success", "The disk of 'Debian' may now grow to 256 GB."),
-            15000);
+            notification(f.page, "Success", "The disk of 'Debian' may now grow to 256 GB."), 15000);
 #ifndef Q_OS_WIN
         QVERIFY2(asked.startsWith("The size of the disk of 'Debian' cannot be read here."),
                  qPrintable(asked));
 #endif
-        QVERIFY(wsl_calls(f.env).contains(QStringList({"--manage", "Debian", "--resize", "256GB"})));
+        QVERIFY(
+            wsl_calls(f.env).contains(QStringList({"--manage", "Debian", "--resize", "256GB"})));
         QCOMPARE(f.env.distros().at(1).disk_limit_gb, 256);
         QVERIFY(wait_idle(f.page));
 
@@ -186,7 +188,8 @@ private slots:
             15000);
         const QList<QStringList> calls = wsl_calls(f.env);
         const auto stop = calls.indexOf(QStringList({"--terminate", "Ubuntu"}));
-        const auto resize = calls.indexOf(QStringList({"--manage", "Ubuntu", "--resize", "2048GB"}));
+        const auto resize =
+            calls.indexOf(QStringList({"--manage", "Ubuntu", "--resize", "2048GB"}));
         QVERIFY(stop >= 0 && resize > stop);
         QVERIFY(wait_idle(f.page));
     }
@@ -219,9 +222,13 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("content");
-        QTest::newRow("known") << "root" << "Success" << "'root' is now the default user of 'Debian'.";
+        QTest::newRow("known") << "root"
+                               << "Success"
+                               << "'root' is now the default user of 'Debian'.";
         // id's own words, as the distribution printed them.
-        QTest::newRow("unknown") << "bob" << "Error" << "/usr/bin/id: 'bob': no such user";
+        QTest::newRow("unknown") << "bob"
+                                 << "Error"
+                                 << "/usr/bin/id: 'bob': no such user";
     }
 
     void default_user() {
