@@ -134,19 +134,36 @@ void TestInstallNewerE2e::install_with_options_data() {
     QTest::addColumn<QString>("options"); // what the command holds after the name; {w}: work
     QTest::addColumn<QStringList>("wsl_args");
     QTest::newRow("nothing chosen: the design's command")
-        << "Debian" << "" << "" << "" << false << "" << QStringList{"--install", "-d", "Debian"};
+        << "Debian"
+        << ""
+        << ""
+        << "" << false << "" << QStringList{"--install", "-d", "Debian"};
     QTest::newRow("name, folder, size, fixed")
-        << "Debian" << "Deb-2" << "WSL/deb two" << "40" << true
+        << "Debian"
+        << "Deb-2"
+        << "WSL/deb two"
+        << "40" << true
         << " --name 'Deb-2' --location '{w}/WSL/deb two' --vhd-size '40GB' --fixed-vhd"
-        << QStringList{"--install", "-d",         "Debian",   "--name",     "Deb-2",
-                       "--location", "{w}/WSL/deb two", "--vhd-size", "40GB", "--fixed-vhd"};
+        << QStringList{"--install", "-d",         "Debian",          "--name",
+                       "Deb-2",     "--location", "{w}/WSL/deb two", "--vhd-size",
+                       "40GB",      "--fixed-vhd"};
     QTest::newRow("hostile name and folder: each one PowerShell string")
-        << "Kel'vane-1" << "Kel-copy" << "it's ‘q’ $(calc) `whoami` ; & | \"x\"" << "" << false
+        << "Kel'vane-1"
+        << "Kel-copy"
+        << "it's ‘q’ $(calc) `whoami` ; & | \"x\""
+        << "" << false
         << " --name 'Kel-copy' --location '{w}/it''s ‘‘q’’ $(calc) `whoami` ; & | \"x\"'"
-        << QStringList{"--install", "-d", "Kel'vane-1", "--name", "Kel-copy", "--location",
+        << QStringList{"--install",
+                       "-d",
+                       "Kel'vane-1",
+                       "--name",
+                       "Kel-copy",
+                       "--location",
                        "{w}/it's ‘q’ $(calc) `whoami` ; & | \"x\""};
-    QTest::newRow("size alone") << "Debian" << "" << "" << "512" << false
-                                << " --vhd-size '512GB'"
+    QTest::newRow("size alone") << "Debian"
+                                << ""
+                                << ""
+                                << "512" << false << " --vhd-size '512GB'"
                                 << QStringList{"--install", "-d", "Debian", "--vhd-size", "512GB"};
 }
 
@@ -232,8 +249,7 @@ void TestInstallNewerE2e::options_check_the_name() {
     QVERIFY(env->calls("powershell.exe").isEmpty());
 }
 
-void TestInstallNewerE2e::import(const QString& name, const QString& folder,
-                                 const QString& file) {
+void TestInstallNewerE2e::import(const QString& name, const QString& folder, const QString& file) {
     InstallPage* page = window->install_page;
     auto* tabs = page->findChild<kit::SegmentedWidget*>(QStringLiteral("tab_bar"));
     QTest::mouseClick(tabs->item(QStringLiteral("import")), Qt::LeftButton);
@@ -250,7 +266,8 @@ void TestInstallNewerE2e::install_from_files_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow(".wsl with its conf") << "wsl" << QByteArray("[oobe]\ndefaultName = Rocky-9\n")
                                         << "'Rocky' installed successfully.";
-    QTest::newRow(".wsl without a conf") << "wsl" << QByteArray() << "'Rocky' installed successfully.";
+    QTest::newRow(".wsl without a conf")
+        << "wsl" << QByteArray() << "'Rocky' installed successfully.";
     QTest::newRow(".vhdx") << "vhdx" << QByteArray() << "'Rocky' imported successfully.";
 }
 
