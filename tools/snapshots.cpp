@@ -6,6 +6,8 @@
 
 #include "app/main_window.h"
 #include "app/pages/distros_page.h"
+#include "app/pages/install_options_dialog.h"
+#include "app/pages/manage_dialogs.h"
 #include "app/workers/worker.h"
 #include "kit/busy_bar.h"
 #include "kit/navigation_window.h"
@@ -15,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -74,6 +77,22 @@ bool wait_for_listings(MainWindow& window, int bound_ms) {
     // Rebuilt cards are deleted later and notifications slide in: let both finish.
     settle(400);
     return idle;
+}
+
+/// Shows `dialog` over the window without its own event loop, as exec() would place it, with
+/// `typed` in its field `field`.
+void show_over(MainWindow& window, QDialog* dialog, const char* field = nullptr,
+               const QString& typed = {}) {
+    dialog->show();
+    settle(100);
+    const QPoint centre = window.mapToGlobal(window.rect().center());
+    dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
+    if (field) {
+        if (auto* edit = find<QLineEdit>(dialog, QLatin1String(field))) {
+            edit->setFocus();
+            QTest::keyClicks(edit, typed);
+        }
+    }
 }
 
 // Where the export scenes write: a folder of this run's own, gone when it ends.
@@ -203,6 +222,32 @@ QList<Scene> all_scenes() {
              w.close();
              settle(400);
          }},
+        // The questions of the newer wsl.exe's features, over their pages.
+        {"install-options", "InstallPage",
+         [](MainWindow& w) {
+             auto* dialog = new kelvane::InstallOptionsDialog("Ubuntu-24.04", "Ubuntu 24.04 LTS",
+                                                              {"Ubuntu-22.04", "Debian"}, &w);
+             show_over(w, dialog, "install_dir_edit",
+                       QDir::toNativeSeparators(QDir::homePath() + "/WSL/Ubuntu-Dev"));
+             if (auto* size = find<QLineEdit>(dialog, "install_size_edit"))
+                 size->setText("40");
+             if (auto* name = find<QLineEdit>(dialog, "install_name_edit")) {
+                 name->setFocus();
+                 name->setText("Ubuntu-Dev");
+             }
+         }},
+        {"disk-limit", "DistrosPage",
+         [](MainWindow& w) {
+             constexpr qint64 eight_gb = qint64(8) << 30;
+             show_over(w, new kelvane::DiskLimitDialog("Debian", eight_gb + eight_gb / 5, &w),
+                       "disk_limit_edit", "256");
+         }},
+        {"default-user", "DistrosPage",
+         [](MainWindow& w) {
+             show_over(w, new kelvane::DefaultUserDialog("Debian", &w), "default_user_edit",
+                       "alice");
+         }},
+        {"about", "AboutPage", none},
         // Seeded with no distributions by the script.
         {"distros-empty", "DistrosPage", none},
         // Run by the script without wsl.exe and usbipd.exe on the search path.
@@ -279,10 +324,11 @@ int main(int argc, char** argv) {
         }
         QPixmap shot = window.grab();
         {
-            // Popups (an open menu) are windows of their own: drawn where they stand.
+            // Popups (an open menu, a dialog) are windows of their own: drawn where they stand.
             QPainter painter(&shot);
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (top != &window && top->isVisible() && qobject_cast<QMenu*>(top))
+                if (top != &window && top->isVisible() &&
+                    (qobject_cast<QMenu*>(top) || qobject_cast<QDialog*>(top)))
                     painter.drawPixmap(top->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()),
                                        top->grab());
         }

@@ -34,21 +34,23 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("English") << "en"
-                                 << QStringList{"WSL version:|2.6.1.0",
-                                                "Kernel version:|6.6.87.2-1",
-                                                "WSLg version:|1.0.66",
-                                                "MSRDC version:|1.2.6353",
-                                                "Direct3D version:|1.611.1-81528511",
-                                                "DXCore version:|10.0.26100.1-240331-1435.ge-release",
-                                                "Windows version:|10.0.26100.4652"};
+                                 << QStringList{
+                                        "WSL version:|2.6.1.0",
+                                        "Kernel version:|6.6.87.2-1",
+                                        "WSLg version:|1.0.66",
+                                        "MSRDC version:|1.2.6353",
+                                        "Direct3D version:|1.611.1-81528511",
+                                        "DXCore version:|10.0.26100.1-240331-1435.ge-release",
+                                        "Windows version:|10.0.26100.4652"};
         QTest::newRow("German") << "de"
-                                << QStringList{"WSL-Version:|2.6.1.0",
-                                               "Kernelversion:|6.6.87.2-1",
-                                               "WSLg-Version:|1.0.66",
-                                               "MSRDC-Version:|1.2.6353",
-                                               "Direct3D-Version:|1.611.1-81528511",
-                                               "DXCore-Version:|10.0.26100.1-240331-1435.ge-release",
-                                               "Windows-Version:|10.0.26100.4652"};
+                                << QStringList{
+                                       "WSL-Version:|2.6.1.0",
+                                       "Kernelversion:|6.6.87.2-1",
+                                       "WSLg-Version:|1.0.66",
+                                       "MSRDC-Version:|1.2.6353",
+                                       "Direct3D-Version:|1.611.1-81528511",
+                                       "DXCore-Version:|10.0.26100.1-240331-1435.ge-release",
+                                       "Windows-Version:|10.0.26100.4652"};
     }
 
     void versions() {
@@ -66,7 +68,8 @@ private slots:
         QCOMPARE(window.current_page(), static_cast<QWidget*>(about));
 
         auto* version = about->findChild<QLabel*>(QStringLiteral("kelvane_version_label"));
-        QVERIFY(version->text().contains(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+"))));
+        QVERIFY(
+            version->text().contains(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+"))));
         auto* table = about->findChild<QTableWidget*>(QStringLiteral("wsl_version_table"));
         QTRY_COMPARE_WITH_TIMEOUT(rows(table), expected, 15000);
         QVERIFY(table->isVisibleTo(about));
@@ -99,7 +102,7 @@ private slots:
         kelvane::AboutPage* about = window.about_page;
         auto* usbipd = about->findChild<QLabel*>(QStringLiteral("usbipd_version_label"));
         QTRY_VERIFY_WITH_TIMEOUT(usbipd->text().startsWith(QStringLiteral("usbipd-win is not "
-                                                                           "installed<br>")),
+                                                                          "installed<br>")),
                                  15000);
         QVERIFY(usbipd->text().contains(kelvane::AboutPage::usbipd_url()));
         QVERIFY(usbipd->openExternalLinks());
@@ -108,8 +111,8 @@ private slots:
         QVERIFY(note->text().contains(QStringLiteral("wsl --update")));
         QVERIFY(!about->findChild<QTableWidget*>(QStringLiteral("wsl_version_table"))
                      ->isVisibleTo(about));
-        QVERIFY(!about->findChild<QAbstractButton*>(QStringLiteral("copy_versions_btn"))
-                     ->isEnabled());
+        QVERIFY(
+            !about->findChild<QAbstractButton*>(QStringLiteral("copy_versions_btn"))->isEnabled());
         kelvane::finish_workers(&window);
     }
 };
