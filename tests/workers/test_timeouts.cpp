@@ -188,6 +188,26 @@ void TestTimeouts::hostile_values_travel_whole() {
          {"wsl.exe", "--manage", v, "--move", v}},
         {[&] { return new wsl::ConvertDistroWorker(v, "2"); },
          {"wsl.exe", "--set-version", v, "2"}},
+        {[&] { return new wsl::ExportDistroWorker(v, v, wsl::ArchiveKind::tar_xz); },
+         {"wsl.exe", "--export", v, v, "--format", "tar.xz"}},
+        {[&] {
+             return new OperationWorker(
+                 [&] { return wsl::import_file(v, dir.path(), v, wsl::ArchiveKind::wsl); });
+         },
+         {"wsl.exe", "--install", "--from-file", v, "--name", v, "--location", dir.path(),
+          "--no-launch"}},
+        {[&] {
+             return new OperationWorker(
+                 [&] { return wsl::import_file(v, dir.path(), v, wsl::ArchiveKind::vhdx); });
+         },
+         {"wsl.exe", "--import", v, dir.path(), v, "--vhd"}},
+        {[&] {
+             return new OperationWorker(
+                 [&] { return wsl::resize_disk(v, 64, wsl::StopFirst::no); });
+         },
+         {"wsl.exe", "--manage", v, "--resize", "64GB"}},
+        {[&] { return new OperationWorker([&] { return wsl::set_default_user(v, v); }); },
+         {"wsl.exe", "--manage", v, "--set-default-user", v}},
         {[&] { return new usb::BindUsbWorker(v); }, {"usbipd.exe", "bind", "--busid", v}},
         // An empty distribution means the default one, which is not named.
         {[&] { return new usb::AttachUsbWorker(v, v); },
