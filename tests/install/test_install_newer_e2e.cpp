@@ -147,19 +147,20 @@ void TestInstallNewerE2e::install_with_options_data() {
         << QStringList{"--install", "-d",         "Debian",          "--name",
                        "Deb-2",     "--location", "{w}/WSL/deb two", "--vhd-size",
                        "40GB",      "--fixed-vhd"};
+    // Every character PowerShell reads as code that a Windows folder name may hold.
     QTest::newRow("hostile name and folder: each one PowerShell string")
         << "Kel'vane-1"
         << "Kel-copy"
-        << "it's ‘q’ $(calc) `whoami` ; & | \"x\""
+        << "it's ‘q’ $(calc) `whoami` ; & %PATH% @{x}"
         << "" << false
-        << " --name 'Kel-copy' --location '{w}/it''s ‘‘q’’ $(calc) `whoami` ; & | \"x\"'"
+        << " --name 'Kel-copy' --location '{w}/it''s ‘‘q’’ $(calc) `whoami` ; & %PATH% @{x}'"
         << QStringList{"--install",
                        "-d",
                        "Kel'vane-1",
                        "--name",
                        "Kel-copy",
                        "--location",
-                       "{w}/it's ‘q’ $(calc) `whoami` ; & | \"x\""};
+                       "{w}/it's ‘q’ $(calc) `whoami` ; & %PATH% @{x}"};
     QTest::newRow("size alone") << "Debian"
                                 << ""
                                 << ""
