@@ -93,7 +93,7 @@ private slots:
         QTest::addColumn<QString>("filter"); // the filter chosen in the save dialog
         QTest::addColumn<QString>("written");
         QTest::addColumn<QStringList>("format"); // what follows the path
-        QTest::newRow("tar, the design's command") << "u.tar"
+        QTest::newRow("tar, a plain export") << "u.tar"
                                                    << "TAR Archive (*.tar)"
                                                    << "u.tar" << QStringList{};
         QTest::newRow("gzip by its filter") << "u"

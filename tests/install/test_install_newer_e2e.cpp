@@ -133,7 +133,7 @@ void TestInstallNewerE2e::install_with_options_data() {
     QTest::addColumn<bool>("fixed");
     QTest::addColumn<QString>("options"); // what the command holds after the name; {w}: work
     QTest::addColumn<QStringList>("wsl_args");
-    QTest::newRow("nothing chosen: the design's command")
+    QTest::newRow("nothing chosen: the plain command")
         << "Debian"
         << ""
         << ""
