@@ -94,8 +94,8 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::addColumn<QStringList>("format"); // what follows the path
         QTest::newRow("tar, a plain export") << "u.tar"
-                                                   << "TAR Archive (*.tar)"
-                                                   << "u.tar" << QStringList{};
+                                             << "TAR Archive (*.tar)"
+                                             << "u.tar" << QStringList{};
         QTest::newRow("gzip by its filter") << "u"
                                             << "Gzip-compressed TAR Archive (*.tar.gz)"
                                             << "u.tar.gz" << QStringList{"--format", "tar.gz"};

@@ -116,8 +116,7 @@ void TestNewerWsl::export_target_data() {
     const QString gz = wsl::filter_of(ArchiveKind::tar_gz);
     const QString disk = wsl::filter_of(ArchiveKind::vhdx);
     const QString all = u"All Files (*)"_qs;
-    QTest::newRow("tar, as typed")
-        << u"u.tar"_qs << tar << true << u"u.tar"_qs << ArchiveKind::tar;
+    QTest::newRow("tar, as typed") << u"u.tar"_qs << tar << true << u"u.tar"_qs << ArchiveKind::tar;
     QTest::newRow("typed extension wins")
         << u"u.TAR.XZ"_qs << tar << true << u"u.TAR.XZ"_qs << ArchiveKind::tar_xz;
     QTest::newRow("filter's extension appended")
