@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/pages/about_page.h"
+#include "app/pages/distros_page.h"
 #include "app/workers/worker.h"
 #include "support/sim_env.h"
 
@@ -63,6 +64,12 @@ private slots:
         QAbstractButton* entry = window.navigation_item(QStringLiteral("AboutPage"));
         QVERIFY(entry);
         QCOMPARE(entry, window.navigation_items().last());
+        // Start-up does not read them (it reads what wsl.exe can do): only the page, once it
+        // shows.
+        QTRY_VERIFY_WITH_TIMEOUT(window.distros_page->capabilities().read, 15000);
+        QVERIFY(
+            !env.calls(QStringLiteral("wsl.exe"))
+                 .contains(QStringList{QStringLiteral("wsl.exe"), QStringLiteral("--version")}));
         QTest::mouseClick(entry, Qt::LeftButton);
         kelvane::AboutPage* about = window.about_page;
         QCOMPARE(window.current_page(), static_cast<QWidget*>(about));
@@ -100,6 +107,7 @@ private slots:
         kelvane::MainWindow window;
         window.show();
         kelvane::AboutPage* about = window.about_page;
+        window.set_current_item(QStringLiteral("AboutPage"));
         auto* usbipd = about->findChild<QLabel*>(QStringLiteral("usbipd_version_label"));
         QTRY_VERIFY_WITH_TIMEOUT(usbipd->text().startsWith(QStringLiteral("usbipd-win is not "
                                                                           "installed<br>")),

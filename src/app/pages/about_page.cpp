@@ -1,5 +1,6 @@
 #include "app/pages/about_page.h"
 
+#include "kit/busy_bar.h"
 #include "kit/buttons.h"
 #include "kit/card.h"
 #include "kit/fields.h"
@@ -11,6 +12,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #ifndef KELVANE_VERSION
 #error "KELVANE_VERSION is set by the build"
@@ -54,7 +57,13 @@ AboutPage::AboutPage(QWidget* parent)
     : kit::ScrollPage(parent) {
     setObjectName(QStringLiteral("AboutPage"));
     _build_ui();
-    refresh();
+}
+
+void AboutPage::showEvent(QShowEvent* event) {
+    kit::ScrollPage::showEvent(event);
+    // Two runs that start-up does not need: only once someone looks.
+    if (!std::exchange(_read_once, true))
+        refresh();
 }
 
 // The application ends every worker before its window goes, so this returns at once there; it
@@ -84,6 +93,11 @@ void AboutPage::_build_ui() {
     header->addWidget(new kit::TitleLabel(tr("About"), content));
     header->addStretch();
     add_head_row(header);
+
+    _progress = new kit::IndeterminateProgressBar(content);
+    _progress->setObjectName(QStringLiteral("progress"));
+    _progress->hide();
+    layout->addWidget(_progress);
 
     QVBoxLayout* kelvane = section(layout, content, tr("Kelvane"), "about_kelvane");
     auto* version = new kit::BodyLabel(tr("Version %1").arg(QStringLiteral(KELVANE_VERSION)));
@@ -139,6 +153,8 @@ void AboutPage::_build_ui() {
 void AboutPage::refresh() {
     auto* worker = new ReadVersionsWorker(this);
     connect(worker, &ReadVersionsWorker::result, this, &AboutPage::_on_versions);
+    _progress->show();
+    connect(worker, &QThread::finished, this, [this] { _progress->hide(); });
     _workers.append(worker);
     worker->start();
 }

@@ -10,6 +10,7 @@ class QThread;
 
 namespace kit {
 class BodyLabel;
+class IndeterminateProgressBar;
 class PushButton;
 class TableWidget;
 } // namespace kit
@@ -24,7 +25,7 @@ public:
     explicit AboutPage(QWidget* parent = nullptr);
     ~AboutPage() override;
 
-    /// Reads the versions again.
+    /// Reads the versions again. The page reads them the first time it shows, not at start.
     void refresh();
     /// The lines of `wsl.exe --version` as it printed them, for the clipboard.
     QString wsl_version_text() const;
@@ -33,12 +34,17 @@ public:
     static QString project_url();
     static QString usbipd_url();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void _build_ui();
     void _on_versions(const ProgramVersions& versions);
 
     QList<QThread*> _workers;
+    bool _read_once = false;
     ProgramVersions _versions;
+    kit::IndeterminateProgressBar* _progress = nullptr;
     kit::TableWidget* _wsl_table = nullptr;
     kit::BodyLabel* _wsl_note = nullptr;
     kit::PushButton* _copy_btn = nullptr;
