@@ -8,15 +8,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/install-debs.sh
-lupdate=/usr/lib/qt6/bin/lupdate
-[[ -x $lupdate ]] || install_debs qt6-l10n-tools
+lupdate_bin=/usr/lib/qt6/bin/lupdate
+[[ -x $lupdate_bin ]] || install_debs qt6-l10n-tools
 languages=(en de es fr ja pt_BR zh_CN)
+
+# lupdate, without its notes on qualified names it cannot resolve (harmless to the texts)
+lupdate() {
+    "$lupdate_bin" "$@" 2> >(grep -v 'Qualifying with unknown namespace' >&2)
+}
 
 # lupdate ARGS... for one catalogue file
 update_one() {
     local language=$1 file=$2 only=()
     [[ $language == en ]] && only=(-pluralonly)
-    "$lupdate" -silent -locations none -no-obsolete -source-language en -target-language "$language" \
+    lupdate -silent -locations none -no-obsolete -source-language en -target-language "$language" \
         "${only[@]}" src -ts "$file" >/dev/null
 }
 
@@ -36,7 +41,7 @@ check)
         # Without -no-obsolete, so that texts gone from the code show as vanished.
         only=()
         [[ $language == en ]] && only=(-pluralonly)
-        "$lupdate" -silent -locations none -source-language en -target-language "$language" \
+        lupdate -silent -locations none -source-language en -target-language "$language" \
             "${only[@]}" src -ts "$file" >/dev/null
         unfinished=$(grep -c 'type="unfinished"' "$file" || true)
         obsolete=$(grep -cE 'type="(vanished|obsolete)"' "$file" || true)
