@@ -548,6 +548,24 @@ void DistrosPage::_apply_poll_state(const PollState& state, bool restart) {
         _poll_timer->start();
 }
 
+// The action buttons' columns are as wide as the widest of their texts in the language shown
+// (120 at least), the same on every card so that the columns line up; measured once per language.
+int DistroCard::_action_column_width() {
+    static QHash<QString, int> widths;
+    const QString set_default = tr("Set as Default"), export_text = tr("Export");
+    const QString key =
+        set_default + u'\n' + export_text + u'\n' + tr("Stop") + u'\n' + tr("Remove");
+    if (const auto found = widths.constFind(key); found != widths.constEnd())
+        return *found;
+    int width = 120;
+    width = qMax(width, kit::PrimaryPushButton(set_default).sizeHint().width());
+    width = qMax(width, kit::PushButton(kit::Icon::share, export_text).sizeHint().width());
+    width = qMax(width, kit::PushButton(tr("Stop")).sizeHint().width());
+    width = qMax(width, kit::PushButton(tr("Remove")).sizeHint().width());
+    widths.insert(key, width);
+    return width;
+}
+
 DistroCard::DistroCard(const Distro& distro, DistrosPage* parent_page, QWidget* parent)
     : kit::CardWidget(parent)
     , distro(distro)
@@ -609,8 +627,9 @@ void DistroCard::_build_ui() {
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
     grid->setAlignment(Qt::AlignVCenter);
-    const auto fixed_width = [](QPushButton* button) {
-        button->setFixedWidth(120);
+    const int column_width = _action_column_width();
+    const auto fixed_width = [column_width](QPushButton* button) {
+        button->setFixedWidth(column_width);
         return button;
     };
     // The dialogs of export and remove run a nested event loop, and a listing that completes
@@ -623,7 +642,8 @@ void DistroCard::_build_ui() {
     };
 
     if (distro.is_default) {
-        grid->addItem(new QSpacerItem(120, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0);
+        grid->addItem(new QSpacerItem(column_width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0,
+                      0);
     } else {
         auto* set_default = fixed_width(new kit::PrimaryPushButton(tr("Set as Default"), this));
         connect(set_default, &QAbstractButton::clicked, this,

@@ -168,6 +168,7 @@ protected:
 private:
     void _build_ui();
     void _show_more_menu(QWidget* anchor);
+    static int _action_column_width();
 
     QLabel* _change_label = nullptr;
     QMap<CardAction, QPushButton*> _actions;
