@@ -216,14 +216,18 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("environment");
         QTest::addColumn<QString>("asked");
-        QTest::newRow("--lang de") << QStringList{"kelvane", "--lang", "de"} << "" << "de";
-        QTest::newRow("--lang=ja") << QStringList{"kelvane", "--lang=ja"} << "" << "ja";
-        QTest::newRow("KELVANE_LANG") << QStringList{"kelvane"} << "fr" << "fr";
+        QTest::newRow("--lang de") << QStringList{"kelvane", "--lang", "de"} << ""
+                                   << "de";
+        QTest::newRow("--lang=ja") << QStringList{"kelvane", "--lang=ja"} << ""
+                                   << "ja";
+        QTest::newRow("KELVANE_LANG") << QStringList{"kelvane"} << "fr"
+                                      << "fr";
         QTest::newRow("the argument wins") << QStringList{"kelvane", "--lang", "es"} << "fr"
                                            << "es";
         QTest::newRow("--lang without a value") << QStringList{"kelvane", "--lang"} << ""
                                                 << "";
-        QTest::newRow("neither") << QStringList{"kelvane"} << "" << "";
+        QTest::newRow("neither") << QStringList{"kelvane"} << ""
+                                 << "";
     }
     void override() {
         QFETCH(QStringList, arguments);
@@ -276,7 +280,7 @@ private slots:
             // usbipd.exe cuts a long description to its column, ending it in "...".
             const bool printed = std::any_of(output.begin(), output.end(), [&](const QString& v) {
                 return !v.isEmpty() && (text.contains(v) || (text.endsWith(QLatin1String("...")) &&
-                                                            v.startsWith(text.chopped(3))));
+                                                             v.startsWith(text.chopped(3))));
             });
             if (has_letters && !marked && !printed)
                 bypassed << text;
@@ -320,9 +324,12 @@ private slots:
     void falls_back_to_english_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("asked");
-        QTest::newRow("Swedish") << "en" << "sv";
-        QTest::newRow("English after German") << "de" << "en";
-        QTest::newRow("Traditional Chinese after Japanese") << "ja" << "zh-TW";
+        QTest::newRow("Swedish") << "en"
+                                 << "sv";
+        QTest::newRow("English after German") << "de"
+                                              << "en";
+        QTest::newRow("Traditional Chinese after Japanese") << "ja"
+                                                            << "zh-TW";
     }
     void falls_back_to_english() {
         QFETCH(QString, before);
@@ -364,12 +371,24 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("undo");
-        QTest::newRow("de") << "de" << "Abbrechen" << "&Rückgängig";
-        QTest::newRow("es") << "es" << "Cancelar" << "&Deshacer";
-        QTest::newRow("fr") << "fr" << "Annuler" << "&Annuler";
-        QTest::newRow("ja") << "ja" << "キャンセル" << "元に戻す(&U)";
-        QTest::newRow("pt_BR") << "pt_BR" << "Cancelar" << "&Desfazer";
-        QTest::newRow("zh_CN") << "zh_CN" << "取消" << "撤消(&U)";
+        QTest::newRow("de") << "de"
+                            << "Abbrechen"
+                            << "&Rückgängig";
+        QTest::newRow("es") << "es"
+                            << "Cancelar"
+                            << "&Deshacer";
+        QTest::newRow("fr") << "fr"
+                            << "Annuler"
+                            << "&Annuler";
+        QTest::newRow("ja") << "ja"
+                            << "キャンセル"
+                            << "元に戻す(&U)";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Cancelar"
+                               << "&Desfazer";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "取消"
+                               << "撤消(&U)";
     }
     void qt_texts_translated() {
         QFETCH(QString, language);
