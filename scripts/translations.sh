@@ -10,7 +10,10 @@ cd "$(dirname "$0")/.."
 source scripts/install-debs.sh
 lupdate_bin=/usr/lib/qt6/bin/lupdate
 [[ -x $lupdate_bin ]] || install_debs qt6-l10n-tools
-languages=(en de es fr ja pt_BR zh_CN)
+# English and the languages the build compiles (KELVANE_LANGUAGES in src/CMakeLists.txt).
+read -ra built < <(sed -n 's/^set(KELVANE_LANGUAGES \(.*\))$/\1/p' src/CMakeLists.txt)
+((${#built[@]})) || { echo "no KELVANE_LANGUAGES in src/CMakeLists.txt" >&2; exit 1; }
+languages=(en "${built[@]}")
 
 # lupdate, without its notes on qualified names it cannot resolve (harmless to the texts)
 lupdate() {
@@ -27,6 +30,7 @@ update_one() {
 
 case ${1:-} in
 update)
+    # A language new to KELVANE_LANGUAGES gets its catalogue here, every text unfinished.
     for language in "${languages[@]}"; do
         update_one "$language" "translations/kelvane_$language.ts"
     done

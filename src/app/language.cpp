@@ -1,6 +1,7 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -86,8 +87,20 @@ QChar accented(QChar c) {
 } // namespace
 
 QStringList translated_languages() {
-    return {QStringLiteral("de"), QStringLiteral("es"),    QStringLiteral("fr"),
-            QStringLiteral("ja"), QStringLiteral("pt_BR"), QStringLiteral("zh_CN")};
+    init_catalogues();
+    // The catalogues the build embedded (KELVANE_LANGUAGES), English's plural forms aside.
+    static const QStringList languages = [] {
+        QStringList codes;
+        const QStringList files =
+            QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("kelvane_*.qm")}, QDir::Files);
+        for (const QString& file : files) {
+            const QString code = file.mid(8, file.size() - 8 - 3);
+            if (code != english)
+                codes << code;
+        }
+        return codes;
+    }();
+    return languages;
 }
 
 QString choose_language(const QStringList& ui_languages) {

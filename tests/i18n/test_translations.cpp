@@ -179,6 +179,9 @@ class TestTranslations : public QObject {
 
 private slots:
     void initTestCase() {
+        // The rows below are made from this list: an empty one would test nothing.
+        QCOMPARE(kelvane::translated_languages(),
+                 QStringList({"de", "es", "fr", "ja", "pt_BR", "zh_CN"}));
         _env.seed_demo();
         _env.set_catalogue(catalogue);
     }
