@@ -412,20 +412,26 @@ private slots:
         kelvane::set_language(QStringLiteral("en"));
     }
 
-    // The pseudo-locale's longer texts at the smallest window: no page scrolls sideways, and a
-    // text that does not fit is elided with the whole text in its tooltip.
-    void pseudo_locale_fits_data() {
+    // The pseudo-locale's longer texts, German (the longest language) and Japanese (other font
+    // metrics) at the smallest and the initial window: no page scrolls sideways, and a text that
+    // does not fit is elided with the whole text in its tooltip.
+    void layouts_fit_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("page");
-        for (const QSize size : {QSize(900, 650), QSize(1100, 720)})
-            for (const QString& route : pages)
-                QTest::addRow("%dx%d, %s", size.width(), size.height(), qPrintable(route))
-                    << size << route;
+        for (const QString& language : {QString::fromUtf16(kelvane::pseudo_language),
+                                        QStringLiteral("de"), QStringLiteral("ja")})
+            for (const QSize size : {QSize(900, 650), QSize(1100, 720)})
+                for (const QString& route : pages)
+                    QTest::addRow("%s, %dx%d, %s", qPrintable(language), size.width(),
+                                  size.height(), qPrintable(route))
+                        << language << size << route;
     }
-    void pseudo_locale_fits() {
+    void layouts_fit() {
+        QFETCH(QString, language);
         QFETCH(QSize, size);
         QFETCH(QString, page);
-        auto window = window_in(QString::fromUtf16(kelvane::pseudo_language), size);
+        auto window = window_in(language, size);
         QVERIFY(settled(*window));
         window->set_current_item(page);
         auto* scroll = window->findChild<kit::ScrollPage*>(page);
