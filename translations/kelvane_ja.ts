@@ -360,7 +360,7 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     <name>kelvane::DistrosPage</name>
     <message>
         <source>Installed Distributions</source>
-        <translation>インストール済みのディストリビューション</translation>
+        <translation>インストール済みディストリビューション</translation>
     </message>
     <message>
         <source>Shut down WSL</source>

@@ -127,12 +127,13 @@ QString choose_language(const QStringList& ui_languages) {
 }
 
 QString language_override(const QStringList& arguments, const QString& environment_value) {
+    const QLatin1String option("--lang"), joined("--lang=");
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        if (argument == QLatin1String("--lang") && i + 1 < arguments.size())
+        if (argument == option && i + 1 < arguments.size())
             return arguments.at(i + 1);
-        if (argument.startsWith(QLatin1String("--lang=")))
-            return argument.mid(int(sizeof("--lang=")) - 1);
+        if (argument.startsWith(joined))
+            return argument.mid(joined.size());
     }
     return environment_value.trimmed();
 }

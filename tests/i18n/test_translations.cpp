@@ -442,7 +442,10 @@ private slots:
         const QRect view(scroll->viewport()->mapTo(window.get(), QPoint()),
                          scroll->viewport()->size());
         QStringList cut;
-        for (QWidget* w : scroll->widget()->findChildren<QWidget*>()) {
+        QList<QWidget*> widgets = scroll->widget()->findChildren<QWidget*>();
+        if (scroll->head()) // the fixed title row above the scrolling content
+            widgets << scroll->head()->findChildren<QWidget*>();
+        for (QWidget* w : std::as_const(widgets)) {
             if (!w->isVisibleTo(window.get()))
                 continue;
             const QRect at(w->mapTo(window.get(), QPoint()), w->size());
