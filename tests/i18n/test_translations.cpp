@@ -412,15 +412,16 @@ private slots:
         kelvane::set_language(QStringLiteral("en"));
     }
 
-    // The pseudo-locale's longer texts, German (the longest language) and Japanese (other font
-    // metrics) at the smallest and the initial window: no page scrolls sideways, and a text that
-    // does not fit is elided with the whole text in its tooltip.
+    // The pseudo-locale's longer texts and every language (German the longest, Japanese and
+    // Chinese of other font metrics) at the smallest and the initial window: no page scrolls
+    // sideways, and a text that does not fit is elided with the whole text in its tooltip.
     void layouts_fit_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("page");
-        for (const QString& language : {QString::fromUtf16(kelvane::pseudo_language),
-                                        QStringLiteral("de"), QStringLiteral("ja")})
+        QStringList languages{QString::fromUtf16(kelvane::pseudo_language)};
+        languages << kelvane::translated_languages();
+        for (const QString& language : std::as_const(languages))
             for (const QSize size : {QSize(900, 650), QSize(1100, 720)})
                 for (const QString& route : pages)
                     QTest::addRow("%s, %dx%d, %s", qPrintable(language), size.width(),

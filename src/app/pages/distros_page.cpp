@@ -548,22 +548,23 @@ void DistrosPage::_apply_poll_state(const PollState& state, bool restart) {
         _poll_timer->start();
 }
 
-// The action buttons' columns are as wide as the widest of their texts in the language shown
+// Each column of action buttons is as wide as the widest of its texts in the language shown
 // (120 at least), the same on every card so that the columns line up; measured once per language.
-int DistroCard::_action_column_width() {
-    static QHash<QString, int> widths;
-    const QString set_default = tr("Set as Default"), export_text = tr("Export");
-    const QString key =
-        set_default + u'\n' + export_text + u'\n' + tr("Stop") + u'\n' + tr("Remove");
+std::pair<int, int> DistroCard::_action_column_widths() {
+    static QHash<QString, std::pair<int, int>> widths;
+    const QString set_default = tr("Set as Default"), stop = tr("Stop");
+    const QString export_text = tr("Export"), remove = tr("Remove");
+    const QString key = QStringList{set_default, stop, export_text, remove}.join(u'\n');
     if (const auto found = widths.constFind(key); found != widths.constEnd())
         return *found;
-    int width = 120;
-    width = qMax(width, kit::PrimaryPushButton(set_default).sizeHint().width());
-    width = qMax(width, kit::PushButton(kit::Icon::share, export_text).sizeHint().width());
-    width = qMax(width, kit::PushButton(tr("Stop")).sizeHint().width());
-    width = qMax(width, kit::PushButton(tr("Remove")).sizeHint().width());
-    widths.insert(key, width);
-    return width;
+    const int least = 120;
+    const std::pair<int, int> measured{
+        std::max({least, kit::PrimaryPushButton(set_default).sizeHint().width(),
+                  kit::PushButton(stop).sizeHint().width()}),
+        std::max({least, kit::PushButton(kit::Icon::share, export_text).sizeHint().width(),
+                  kit::PushButton(remove).sizeHint().width()})};
+    widths.insert(key, measured);
+    return measured;
 }
 
 DistroCard::DistroCard(const Distro& distro, DistrosPage* parent_page, QWidget* parent)
@@ -627,9 +628,9 @@ void DistroCard::_build_ui() {
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
     grid->setAlignment(Qt::AlignVCenter);
-    const int column_width = _action_column_width();
-    const auto fixed_width = [column_width](QPushButton* button) {
-        button->setFixedWidth(column_width);
+    const auto [first_width, second_width] = _action_column_widths();
+    const auto fixed_width = [first_width, second_width](QPushButton* button, int column) {
+        button->setFixedWidth(column == 0 ? first_width : second_width);
         return button;
     };
     // The dialogs of export and remove run a nested event loop, and a listing that completes
@@ -642,29 +643,29 @@ void DistroCard::_build_ui() {
     };
 
     if (distro.is_default) {
-        grid->addItem(new QSpacerItem(column_width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0,
+        grid->addItem(new QSpacerItem(first_width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0,
                       0);
     } else {
-        auto* set_default = fixed_width(new kit::PrimaryPushButton(tr("Set as Default"), this));
+        auto* set_default = fixed_width(new kit::PrimaryPushButton(tr("Set as Default"), this), 0);
         connect(set_default, &QAbstractButton::clicked, this,
                 [this] { parent_page->set_default(distro.name); });
         grid->addWidget(set_default, 0, 0);
         _actions.insert(CardAction::set_default, set_default);
     }
-    auto* export_button = fixed_width(new kit::PushButton(kit::Icon::share, tr("Export"), this));
+    auto* export_button = fixed_width(new kit::PushButton(kit::Icon::share, tr("Export"), this), 1);
     export_button->setToolTip(tr("Export this distribution to a .tar file"));
     connect(export_button, &QAbstractButton::clicked, this,
             [later] { later(&DistrosPage::export_distro); });
     grid->addWidget(export_button, 0, 1);
     _actions.insert(CardAction::export_distro, export_button);
     if (running) {
-        auto* stop = fixed_width(new kit::PushButton(tr("Stop"), this));
+        auto* stop = fixed_width(new kit::PushButton(tr("Stop"), this), 0);
         connect(stop, &QAbstractButton::clicked, this,
                 [this] { parent_page->terminate_distro(distro.name); });
         grid->addWidget(stop, 1, 0);
         _actions.insert(CardAction::stop, stop);
     }
-    auto* remove = fixed_width(new kit::PushButton(tr("Remove"), this));
+    auto* remove = fixed_width(new kit::PushButton(tr("Remove"), this), 1);
     connect(remove, &QAbstractButton::clicked, this,
             [later] { later(&DistrosPage::remove_distro); });
     grid->addWidget(remove, 1, 1);
