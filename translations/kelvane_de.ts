@@ -168,12 +168,15 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
         <translation>Ein Name darf nur Buchstaben, Ziffern, &apos;.&apos;, &apos;_&apos; und &apos;-&apos; enthalten.</translation>
     </message>
     <message>
-        <source>A name may have at most %1 characters.</source>
-        <translation>Ein Name darf höchstens %1 Zeichen lang sein.</translation>
-    </message>
-    <message>
         <source>A distribution named %1 already exists.</source>
         <translation>Eine Distribution namens %1 ist bereits vorhanden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name may have at most %n characters.</source>
+        <translation>
+            <numerusform>Ein Name darf höchstens %n Zeichen lang sein.</numerusform>
+            <numerusform>Ein Name darf höchstens %n Zeichen lang sein.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

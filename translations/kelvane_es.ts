@@ -168,12 +168,15 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
         <translation>Un nombre solo puede contener letras, dígitos, &apos;.&apos;, &apos;_&apos; y &apos;-&apos;.</translation>
     </message>
     <message>
-        <source>A name may have at most %1 characters.</source>
-        <translation>Un nombre puede tener como máximo %1 caracteres.</translation>
-    </message>
-    <message>
         <source>A distribution named %1 already exists.</source>
         <translation>Ya existe una distribución llamada %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name may have at most %n characters.</source>
+        <translation>
+            <numerusform>Un nombre puede tener como máximo %n carácter.</numerusform>
+            <numerusform>Un nombre puede tener como máximo %n caracteres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -168,12 +168,15 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
         <translation>Un nom ne peut contenir que des lettres, des chiffres, &apos;.&apos;, &apos;_&apos; et &apos;-&apos;.</translation>
     </message>
     <message>
-        <source>A name may have at most %1 characters.</source>
-        <translation>Un nom peut comporter au plus %1 caractères.</translation>
-    </message>
-    <message>
         <source>A distribution named %1 already exists.</source>
         <translation>Une distribution nommée %1 existe déjà.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name may have at most %n characters.</source>
+        <translation>
+            <numerusform>Un nom peut comporter au plus %n caractère.</numerusform>
+            <numerusform>Un nom peut comporter au plus %n caractères.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

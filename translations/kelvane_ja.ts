@@ -168,12 +168,14 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <translation>名前に使えるのは英字、数字、&apos;.&apos;、&apos;_&apos;、&apos;-&apos; だけです。</translation>
     </message>
     <message>
-        <source>A name may have at most %1 characters.</source>
-        <translation>名前は最大 %1 文字です。</translation>
-    </message>
-    <message>
         <source>A distribution named %1 already exists.</source>
         <translation>%1 という名前のディストリビューションは既に存在します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name may have at most %n characters.</source>
+        <translation>
+            <numerusform>名前は最大 %n 文字です。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

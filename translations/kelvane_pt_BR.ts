@@ -168,12 +168,15 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
         <translation>Um nome só pode conter letras, dígitos, &apos;.&apos;, &apos;_&apos; e &apos;-&apos;.</translation>
     </message>
     <message>
-        <source>A name may have at most %1 characters.</source>
-        <translation>Um nome pode ter no máximo %1 caracteres.</translation>
-    </message>
-    <message>
         <source>A distribution named %1 already exists.</source>
         <translation>Já existe uma distribuição chamada %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name may have at most %n characters.</source>
+        <translation>
+            <numerusform>Um nome pode ter no máximo %n caractere.</numerusform>
+            <numerusform>Um nome pode ter no máximo %n caracteres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

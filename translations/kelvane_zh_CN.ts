@@ -168,12 +168,14 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <translation>名称只能包含字母、数字、&apos;.&apos;、&apos;_&apos; 和 &apos;-&apos;。</translation>
     </message>
     <message>
-        <source>A name may have at most %1 characters.</source>
-        <translation>名称最多可包含 %1 个字符。</translation>
-    </message>
-    <message>
         <source>A distribution named %1 already exists.</source>
         <translation>名为 %1 的发行版已存在。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name may have at most %n characters.</source>
+        <translation>
+            <numerusform>名称最多可包含 %n 个字符。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

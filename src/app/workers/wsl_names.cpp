@@ -29,7 +29,7 @@ std::optional<QString> new_name_problem(const QString& name, const QStringList& 
     if (!allowed.match(name).hasMatch())
         return Texts::tr("A name may only contain letters, digits, '.', '_' and '-'.");
     if (name.size() > longest)
-        return Texts::tr("A name may have at most %1 characters.").arg(longest);
+        return Texts::tr("A name may have at most %n characters.", nullptr, int(longest));
     for (const QString& taken : installed) {
         if (taken.compare(name, Qt::CaseInsensitive) == 0)
             return Texts::tr("A distribution named %1 already exists.").arg(quoted(taken));
