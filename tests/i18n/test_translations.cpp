@@ -414,7 +414,8 @@ private slots:
 
     // The pseudo-locale's longer texts and every language (German the longest, Japanese and
     // Chinese of other font metrics) at the smallest and the initial window: no page scrolls
-    // sideways, and a text that does not fit is elided with the whole text in its tooltip.
+    // sideways, a text that does not fit is elided with the whole text in its tooltip, and no
+    // text lies on another.
     void layouts_fit_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
@@ -472,6 +473,24 @@ private slots:
                 else if (button->sizeHint().width() > button->width() && !has_tip)
                     cut << "cut: " + button->text();
             }
+        }
+        // No two texts on top of each other.
+        QList<QPair<QRect, QString>> placed;
+        for (QWidget* w : std::as_const(widgets)) {
+            if (!w->isVisibleTo(window.get()))
+                continue;
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(w))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                text = button->text();
+            if (text.trimmed().isEmpty())
+                continue;
+            const QRect at(w->mapTo(window.get(), QPoint()), w->size());
+            for (const auto& [other, other_text] : std::as_const(placed))
+                if (at.intersects(other))
+                    cut << "overlap: " + text + " / " + other_text;
+            placed.append({at, text});
         }
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
