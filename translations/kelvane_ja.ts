@@ -683,7 +683,7 @@ The copy takes as much disk space as the original.</source>
     </message>
     <message>
         <source>Close Anyway</source>
-        <translation>閉じる</translation>
+        <translation>それでも閉じる</translation>
     </message>
     <message>
         <source>Keep Waiting</source>

@@ -505,7 +505,7 @@ A conversão pode demorar bastante, muitos minutos para uma distribuição grand
     </message>
     <message>
         <source>Success</source>
-        <translation>Êxito</translation>
+        <translation>Sucesso</translation>
     </message>
 </context>
 <context>
@@ -983,7 +983,7 @@ O próprio Kelvane será encerrado por completo; se você aguardar, ele fechará
     </message>
     <message>
         <source>Success</source>
-        <translation>Êxito</translation>
+        <translation>Sucesso</translation>
     </message>
     <message>
         <source>Error</source>
