@@ -628,9 +628,9 @@ void DistroCard::_build_ui() {
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
     grid->setAlignment(Qt::AlignVCenter);
-    const auto [first_width, second_width] = _action_column_widths();
-    const auto fixed_width = [first_width, second_width](QPushButton* button, int column) {
-        button->setFixedWidth(column == 0 ? first_width : second_width);
+    const std::pair<int, int> widths = _action_column_widths();
+    const auto fixed_width = [widths](QPushButton* button, int column) {
+        button->setFixedWidth(column == 0 ? widths.first : widths.second);
         return button;
     };
     // The dialogs of export and remove run a nested event loop, and a listing that completes
@@ -643,7 +643,7 @@ void DistroCard::_build_ui() {
     };
 
     if (distro.is_default) {
-        grid->addItem(new QSpacerItem(first_width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0,
+        grid->addItem(new QSpacerItem(widths.first, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0,
                       0);
     } else {
         auto* set_default = fixed_width(new kit::PrimaryPushButton(tr("Set as Default"), this), 0);
