@@ -38,12 +38,12 @@ kit::LineEdit* field(const char* object_name, const QString& caption, QWidget* p
 
 InstallOptionsDialog::InstallOptionsDialog(const QString& name, const QString& friendly_name,
                                            const QStringList& installed, QWidget* parent)
-    : kit::ConfirmDialog(QStringLiteral("Install Options"),
-                         QStringLiteral("Install %1 under a name and in a folder of your own, "
-                                        "with a limit to its disk's size.\nA field left empty "
-                                        "keeps WSL's own choice.")
+    : kit::ConfirmDialog(tr("Install Options"),
+                         tr("Install %1 under a name and in a folder of your own, "
+                            "with a limit to its disk's size.\nA field left empty "
+                            "keeps WSL's own choice.")
                              .arg(friendly_name),
-                         parent, {QStringLiteral("Install"), kit::DefaultAnswer::confirm})
+                         parent, {tr("Install"), kit::DefaultAnswer::confirm})
     , _catalogue_name(name)
     , _installed(installed) {
     auto* form = new QWidget(this);
@@ -51,7 +51,7 @@ InstallOptionsDialog::InstallOptionsDialog(const QString& name, const QString& f
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
 
-    const QString name_caption = QStringLiteral("Name");
+    const QString name_caption = tr("Name");
     column->addWidget(new kit::CaptionLabel(name_caption, form));
     _name_edit = field("install_name_edit", name_caption, form);
     _name_edit->setText(name);
@@ -59,29 +59,28 @@ InstallOptionsDialog::InstallOptionsDialog(const QString& name, const QString& f
     _name_problem = problem_label("install_name_problem", form);
     column->addWidget(_name_problem);
 
-    const QString folder_caption = QStringLiteral("Install location (folder)");
+    const QString folder_caption = tr("Install location (folder)");
     column->addWidget(new kit::CaptionLabel(folder_caption, form));
     auto* folder_row = new QHBoxLayout;
     folder_row->setSpacing(6);
     _folder_edit = field("install_dir_edit", folder_caption, form);
-    _folder_edit->setPlaceholderText(QStringLiteral("WSL's default location"));
+    _folder_edit->setPlaceholderText(tr("WSL's default location"));
     folder_row->addWidget(_folder_edit, 1);
     auto* browse = new kit::ToolButton(kit::Icon::folder, form);
     browse->setObjectName(QStringLiteral("install_browse_btn"));
-    browse->setToolTip(QStringLiteral("Browse for install folder"));
+    browse->setToolTip(tr("Browse for install folder"));
     folder_row->addWidget(browse);
     column->addLayout(folder_row);
 
     column->addSpacing(8);
-    const QString size_caption = QStringLiteral("Disk size limit (GB, optional)");
+    const QString size_caption = tr("Disk size limit (GB, optional)");
     column->addWidget(new kit::CaptionLabel(size_caption, form));
     _size_edit = field("install_size_edit", size_caption, form);
-    _size_edit->setPlaceholderText(QStringLiteral("WSL's default"));
+    _size_edit->setPlaceholderText(tr("WSL's default"));
     column->addWidget(_size_edit);
     _size_problem = problem_label("install_size_problem", form);
     column->addWidget(_size_problem);
-    _fixed_check =
-        new kit::CheckBox(QStringLiteral("Fixed size: take the whole size on disk now"), form);
+    _fixed_check = new kit::CheckBox(tr("Fixed size: take the whole size on disk now"), form);
     _fixed_check->setObjectName(QStringLiteral("install_fixed_check"));
     column->addWidget(_fixed_check);
     add_widget(form);
@@ -110,8 +109,8 @@ wsl::InstallOptions InstallOptionsDialog::options() const {
 }
 
 void InstallOptionsDialog::_browse_folder() {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Select Install Location"), platform::home_folder());
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select Install Location"),
+                                                             platform::home_folder());
     if (!folder.isEmpty())
         _folder_edit->setText(QDir::toNativeSeparators(folder));
 }
@@ -125,8 +124,7 @@ void InstallOptionsDialog::_update() {
     const int gb = size.toInt(&ok);
     const bool size_wrong = !size.isEmpty() && (!ok || gb < 1 || gb > largest_gb);
     _size_problem->setText(
-        size_wrong ? QStringLiteral("Type a whole number of GB from 1 to %1.").arg(largest_gb)
-                   : QString());
+        size_wrong ? tr("Type a whole number of GB from 1 to %1.").arg(largest_gb) : QString());
     // A fixed disk needs its size.
     _fixed_check->setEnabled(!size.isEmpty() && !size_wrong);
     if (!_fixed_check->isEnabled())

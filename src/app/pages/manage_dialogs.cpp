@@ -41,22 +41,23 @@ Field add_field(kit::ConfirmDialog* dialog, const QString& caption, const QStrin
 
 QString size_now_text(const QString& name, std::optional<qint64> disk_bytes) {
     if (!disk_bytes)
-        return QStringLiteral("The size of the disk of '%1' cannot be read here.").arg(name);
-    return QStringLiteral("The disk file of '%1' takes %2 now.").arg(name, size_text(*disk_bytes));
+        return DiskLimitDialog::tr("The size of the disk of '%1' cannot be read here.").arg(name);
+    return DiskLimitDialog::tr("The disk file of '%1' takes %2 now.")
+        .arg(name, size_text(*disk_bytes));
 }
 
 } // namespace
 
 DiskLimitDialog::DiskLimitDialog(const QString& name, std::optional<qint64> disk_bytes,
                                  QWidget* parent)
-    : kit::ConfirmDialog(QStringLiteral("Disk Size Limit"),
+    : kit::ConfirmDialog(tr("Disk Size Limit"),
                          size_now_text(name, disk_bytes) +
                              QStringLiteral("\nIts virtual disk grows as files are added, up to "
                                             "this limit. WSL resizes it while '%1' is stopped.")
                                  .arg(name),
-                         parent, {QStringLiteral("Change Limit"), kit::DefaultAnswer::confirm}) {
+                         parent, {tr("Change Limit"), kit::DefaultAnswer::confirm}) {
     const Field field =
-        add_field(this, QStringLiteral("New size limit (GB)"), QStringLiteral("disk_limit_edit"));
+        add_field(this, tr("New size limit (GB)"), QStringLiteral("disk_limit_edit"));
     _size_edit = field.edit;
     _problem = field.problem;
     connect(_size_edit, &QLineEdit::textChanged, this, &DiskLimitDialog::_update);
@@ -74,22 +75,20 @@ std::optional<int> DiskLimitDialog::size_gb() const {
 
 void DiskLimitDialog::_update() {
     const bool typed = !_size_edit->text().trimmed().isEmpty();
-    _problem->setText(
-        typed && !size_gb()
-            ? QStringLiteral("Type a whole number of GB from 1 to %1.").arg(largest_gb)
-            : QString());
+    _problem->setText(typed && !size_gb()
+                          ? tr("Type a whole number of GB from 1 to %1.").arg(largest_gb)
+                          : QString());
     confirm_button()->setEnabled(size_gb().has_value());
 }
 
 DefaultUserDialog::DefaultUserDialog(const QString& name, QWidget* parent)
-    : kit::ConfirmDialog(QStringLiteral("Default User"),
-                         QStringLiteral("The user that '%1' starts as, in its shells and in File "
-                                        "Explorer.\n'%1' will start, so that WSL can look the "
-                                        "user up in it.")
+    : kit::ConfirmDialog(tr("Default User"),
+                         tr("The user that '%1' starts as, in its shells and in File "
+                            "Explorer.\n'%1' will start, so that WSL can look the "
+                            "user up in it.")
                              .arg(name),
-                         parent, {QStringLiteral("Set User"), kit::DefaultAnswer::confirm}) {
-    const Field field =
-        add_field(this, QStringLiteral("User name"), QStringLiteral("default_user_edit"));
+                         parent, {tr("Set User"), kit::DefaultAnswer::confirm}) {
+    const Field field = add_field(this, tr("User name"), QStringLiteral("default_user_edit"));
     _user_edit = field.edit;
     _problem = field.problem;
     connect(_user_edit, &QLineEdit::textChanged, this, &DefaultUserDialog::_update);
@@ -109,14 +108,15 @@ void DefaultUserDialog::_update() {
 
 std::optional<QString> user_name_problem(const QString& user) {
     if (user.isEmpty())
-        return QStringLiteral("Type the user's name.");
+        return DefaultUserDialog::tr("Type the user's name.");
     for (const QChar c : user) {
         if (c.isSpace() || c.category() == QChar::Other_Control)
-            return QStringLiteral("A user name has no spaces.");
+            return DefaultUserDialog::tr("A user name has no spaces.");
     }
     constexpr qsizetype longest_user_name = 256;
     if (user.size() > longest_user_name)
-        return QStringLiteral("A user name is at most %1 characters long.").arg(longest_user_name);
+        return DefaultUserDialog::tr("A user name is at most %1 characters long.")
+            .arg(longest_user_name);
     return std::nullopt;
 }
 

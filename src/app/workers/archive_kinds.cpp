@@ -1,24 +1,32 @@
 #include "app/workers/archive_kinds.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace kelvane::wsl {
 
 namespace {
 
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ArchiveKinds)
+};
+
 struct KindFacts {
     ArchiveKind kind;
     const char16_t* suffix;
-    const char16_t* label;
+    const char* label; // a source text of the catalogues
 };
 
 // In the dialogs' order. No suffix ends another, so the first that a name ends with is its kind.
 constexpr KindFacts kinds[] = {
-    {ArchiveKind::tar, u".tar", u"TAR Archive"},
-    {ArchiveKind::tar_gz, u".tar.gz", u"Gzip-compressed TAR Archive"},
-    {ArchiveKind::tar_xz, u".tar.xz", u"XZ-compressed TAR Archive"},
-    {ArchiveKind::vhdx, u".vhdx", u"Virtual Hard Disk"},
-    {ArchiveKind::wsl, u".wsl", u"WSL Distribution File"},
+    {ArchiveKind::tar, u".tar", QT_TRANSLATE_NOOP("ArchiveKinds", "TAR Archive")},
+    {ArchiveKind::tar_gz, u".tar.gz",
+     QT_TRANSLATE_NOOP("ArchiveKinds", "Gzip-compressed TAR Archive")},
+    {ArchiveKind::tar_xz, u".tar.xz",
+     QT_TRANSLATE_NOOP("ArchiveKinds", "XZ-compressed TAR Archive")},
+    {ArchiveKind::vhdx, u".vhdx", QT_TRANSLATE_NOOP("ArchiveKinds", "Virtual Hard Disk")},
+    {ArchiveKind::wsl, u".wsl", QT_TRANSLATE_NOOP("ArchiveKinds", "WSL Distribution File")},
 };
 
 const KindFacts& facts(ArchiveKind kind) {
@@ -29,7 +37,9 @@ const KindFacts& facts(ArchiveKind kind) {
     return kinds[0];
 }
 
-const QString all_files = QStringLiteral("All Files (*)");
+QString all_files() {
+    return Texts::tr("All Files (*)");
+}
 
 } // namespace
 
@@ -39,8 +49,7 @@ QString suffix_of(ArchiveKind kind) {
 
 QString filter_of(ArchiveKind kind) {
     const KindFacts& row = facts(kind);
-    return QStringLiteral("%1 (*%2)")
-        .arg(QString::fromUtf16(row.label), QString::fromUtf16(row.suffix));
+    return QStringLiteral("%1 (*%2)").arg(Texts::tr(row.label), QString::fromUtf16(row.suffix));
 }
 
 std::optional<ArchiveKind> kind_of(const QString& path) {
@@ -65,7 +74,7 @@ QString export_filters(const QList<ArchiveKind>& offered) {
     QStringList filters;
     for (ArchiveKind kind : offered)
         filters << filter_of(kind);
-    filters << all_files;
+    filters << all_files();
     return filters.join(QStringLiteral(";;"));
 }
 
@@ -97,8 +106,8 @@ QString import_filters(const QList<ArchiveKind>& offered) {
         patterns << QLatin1Char('*') + suffix_of(kind);
         filters << filter_of(kind);
     }
-    return (QStringList{QStringLiteral("Distribution Files (%1)").arg(patterns.join(u' '))} +
-            filters + QStringList{all_files})
+    return (QStringList{Texts::tr("Distribution Files (%1)").arg(patterns.join(u' '))} + filters +
+            QStringList{all_files()})
         .join(QStringLiteral(";;"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/workers/worker.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <initializer_list>
@@ -9,6 +10,11 @@
 namespace kelvane::wsl {
 
 namespace {
+
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WslCapabilities)
+};
 
 constexpr int help_timeout_s = 30; // a listing's
 
@@ -72,7 +78,7 @@ Command read_help() {
 }
 
 QString needs_newer_wsl_text() {
-    return QStringLiteral("Needs a newer WSL. Run 'wsl --update' and try again.");
+    return Texts::tr("Needs a newer WSL. Run 'wsl --update' and try again.");
 }
 
 ReadCapabilitiesWorker::ReadCapabilitiesWorker(QObject* parent)

@@ -1,5 +1,7 @@
 #include "app/workers/wsl_operations.h"
 
+#include <QCoreApplication>
+
 #include "app/workers/install_folder.h"
 #include "app/workers/installer_command.h"
 #include "app/workers/wsl_names.h"
@@ -10,6 +12,15 @@
 #include <QFileInfo>
 
 namespace kelvane::wsl {
+
+namespace {
+
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WslOperations)
+};
+
+} // namespace
 
 namespace {
 
@@ -46,8 +57,8 @@ Command window(Program program, Start start, QStringList args, QString success) 
 
 Command stop_command(const QString& name) {
     return wsl({QStringLiteral("--terminate"), name}, action_timeout_s,
-               QStringLiteral("%1 terminated.").arg(quoted(name)),
-               QStringLiteral("Failed to terminate %1.").arg(quoted(name)));
+               Texts::tr("%1 terminated.").arg(quoted(name)),
+               Texts::tr("Failed to terminate %1.").arg(quoted(name)));
 }
 
 Command export_command(const QString& name, const QString& path, const QString& failure,
@@ -59,7 +70,7 @@ Command export_command(const QString& name, const QString& path, const QString& 
              << (kind == ArchiveKind::vhdx ? QStringLiteral("vhd") : suffix_of(kind).mid(1));
     }
     return wsl(std::move(args), no_timeout,
-               QStringLiteral("%1 exported successfully to:\n%2").arg(quoted(name), path), failure,
+               Texts::tr("%1 exported successfully to:\n%2").arg(quoted(name), path), failure,
                kind == ArchiveKind::tar ? OlderWsl::knows_it : OlderWsl::may_not_know_it);
 }
 
@@ -75,18 +86,18 @@ Command import_command(const QString& name, const QString& install_dir, const QS
 
 Command list_installed() {
     return wsl({QStringLiteral("--list"), QStringLiteral("--verbose")}, listing_timeout_s, {},
-               QStringLiteral("Failed to list distributions"));
+               Texts::tr("Failed to list distributions"));
 }
 
 Command list_catalogue() {
     return wsl({QStringLiteral("--list"), QStringLiteral("--online")}, catalogue_timeout_s, {},
-               QStringLiteral("Could not fetch online distribution list."));
+               Texts::tr("Could not fetch online distribution list."));
 }
 
 Operation set_default(const QString& name) {
     return {{wsl({QStringLiteral("--set-default"), name}, action_timeout_s,
-                 QStringLiteral("%1 is now the default distribution.").arg(quoted(name)),
-                 QStringLiteral("Failed to set %1 as default.").arg(quoted(name)))}};
+                 Texts::tr("%1 is now the default distribution.").arg(quoted(name)),
+                 Texts::tr("Failed to set %1 as default.").arg(quoted(name)))}};
 }
 
 Operation stop_distro(const QString& name) {
@@ -95,37 +106,36 @@ Operation stop_distro(const QString& name) {
 
 Operation remove_distro(const QString& name) {
     return {{wsl({QStringLiteral("--unregister"), name}, action_timeout_s,
-                 QStringLiteral("%1 unregistered.").arg(quoted(name)),
-                 QStringLiteral("Failed to unregister %1.").arg(quoted(name)))}};
+                 Texts::tr("%1 unregistered.").arg(quoted(name)),
+                 Texts::tr("Failed to unregister %1.").arg(quoted(name)))}};
 }
 
 Operation export_distro(const QString& name, const QString& export_path, ArchiveKind kind) {
-    return {{export_command(name, export_path,
-                            QStringLiteral("Failed to export %1.").arg(quoted(name)), kind)}};
+    return {{export_command(name, export_path, Texts::tr("Failed to export %1.").arg(quoted(name)),
+                            kind)}};
 }
 
 Operation import_distro(const QString& name, const QString& install_dir, const QString& tar_path) {
     return {{import_command(name, install_dir, tar_path,
-                            QStringLiteral("%1 imported successfully.").arg(quoted(name)),
-                            QStringLiteral("Failed to import %1.").arg(quoted(name)))}};
+                            Texts::tr("%1 imported successfully.").arg(quoted(name)),
+                            Texts::tr("Failed to import %1.").arg(quoted(name)))}};
 }
 
 Operation import_file(const QString& name, const QString& install_dir, const QString& file,
                       ArchiveKind kind) {
-    const QString success = QStringLiteral("%1 imported successfully.").arg(quoted(name));
-    const QString failure = QStringLiteral("Failed to import %1.").arg(quoted(name));
+    const QString success = Texts::tr("%1 imported successfully.").arg(quoted(name));
+    const QString failure = Texts::tr("Failed to import %1.").arg(quoted(name));
     if (kind == ArchiveKind::vhdx) {
         Command command = import_command(name, install_dir, file, success, failure);
         command.args << QStringLiteral("--vhd");
         return {{command}};
     }
     if (kind == ArchiveKind::wsl) {
-        Command command =
-            wsl({QStringLiteral("--install"), QStringLiteral("--from-file"), file,
-                 QStringLiteral("--name"), name, QStringLiteral("--location"), install_dir,
-                 QStringLiteral("--no-launch")},
-                no_timeout, QStringLiteral("%1 installed successfully.").arg(quoted(name)),
-                QStringLiteral("Failed to install %1.").arg(quoted(name)));
+        Command command = wsl({QStringLiteral("--install"), QStringLiteral("--from-file"), file,
+                               QStringLiteral("--name"), name, QStringLiteral("--location"),
+                               install_dir, QStringLiteral("--no-launch")},
+                              no_timeout, Texts::tr("%1 installed successfully.").arg(quoted(name)),
+                              Texts::tr("Failed to install %1.").arg(quoted(name)));
         command.prepare = [install_dir] { return prepare_install_dir(install_dir); };
         return {{command}};
     }
@@ -136,46 +146,45 @@ Operation open_shell(const QString& name) {
     return {{window(Program::wsl, Start::console,
                     {QStringLiteral("-d"), name, QStringLiteral("--"), QStringLiteral("bash"),
                      QStringLiteral("-c"), QStringLiteral("cd ~ && exec bash -l")},
-                    QStringLiteral("Opened terminal for %1.").arg(quoted(name)))}};
+                    Texts::tr("Opened terminal for %1.").arg(quoted(name)))}};
 }
 
 Operation install_in_console(const QString& name, const InstallOptions& options) {
-    return {
-        {window(Program::powershell, Start::console,
-                {QStringLiteral("-Command"), installer_command(name, options)},
-                QStringLiteral("Launched installer for %1 in a new terminal.").arg(quoted(name)))}};
+    return {{window(Program::powershell, Start::console,
+                    {QStringLiteral("-Command"), installer_command(name, options)},
+                    Texts::tr("Launched installer for %1 in a new terminal.").arg(quoted(name)))}};
 }
 
 Operation install_wsl() {
     return {{window(Program::wsl, Start::console, {QStringLiteral("--install")},
-                    QStringLiteral("Opened a console that installs WSL."))}};
+                    Texts::tr("Opened a console that installs WSL."))}};
 }
 
 Operation open_in_explorer(const QString& name) {
     return {{window(Program::explorer, Start::detached, {explorer_location(name)},
-                    QStringLiteral("Opened %1 in File Explorer.").arg(quoted(name)))}};
+                    Texts::tr("Opened %1 in File Explorer.").arg(quoted(name)))}};
 }
 
 Operation shutdown_wsl() {
     return {{wsl({QStringLiteral("--shutdown")}, shutdown_timeout_s,
-                 QStringLiteral("WSL has been shut down; no distribution is running."),
-                 QStringLiteral("Failed to shut down WSL."), OlderWsl::may_not_know_it)}};
+                 Texts::tr("WSL has been shut down; no distribution is running."),
+                 Texts::tr("Failed to shut down WSL."), OlderWsl::may_not_know_it)}};
 }
 
 Operation move_distro(const QString& name, const QString& folder, StopFirst stop_first) {
     Operation operation;
     if (stop_first == StopFirst::yes)
         operation.steps.append(stop_command(name));
-    operation.steps.append(
-        wsl({QStringLiteral("--manage"), name, QStringLiteral("--move"), folder}, no_timeout,
-            QStringLiteral("%1 moved to:\n%2").arg(quoted(name), folder),
-            QStringLiteral("Failed to move %1.").arg(quoted(name)), OlderWsl::may_not_know_it));
+    operation.steps.append(wsl({QStringLiteral("--manage"), name, QStringLiteral("--move"), folder},
+                               no_timeout, Texts::tr("%1 moved to:\n%2").arg(quoted(name), folder),
+                               Texts::tr("Failed to move %1.").arg(quoted(name)),
+                               OlderWsl::may_not_know_it));
     return operation;
 }
 
 Operation duplicate_distro(const QString& name, const QString& new_name,
                            const QString& install_dir) {
-    const QString failure = QStringLiteral("Failed to duplicate %1.").arg(quoted(name));
+    const QString failure = Texts::tr("Failed to duplicate %1.").arg(quoted(name));
     const bool folder_existed = QFileInfo::exists(QDir::fromNativeSeparators(install_dir));
     const QString archive = unused_archive_path(install_dir, new_name);
 
@@ -188,7 +197,7 @@ Operation duplicate_distro(const QString& name, const QString& new_name,
     exported.prepare = [install_dir] { return prepare_install_dir(install_dir); };
     const Command imported = import_command(
         new_name, install_dir, archive,
-        QStringLiteral("%1 duplicated as %2.").arg(quoted(name), quoted(new_name)), failure);
+        Texts::tr("%1 duplicated as %2.").arg(quoted(name), quoted(new_name)), failure);
     enum Step : qsizetype { checking_the_name, exporting, importing };
 
     Operation operation{{check_name, exported, imported}, {}};
@@ -222,26 +231,25 @@ Operation resize_disk(const QString& name, int size_gb, StopFirst stop_first) {
         wsl({QStringLiteral("--manage"), name, QStringLiteral("--resize"),
              QStringLiteral("%1GB").arg(size_gb)},
             no_timeout,
-            QStringLiteral("The disk of %1 may now grow to %2 GB.")
+            Texts::tr("The disk of %1 may now grow to %2 GB.")
                 .arg(quoted(name), QString::number(size_gb)),
-            QStringLiteral("Failed to change the disk size limit of %1.").arg(quoted(name)),
+            Texts::tr("Failed to change the disk size limit of %1.").arg(quoted(name)),
             OlderWsl::may_not_know_it));
     return operation;
 }
 
 Operation set_default_user(const QString& name, const QString& user) {
-    return {
-        {wsl({QStringLiteral("--manage"), name, QStringLiteral("--set-default-user"), user},
-             start_timeout_s,
-             QStringLiteral("%1 is now the default user of %2.").arg(quoted(user), quoted(name)),
-             QStringLiteral("Failed to set the default user of %1.").arg(quoted(name)),
-             OlderWsl::may_not_know_it)}};
+    return {{wsl({QStringLiteral("--manage"), name, QStringLiteral("--set-default-user"), user},
+                 start_timeout_s,
+                 Texts::tr("%1 is now the default user of %2.").arg(quoted(user), quoted(name)),
+                 Texts::tr("Failed to set the default user of %1.").arg(quoted(name)),
+                 OlderWsl::may_not_know_it)}};
 }
 
 Operation convert_distro(const QString& name, const QString& version) {
     return {{wsl({QStringLiteral("--set-version"), name, version}, no_timeout,
-                 QStringLiteral("%1 converted to WSL %2.").arg(quoted(name), version),
-                 QStringLiteral("Failed to convert %1 to WSL %2.").arg(quoted(name), version),
+                 Texts::tr("%1 converted to WSL %2.").arg(quoted(name), version),
+                 Texts::tr("Failed to convert %1 to WSL %2.").arg(quoted(name), version),
                  OlderWsl::may_not_know_it)}};
 }
 
