@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ArchiveKinds</name>
+    <message>
+        <source>TAR Archive</source>
+        <translation>TAR-Archiv</translation>
+    </message>
+    <message>
+        <source>Gzip-compressed TAR Archive</source>
+        <translation>Gzip-komprimiertes TAR-Archiv</translation>
+    </message>
+    <message>
+        <source>XZ-compressed TAR Archive</source>
+        <translation>XZ-komprimiertes TAR-Archiv</translation>
+    </message>
+    <message>
+        <source>Virtual Hard Disk</source>
+        <translation>Virtuelle Festplatte</translation>
+    </message>
+    <message>
+        <source>WSL Distribution File</source>
+        <translation>WSL-Distributionsdatei</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Distribution Files (%1)</source>
+        <translation>Distributionsdateien (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EmptyStates</name>
     <message>
         <source>WSL is not installed on this computer.
@@ -158,6 +189,13 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
     </message>
 </context>
 <context>
+    <name>WslCapabilities</name>
+    <message>
+        <source>Needs a newer WSL. Run &apos;wsl --update&apos; and try again.</source>
+        <translation>Erfordert ein neueres WSL. Führen Sie &apos;wsl --update&apos; aus, und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>WslNames</name>
     <message>
         <source>Enter a name for the copy.</source>
@@ -281,6 +319,30 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
         <source>Failed to convert %1 to WSL %2.</source>
         <translation>%1 konnte nicht in WSL %2 konvertiert werden.</translation>
     </message>
+    <message>
+        <source>%1 installed successfully.</source>
+        <translation>%1 wurde installiert.</translation>
+    </message>
+    <message>
+        <source>Failed to install %1.</source>
+        <translation>%1 konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>The disk of %1 may now grow to %2 GB.</source>
+        <translation>Der Datenträger von %1 kann jetzt auf bis zu %2 GB anwachsen.</translation>
+    </message>
+    <message>
+        <source>Failed to change the disk size limit of %1.</source>
+        <translation>Die Größenbeschränkung des Datenträgers von %1 konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>%1 is now the default user of %2.</source>
+        <translation>%1 ist jetzt der Standardbenutzer von %2.</translation>
+    </message>
+    <message>
+        <source>Failed to set the default user of %1.</source>
+        <translation>Der Standardbenutzer von %1 konnte nicht festgelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>WslParsers</name>
@@ -306,6 +368,117 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
     <message>
         <source>Command timed out</source>
         <translation>Zeitüberschreitung des Befehls</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::AboutPage</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Manages the Windows Subsystem for Linux and shares USB devices with it, through wsl.exe and usbipd-win.</source>
+        <translation>Verwaltet das Windows-Subsystem für Linux und gibt USB-Geräte dafür frei, über wsl.exe und usbipd-win.</translation>
+    </message>
+    <message>
+        <source>Project page</source>
+        <translation>Projektseite</translation>
+    </message>
+    <message>
+        <source>Windows Subsystem for Linux</source>
+        <translation>Windows-Subsystem für Linux</translation>
+    </message>
+    <message>
+        <source>WSL versions</source>
+        <translation>WSL-Versionen</translation>
+    </message>
+    <message>
+        <source>Reading the versions…</source>
+        <translation>Versionen werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the versions, as wsl --version prints them</source>
+        <translation>Die Versionen kopieren, wie wsl --version sie ausgibt</translation>
+    </message>
+    <message>
+        <source>USB sharing</source>
+        <translation>USB-Freigabe</translation>
+    </message>
+    <message>
+        <source>wsl.exe reported no versions. The WSL of the Microsoft Store does; run &apos;wsl --update&apos; to get it.</source>
+        <translation>wsl.exe hat keine Versionen gemeldet. Das WSL aus dem Microsoft Store tut das; führen Sie &apos;wsl --update&apos; aus, um es zu erhalten.</translation>
+    </message>
+    <message>
+        <source>usbipd-win is not installed</source>
+        <translation>usbipd-win ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>usbipd-win is installed; its version could not be read.</source>
+        <translation>usbipd-win ist installiert; seine Version konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DefaultUserDialog</name>
+    <message>
+        <source>Default User</source>
+        <translation>Standardbenutzer</translation>
+    </message>
+    <message>
+        <source>The user that &apos;%1&apos; starts as, in its shells and in File Explorer.
+&apos;%1&apos; will start, so that WSL can look the user up in it.</source>
+        <translation>Der Benutzer, als der &apos;%1&apos; startet, in seinen Shells und im Datei-Explorer.
+&apos;%1&apos; wird gestartet, damit WSL den Benutzer darin nachschlagen kann.</translation>
+    </message>
+    <message>
+        <source>Set User</source>
+        <translation>Benutzer festlegen</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Type the user&apos;s name.</source>
+        <translation>Geben Sie den Namen des Benutzers ein.</translation>
+    </message>
+    <message>
+        <source>A user name has no spaces.</source>
+        <translation>Ein Benutzername enthält keine Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>A user name is at most %1 characters long.</source>
+        <translation>Ein Benutzername ist höchstens %1 Zeichen lang.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DiskLimitDialog</name>
+    <message>
+        <source>The size of the disk of &apos;%1&apos; cannot be read here.</source>
+        <translation>Die Größe des Datenträgers von &apos;%1&apos; kann hier nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The disk file of &apos;%1&apos; takes %2 now.</source>
+        <translation>Die Datenträgerdatei von &apos;%1&apos; belegt jetzt %2.</translation>
+    </message>
+    <message>
+        <source>Disk Size Limit</source>
+        <translation>Größenbeschränkung des Datenträgers</translation>
+    </message>
+    <message>
+        <source>Change Limit</source>
+        <translation>Grenze ändern</translation>
+    </message>
+    <message>
+        <source>New size limit (GB)</source>
+        <translation>Neue Größenbeschränkung (GB)</translation>
+    </message>
+    <message>
+        <source>Type a whole number of GB from 1 to %1.</source>
+        <translation>Geben Sie eine ganze Zahl von GB zwischen 1 und %1 ein.</translation>
     </message>
 </context>
 <context>
@@ -358,6 +531,18 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
         <source>Convert to WSL %1</source>
         <translation>In WSL %1 konvertieren</translation>
     </message>
+    <message>
+        <source>Only a WSL 2 distribution has a virtual disk.</source>
+        <translation>Nur eine WSL 2-Distribution hat einen virtuellen Datenträger.</translation>
+    </message>
+    <message>
+        <source>Disk size limit…</source>
+        <translation>Größenbeschränkung des Datenträgers…</translation>
+    </message>
+    <message>
+        <source>Default user…</source>
+        <translation>Standardbenutzer…</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -404,10 +589,6 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
     <message>
         <source>Export &apos;%1&apos;</source>
         <translation>&apos;%1&apos; exportieren</translation>
-    </message>
-    <message>
-        <source>TAR Archive (*.tar);;All Files (*)</source>
-        <translation>TAR-Archiv (*.tar);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Exporting…</source>
@@ -507,6 +688,22 @@ Die Konvertierung kann lange dauern, bei einer großen Distribution viele Minute
         <source>Success</source>
         <translation>Erfolgreich</translation>
     </message>
+    <message>
+        <source>Disk Size Limit</source>
+        <translation>Größenbeschränkung des Datenträgers</translation>
+    </message>
+    <message>
+        <source>Change Limit</source>
+        <translation>Grenze ändern</translation>
+    </message>
+    <message>
+        <source>Resizing…</source>
+        <translation>Größe wird geändert…</translation>
+    </message>
+    <message>
+        <source>Changing the disk size limit of &apos;%1&apos;, please wait.</source>
+        <translation>Die Größenbeschränkung des Datenträgers von &apos;%1&apos; wird geändert, bitte warten.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DuplicateDialog</name>
@@ -539,6 +736,59 @@ Die Kopie belegt so viel Speicherplatz wie das Original.</translation>
     <message>
         <source>Select Install Location</source>
         <translation>Installationsort auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::InstallOptionsDialog</name>
+    <message>
+        <source>Install Options</source>
+        <translation>Installationsoptionen</translation>
+    </message>
+    <message>
+        <source>Install %1 under a name and in a folder of your own, with a limit to its disk&apos;s size.
+A field left empty keeps WSL&apos;s own choice.</source>
+        <translation>%1 unter einem eigenen Namen und in einem eigenen Ordner installieren, mit einer Größenbeschränkung für den Datenträger.
+Ein leeres Feld behält die Wahl von WSL bei.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Install location (folder)</source>
+        <translation>Installationsort (Ordner)</translation>
+    </message>
+    <message>
+        <source>WSL&apos;s default location</source>
+        <translation>Standardort von WSL</translation>
+    </message>
+    <message>
+        <source>Browse for install folder</source>
+        <translation>Installationsordner suchen</translation>
+    </message>
+    <message>
+        <source>Disk size limit (GB, optional)</source>
+        <translation>Größenbeschränkung des Datenträgers (GB, optional)</translation>
+    </message>
+    <message>
+        <source>WSL&apos;s default</source>
+        <translation>Standard von WSL</translation>
+    </message>
+    <message>
+        <source>Fixed size: take the whole size on disk now</source>
+        <translation>Feste Größe: die ganze Größe jetzt auf dem Datenträger belegen</translation>
+    </message>
+    <message>
+        <source>Select Install Location</source>
+        <translation>Installationsort auswählen</translation>
+    </message>
+    <message>
+        <source>Type a whole number of GB from 1 to %1.</source>
+        <translation>Geben Sie eine ganze Zahl von GB zwischen 1 und %1 ein.</translation>
     </message>
 </context>
 <context>
@@ -659,6 +909,34 @@ Die Kopie belegt so viel Speicherplatz wie das Original.</translation>
         <source>Import Failed</source>
         <translation>Import fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Install options</source>
+        <translation>Installationsoptionen</translation>
+    </message>
+    <message>
+        <source>Import a distribution from a .tar, .tar.gz or .tar.xz archive, a .wsl distribution file or a .vhdx virtual disk. Provide a unique name, choose where to install it, and select the file.</source>
+        <translation>Importieren Sie eine Distribution aus einem .tar-, .tar.gz- oder .tar.xz-Archiv, einer .wsl-Distributionsdatei oder einem virtuellen .vhdx-Datenträger. Geben Sie einen eindeutigen Namen an, wählen Sie den Installationsort und die Datei aus.</translation>
+    </message>
+    <message>
+        <source>Archive or distribution file</source>
+        <translation>Archiv oder Distributionsdatei</translation>
+    </message>
+    <message>
+        <source>Browse for the file</source>
+        <translation>Datei suchen</translation>
+    </message>
+    <message>
+        <source>Select a file…</source>
+        <translation>Datei auswählen…</translation>
+    </message>
+    <message>
+        <source>Choose the name, the folder and the disk size</source>
+        <translation>Namen, Ordner und Datenträgergröße wählen</translation>
+    </message>
+    <message>
+        <source>Select a Distribution File</source>
+        <translation>Distributionsdatei auswählen</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::MainWindow</name>
@@ -689,6 +967,10 @@ Die Kopie belegt so viel Speicherplatz wie das Original.</translation>
     <message>
         <source>Keep Waiting</source>
         <translation>Weiter warten</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -889,6 +1171,30 @@ Kelvane selbst wird dann vollständig beendet; wenn Sie warten, schließt es sic
     <message>
         <source>the unbinding of device %1</source>
         <translation>das Aufheben der Bindung von Gerät %1</translation>
+    </message>
+    <message>
+        <source>Resizing the disk…</source>
+        <translation>Datenträgergröße wird geändert…</translation>
+    </message>
+    <message>
+        <source>the disk size change of %1</source>
+        <translation>die Änderung der Datenträgergröße von %1</translation>
+    </message>
+    <message>
+        <source>The disk of %1 may keep its old size limit.</source>
+        <translation>Der Datenträger von %1 behält möglicherweise seine alte Größenbeschränkung.</translation>
+    </message>
+    <message>
+        <source>Setting the default user…</source>
+        <translation>Standardbenutzer wird festgelegt…</translation>
+    </message>
+    <message>
+        <source>the change of the default user of %1</source>
+        <translation>die Änderung des Standardbenutzers von %1</translation>
+    </message>
+    <message>
+        <source>%1 may keep its default user.</source>
+        <translation>%1 behält möglicherweise seinen Standardbenutzer.</translation>
     </message>
 </context>
 <context>

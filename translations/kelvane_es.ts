@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ArchiveKinds</name>
+    <message>
+        <source>TAR Archive</source>
+        <translation>Archivo TAR</translation>
+    </message>
+    <message>
+        <source>Gzip-compressed TAR Archive</source>
+        <translation>Archivo TAR comprimido con gzip</translation>
+    </message>
+    <message>
+        <source>XZ-compressed TAR Archive</source>
+        <translation>Archivo TAR comprimido con xz</translation>
+    </message>
+    <message>
+        <source>Virtual Hard Disk</source>
+        <translation>Disco duro virtual</translation>
+    </message>
+    <message>
+        <source>WSL Distribution File</source>
+        <translation>Archivo de distribución de WSL</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Distribution Files (%1)</source>
+        <translation>Archivos de distribución (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EmptyStates</name>
     <message>
         <source>WSL is not installed on this computer.
@@ -158,6 +189,13 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
     </message>
 </context>
 <context>
+    <name>WslCapabilities</name>
+    <message>
+        <source>Needs a newer WSL. Run &apos;wsl --update&apos; and try again.</source>
+        <translation>Requiere un WSL más reciente. Ejecute &apos;wsl --update&apos; e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>WslNames</name>
     <message>
         <source>Enter a name for the copy.</source>
@@ -281,6 +319,30 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
         <source>Failed to convert %1 to WSL %2.</source>
         <translation>No se pudo convertir %1 a WSL %2.</translation>
     </message>
+    <message>
+        <source>%1 installed successfully.</source>
+        <translation>%1 se instaló correctamente.</translation>
+    </message>
+    <message>
+        <source>Failed to install %1.</source>
+        <translation>No se pudo instalar %1.</translation>
+    </message>
+    <message>
+        <source>The disk of %1 may now grow to %2 GB.</source>
+        <translation>El disco de %1 ahora puede crecer hasta %2 GB.</translation>
+    </message>
+    <message>
+        <source>Failed to change the disk size limit of %1.</source>
+        <translation>No se pudo cambiar el límite de tamaño del disco de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is now the default user of %2.</source>
+        <translation>%1 es ahora el usuario predeterminado de %2.</translation>
+    </message>
+    <message>
+        <source>Failed to set the default user of %1.</source>
+        <translation>No se pudo establecer el usuario predeterminado de %1.</translation>
+    </message>
 </context>
 <context>
     <name>WslParsers</name>
@@ -306,6 +368,117 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
     <message>
         <source>Command timed out</source>
         <translation>Se agotó el tiempo de espera del comando</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::AboutPage</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Manages the Windows Subsystem for Linux and shares USB devices with it, through wsl.exe and usbipd-win.</source>
+        <translation>Administra el Subsistema de Windows para Linux y comparte dispositivos USB con él, mediante wsl.exe y usbipd-win.</translation>
+    </message>
+    <message>
+        <source>Project page</source>
+        <translation>Página del proyecto</translation>
+    </message>
+    <message>
+        <source>Windows Subsystem for Linux</source>
+        <translation>Subsistema de Windows para Linux</translation>
+    </message>
+    <message>
+        <source>WSL versions</source>
+        <translation>Versiones de WSL</translation>
+    </message>
+    <message>
+        <source>Reading the versions…</source>
+        <translation>Leyendo las versiones…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the versions, as wsl --version prints them</source>
+        <translation>Copiar las versiones tal como las muestra wsl --version</translation>
+    </message>
+    <message>
+        <source>USB sharing</source>
+        <translation>Uso compartido de USB</translation>
+    </message>
+    <message>
+        <source>wsl.exe reported no versions. The WSL of the Microsoft Store does; run &apos;wsl --update&apos; to get it.</source>
+        <translation>wsl.exe no informó ninguna versión. El WSL de Microsoft Store sí lo hace; ejecute &apos;wsl --update&apos; para obtenerlo.</translation>
+    </message>
+    <message>
+        <source>usbipd-win is not installed</source>
+        <translation>usbipd-win no está instalado</translation>
+    </message>
+    <message>
+        <source>usbipd-win is installed; its version could not be read.</source>
+        <translation>usbipd-win está instalado; no se pudo leer su versión.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DefaultUserDialog</name>
+    <message>
+        <source>Default User</source>
+        <translation>Usuario predeterminado</translation>
+    </message>
+    <message>
+        <source>The user that &apos;%1&apos; starts as, in its shells and in File Explorer.
+&apos;%1&apos; will start, so that WSL can look the user up in it.</source>
+        <translation>El usuario con el que se inicia &apos;%1&apos;, en sus shells y en el Explorador de archivos.
+&apos;%1&apos; se iniciará para que WSL pueda buscar el usuario en ella.</translation>
+    </message>
+    <message>
+        <source>Set User</source>
+        <translation>Establecer usuario</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Type the user&apos;s name.</source>
+        <translation>Escriba el nombre del usuario.</translation>
+    </message>
+    <message>
+        <source>A user name has no spaces.</source>
+        <translation>Un nombre de usuario no tiene espacios.</translation>
+    </message>
+    <message>
+        <source>A user name is at most %1 characters long.</source>
+        <translation>Un nombre de usuario tiene como máximo %1 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DiskLimitDialog</name>
+    <message>
+        <source>The size of the disk of &apos;%1&apos; cannot be read here.</source>
+        <translation>El tamaño del disco de &apos;%1&apos; no se puede leer aquí.</translation>
+    </message>
+    <message>
+        <source>The disk file of &apos;%1&apos; takes %2 now.</source>
+        <translation>El archivo de disco de &apos;%1&apos; ocupa ahora %2.</translation>
+    </message>
+    <message>
+        <source>Disk Size Limit</source>
+        <translation>Límite de tamaño del disco</translation>
+    </message>
+    <message>
+        <source>Change Limit</source>
+        <translation>Cambiar límite</translation>
+    </message>
+    <message>
+        <source>New size limit (GB)</source>
+        <translation>Nuevo límite de tamaño (GB)</translation>
+    </message>
+    <message>
+        <source>Type a whole number of GB from 1 to %1.</source>
+        <translation>Escriba un número entero de GB entre 1 y %1.</translation>
     </message>
 </context>
 <context>
@@ -358,6 +531,18 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
         <source>Convert to WSL %1</source>
         <translation>Convertir a WSL %1</translation>
     </message>
+    <message>
+        <source>Only a WSL 2 distribution has a virtual disk.</source>
+        <translation>Solo una distribución de WSL 2 tiene un disco virtual.</translation>
+    </message>
+    <message>
+        <source>Disk size limit…</source>
+        <translation>Límite de tamaño del disco…</translation>
+    </message>
+    <message>
+        <source>Default user…</source>
+        <translation>Usuario predeterminado…</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -404,10 +589,6 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
     <message>
         <source>Export &apos;%1&apos;</source>
         <translation>Exportar &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>TAR Archive (*.tar);;All Files (*)</source>
-        <translation>Archivo TAR (*.tar);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Exporting…</source>
@@ -507,6 +688,22 @@ La conversión puede tardar mucho, incluso muchos minutos en una distribución g
         <source>Success</source>
         <translation>Correcto</translation>
     </message>
+    <message>
+        <source>Disk Size Limit</source>
+        <translation>Límite de tamaño del disco</translation>
+    </message>
+    <message>
+        <source>Change Limit</source>
+        <translation>Cambiar límite</translation>
+    </message>
+    <message>
+        <source>Resizing…</source>
+        <translation>Cambiando el tamaño…</translation>
+    </message>
+    <message>
+        <source>Changing the disk size limit of &apos;%1&apos;, please wait.</source>
+        <translation>Cambiando el límite de tamaño del disco de &apos;%1&apos;; espere.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DuplicateDialog</name>
@@ -539,6 +736,59 @@ La copia ocupa tanto espacio en disco como el original.</translation>
     <message>
         <source>Select Install Location</source>
         <translation>Seleccionar ubicación de instalación</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::InstallOptionsDialog</name>
+    <message>
+        <source>Install Options</source>
+        <translation>Opciones de instalación</translation>
+    </message>
+    <message>
+        <source>Install %1 under a name and in a folder of your own, with a limit to its disk&apos;s size.
+A field left empty keeps WSL&apos;s own choice.</source>
+        <translation>Instale %1 con un nombre y en una carpeta propios, con un límite para el tamaño de su disco.
+Un campo vacío mantiene la opción de WSL.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Install location (folder)</source>
+        <translation>Ubicación de instalación (carpeta)</translation>
+    </message>
+    <message>
+        <source>WSL&apos;s default location</source>
+        <translation>Ubicación predeterminada de WSL</translation>
+    </message>
+    <message>
+        <source>Browse for install folder</source>
+        <translation>Buscar la carpeta de instalación</translation>
+    </message>
+    <message>
+        <source>Disk size limit (GB, optional)</source>
+        <translation>Límite de tamaño del disco (GB, opcional)</translation>
+    </message>
+    <message>
+        <source>WSL&apos;s default</source>
+        <translation>Valor predeterminado de WSL</translation>
+    </message>
+    <message>
+        <source>Fixed size: take the whole size on disk now</source>
+        <translation>Tamaño fijo: ocupar ahora todo el tamaño en el disco</translation>
+    </message>
+    <message>
+        <source>Select Install Location</source>
+        <translation>Seleccionar la ubicación de instalación</translation>
+    </message>
+    <message>
+        <source>Type a whole number of GB from 1 to %1.</source>
+        <translation>Escriba un número entero de GB entre 1 y %1.</translation>
     </message>
 </context>
 <context>
@@ -659,6 +909,34 @@ La copia ocupa tanto espacio en disco como el original.</translation>
         <source>Import Failed</source>
         <translation>Error de importación</translation>
     </message>
+    <message>
+        <source>Install options</source>
+        <translation>Opciones de instalación</translation>
+    </message>
+    <message>
+        <source>Import a distribution from a .tar, .tar.gz or .tar.xz archive, a .wsl distribution file or a .vhdx virtual disk. Provide a unique name, choose where to install it, and select the file.</source>
+        <translation>Importe una distribución desde un archivo .tar, .tar.gz o .tar.xz, un archivo de distribución .wsl o un disco virtual .vhdx. Proporcione un nombre único, elija dónde instalarla y seleccione el archivo.</translation>
+    </message>
+    <message>
+        <source>Archive or distribution file</source>
+        <translation>Archivo comprimido o de distribución</translation>
+    </message>
+    <message>
+        <source>Browse for the file</source>
+        <translation>Buscar el archivo</translation>
+    </message>
+    <message>
+        <source>Select a file…</source>
+        <translation>Seleccione un archivo…</translation>
+    </message>
+    <message>
+        <source>Choose the name, the folder and the disk size</source>
+        <translation>Elegir el nombre, la carpeta y el tamaño del disco</translation>
+    </message>
+    <message>
+        <source>Select a Distribution File</source>
+        <translation>Seleccionar un archivo de distribución</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::MainWindow</name>
@@ -689,6 +967,10 @@ La copia ocupa tanto espacio en disco como el original.</translation>
     <message>
         <source>Keep Waiting</source>
         <translation>Seguir esperando</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>
@@ -889,6 +1171,30 @@ Después, Kelvane se cierra por completo; si espera, se cerrará solo cuando ter
     <message>
         <source>the unbinding of device %1</source>
         <translation>la desvinculación del dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Resizing the disk…</source>
+        <translation>Cambiando el tamaño del disco…</translation>
+    </message>
+    <message>
+        <source>the disk size change of %1</source>
+        <translation>el cambio de tamaño del disco de %1</translation>
+    </message>
+    <message>
+        <source>The disk of %1 may keep its old size limit.</source>
+        <translation>Es posible que el disco de %1 conserve su límite de tamaño anterior.</translation>
+    </message>
+    <message>
+        <source>Setting the default user…</source>
+        <translation>Estableciendo el usuario predeterminado…</translation>
+    </message>
+    <message>
+        <source>the change of the default user of %1</source>
+        <translation>el cambio del usuario predeterminado de %1</translation>
+    </message>
+    <message>
+        <source>%1 may keep its default user.</source>
+        <translation>Es posible que %1 conserve su usuario predeterminado.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ArchiveKinds</name>
+    <message>
+        <source>TAR Archive</source>
+        <translation>Archive TAR</translation>
+    </message>
+    <message>
+        <source>Gzip-compressed TAR Archive</source>
+        <translation>Archive TAR compressée gzip</translation>
+    </message>
+    <message>
+        <source>XZ-compressed TAR Archive</source>
+        <translation>Archive TAR compressée xz</translation>
+    </message>
+    <message>
+        <source>Virtual Hard Disk</source>
+        <translation>Disque dur virtuel</translation>
+    </message>
+    <message>
+        <source>WSL Distribution File</source>
+        <translation>Fichier de distribution WSL</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Distribution Files (%1)</source>
+        <translation>Fichiers de distribution (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EmptyStates</name>
     <message>
         <source>WSL is not installed on this computer.
@@ -158,6 +189,13 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
     </message>
 </context>
 <context>
+    <name>WslCapabilities</name>
+    <message>
+        <source>Needs a newer WSL. Run &apos;wsl --update&apos; and try again.</source>
+        <translation>Nécessite un WSL plus récent. Exécutez &apos;wsl --update&apos;, puis réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>WslNames</name>
     <message>
         <source>Enter a name for the copy.</source>
@@ -281,6 +319,30 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
         <source>Failed to convert %1 to WSL %2.</source>
         <translation>Impossible de convertir %1 en WSL %2.</translation>
     </message>
+    <message>
+        <source>%1 installed successfully.</source>
+        <translation>%1 a été installée.</translation>
+    </message>
+    <message>
+        <source>Failed to install %1.</source>
+        <translation>Impossible d&apos;installer %1.</translation>
+    </message>
+    <message>
+        <source>The disk of %1 may now grow to %2 GB.</source>
+        <translation>Le disque de %1 peut désormais atteindre %2 Go.</translation>
+    </message>
+    <message>
+        <source>Failed to change the disk size limit of %1.</source>
+        <translation>Impossible de modifier la taille maximale du disque de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is now the default user of %2.</source>
+        <translation>%1 est désormais l&apos;utilisateur par défaut de %2.</translation>
+    </message>
+    <message>
+        <source>Failed to set the default user of %1.</source>
+        <translation>Impossible de définir l&apos;utilisateur par défaut de %1.</translation>
+    </message>
 </context>
 <context>
     <name>WslParsers</name>
@@ -306,6 +368,117 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
     <message>
         <source>Command timed out</source>
         <translation>Le délai d&apos;exécution de la commande a expiré</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::AboutPage</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Manages the Windows Subsystem for Linux and shares USB devices with it, through wsl.exe and usbipd-win.</source>
+        <translation>Gère le Sous-système Windows pour Linux et partage des périphériques USB avec lui, au moyen de wsl.exe et usbipd-win.</translation>
+    </message>
+    <message>
+        <source>Project page</source>
+        <translation>Page du projet</translation>
+    </message>
+    <message>
+        <source>Windows Subsystem for Linux</source>
+        <translation>Sous-système Windows pour Linux</translation>
+    </message>
+    <message>
+        <source>WSL versions</source>
+        <translation>Versions de WSL</translation>
+    </message>
+    <message>
+        <source>Reading the versions…</source>
+        <translation>Lecture des versions…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy the versions, as wsl --version prints them</source>
+        <translation>Copier les versions telles que wsl --version les affiche</translation>
+    </message>
+    <message>
+        <source>USB sharing</source>
+        <translation>Partage USB</translation>
+    </message>
+    <message>
+        <source>wsl.exe reported no versions. The WSL of the Microsoft Store does; run &apos;wsl --update&apos; to get it.</source>
+        <translation>wsl.exe n&apos;a indiqué aucune version. Le WSL du Microsoft Store le fait ; exécutez &apos;wsl --update&apos; pour l&apos;obtenir.</translation>
+    </message>
+    <message>
+        <source>usbipd-win is not installed</source>
+        <translation>usbipd-win n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>usbipd-win is installed; its version could not be read.</source>
+        <translation>usbipd-win est installé ; sa version n&apos;a pas pu être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DefaultUserDialog</name>
+    <message>
+        <source>Default User</source>
+        <translation>Utilisateur par défaut</translation>
+    </message>
+    <message>
+        <source>The user that &apos;%1&apos; starts as, in its shells and in File Explorer.
+&apos;%1&apos; will start, so that WSL can look the user up in it.</source>
+        <translation>L&apos;utilisateur avec lequel &apos;%1&apos; démarre, dans ses shells et dans l&apos;Explorateur de fichiers.
+&apos;%1&apos; va démarrer, afin que WSL puisse y rechercher l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Set User</source>
+        <translation>Définir l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Type the user&apos;s name.</source>
+        <translation>Tapez le nom de l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>A user name has no spaces.</source>
+        <translation>Un nom d&apos;utilisateur ne contient pas d&apos;espaces.</translation>
+    </message>
+    <message>
+        <source>A user name is at most %1 characters long.</source>
+        <translation>Un nom d&apos;utilisateur comporte au plus %1 caractères.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DiskLimitDialog</name>
+    <message>
+        <source>The size of the disk of &apos;%1&apos; cannot be read here.</source>
+        <translation>La taille du disque de &apos;%1&apos; ne peut pas être lue ici.</translation>
+    </message>
+    <message>
+        <source>The disk file of &apos;%1&apos; takes %2 now.</source>
+        <translation>Le fichier de disque de &apos;%1&apos; occupe actuellement %2.</translation>
+    </message>
+    <message>
+        <source>Disk Size Limit</source>
+        <translation>Taille maximale du disque</translation>
+    </message>
+    <message>
+        <source>Change Limit</source>
+        <translation>Modifier la limite</translation>
+    </message>
+    <message>
+        <source>New size limit (GB)</source>
+        <translation>Nouvelle taille maximale (Go)</translation>
+    </message>
+    <message>
+        <source>Type a whole number of GB from 1 to %1.</source>
+        <translation>Tapez un nombre entier de Go compris entre 1 et %1.</translation>
     </message>
 </context>
 <context>
@@ -358,6 +531,18 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
         <source>Convert to WSL %1</source>
         <translation>Convertir en WSL %1</translation>
     </message>
+    <message>
+        <source>Only a WSL 2 distribution has a virtual disk.</source>
+        <translation>Seule une distribution WSL 2 possède un disque virtuel.</translation>
+    </message>
+    <message>
+        <source>Disk size limit…</source>
+        <translation>Taille maximale du disque…</translation>
+    </message>
+    <message>
+        <source>Default user…</source>
+        <translation>Utilisateur par défaut…</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -404,10 +589,6 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
     <message>
         <source>Export &apos;%1&apos;</source>
         <translation>Exporter &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>TAR Archive (*.tar);;All Files (*)</source>
-        <translation>Archive TAR (*.tar);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Exporting…</source>
@@ -507,6 +688,22 @@ La conversion peut être longue, jusqu&apos;à plusieurs minutes pour une grande
         <source>Success</source>
         <translation>Réussite</translation>
     </message>
+    <message>
+        <source>Disk Size Limit</source>
+        <translation>Taille maximale du disque</translation>
+    </message>
+    <message>
+        <source>Change Limit</source>
+        <translation>Modifier la limite</translation>
+    </message>
+    <message>
+        <source>Resizing…</source>
+        <translation>Redimensionnement…</translation>
+    </message>
+    <message>
+        <source>Changing the disk size limit of &apos;%1&apos;, please wait.</source>
+        <translation>Modification de la taille maximale du disque de &apos;%1&apos;, veuillez patienter.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DuplicateDialog</name>
@@ -539,6 +736,59 @@ La copie occupe autant d&apos;espace disque que l&apos;original.</translation>
     <message>
         <source>Select Install Location</source>
         <translation>Sélectionner l&apos;emplacement d&apos;installation</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::InstallOptionsDialog</name>
+    <message>
+        <source>Install Options</source>
+        <translation>Options d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Install %1 under a name and in a folder of your own, with a limit to its disk&apos;s size.
+A field left empty keeps WSL&apos;s own choice.</source>
+        <translation>Installez %1 sous un nom et dans un dossier de votre choix, avec une taille maximale pour son disque.
+Un champ laissé vide conserve le choix de WSL.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Install location (folder)</source>
+        <translation>Emplacement d&apos;installation (dossier)</translation>
+    </message>
+    <message>
+        <source>WSL&apos;s default location</source>
+        <translation>Emplacement par défaut de WSL</translation>
+    </message>
+    <message>
+        <source>Browse for install folder</source>
+        <translation>Rechercher le dossier d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Disk size limit (GB, optional)</source>
+        <translation>Taille maximale du disque (Go, facultatif)</translation>
+    </message>
+    <message>
+        <source>WSL&apos;s default</source>
+        <translation>Valeur par défaut de WSL</translation>
+    </message>
+    <message>
+        <source>Fixed size: take the whole size on disk now</source>
+        <translation>Taille fixe : occuper dès maintenant toute la taille sur le disque</translation>
+    </message>
+    <message>
+        <source>Select Install Location</source>
+        <translation>Sélectionner l&apos;emplacement d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Type a whole number of GB from 1 to %1.</source>
+        <translation>Tapez un nombre entier de Go compris entre 1 et %1.</translation>
     </message>
 </context>
 <context>
@@ -659,6 +909,34 @@ La copie occupe autant d&apos;espace disque que l&apos;original.</translation>
         <source>Import Failed</source>
         <translation>Échec de l&apos;importation</translation>
     </message>
+    <message>
+        <source>Install options</source>
+        <translation>Options d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Import a distribution from a .tar, .tar.gz or .tar.xz archive, a .wsl distribution file or a .vhdx virtual disk. Provide a unique name, choose where to install it, and select the file.</source>
+        <translation>Importez une distribution à partir d&apos;une archive .tar, .tar.gz ou .tar.xz, d&apos;un fichier de distribution .wsl ou d&apos;un disque virtuel .vhdx. Indiquez un nom unique, choisissez où l&apos;installer et sélectionnez le fichier.</translation>
+    </message>
+    <message>
+        <source>Archive or distribution file</source>
+        <translation>Archive ou fichier de distribution</translation>
+    </message>
+    <message>
+        <source>Browse for the file</source>
+        <translation>Rechercher le fichier</translation>
+    </message>
+    <message>
+        <source>Select a file…</source>
+        <translation>Sélectionnez un fichier…</translation>
+    </message>
+    <message>
+        <source>Choose the name, the folder and the disk size</source>
+        <translation>Choisir le nom, le dossier et la taille du disque</translation>
+    </message>
+    <message>
+        <source>Select a Distribution File</source>
+        <translation>Sélectionner un fichier de distribution</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::MainWindow</name>
@@ -689,6 +967,10 @@ La copie occupe autant d&apos;espace disque que l&apos;original.</translation>
     <message>
         <source>Keep Waiting</source>
         <translation>Continuer d&apos;attendre</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
@@ -889,6 +1171,30 @@ Kelvane se ferme alors complètement ; si vous attendez, il se fermera de lui-m�
     <message>
         <source>the unbinding of device %1</source>
         <translation>la suppression de la liaison du périphérique %1</translation>
+    </message>
+    <message>
+        <source>Resizing the disk…</source>
+        <translation>Redimensionnement du disque…</translation>
+    </message>
+    <message>
+        <source>the disk size change of %1</source>
+        <translation>la modification de la taille du disque de %1</translation>
+    </message>
+    <message>
+        <source>The disk of %1 may keep its old size limit.</source>
+        <translation>Le disque de %1 peut conserver son ancienne taille maximale.</translation>
+    </message>
+    <message>
+        <source>Setting the default user…</source>
+        <translation>Définition de l&apos;utilisateur par défaut…</translation>
+    </message>
+    <message>
+        <source>the change of the default user of %1</source>
+        <translation>la modification de l&apos;utilisateur par défaut de %1</translation>
+    </message>
+    <message>
+        <source>%1 may keep its default user.</source>
+        <translation>%1 peut conserver son utilisateur par défaut.</translation>
     </message>
 </context>
 <context>

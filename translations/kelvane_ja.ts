@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>ArchiveKinds</name>
+    <message>
+        <source>TAR Archive</source>
+        <translation>TAR アーカイブ</translation>
+    </message>
+    <message>
+        <source>Gzip-compressed TAR Archive</source>
+        <translation>gzip 圧縮 TAR アーカイブ</translation>
+    </message>
+    <message>
+        <source>XZ-compressed TAR Archive</source>
+        <translation>xz 圧縮 TAR アーカイブ</translation>
+    </message>
+    <message>
+        <source>Virtual Hard Disk</source>
+        <translation>仮想ハード ディスク</translation>
+    </message>
+    <message>
+        <source>WSL Distribution File</source>
+        <translation>WSL ディストリビューション ファイル</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Distribution Files (%1)</source>
+        <translation>ディストリビューション ファイル (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EmptyStates</name>
     <message>
         <source>WSL is not installed on this computer.
@@ -158,6 +189,13 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     </message>
 </context>
 <context>
+    <name>WslCapabilities</name>
+    <message>
+        <source>Needs a newer WSL. Run &apos;wsl --update&apos; and try again.</source>
+        <translation>新しい WSL が必要です。&apos;wsl --update&apos; を実行してから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>WslNames</name>
     <message>
         <source>Enter a name for the copy.</source>
@@ -280,6 +318,30 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <source>Failed to convert %1 to WSL %2.</source>
         <translation>%1 を WSL %2 に変換できませんでした。</translation>
     </message>
+    <message>
+        <source>%1 installed successfully.</source>
+        <translation>%1 をインストールしました。</translation>
+    </message>
+    <message>
+        <source>Failed to install %1.</source>
+        <translation>%1 をインストールできませんでした。</translation>
+    </message>
+    <message>
+        <source>The disk of %1 may now grow to %2 GB.</source>
+        <translation>%1 のディスクは %2 GB まで拡張できるようになりました。</translation>
+    </message>
+    <message>
+        <source>Failed to change the disk size limit of %1.</source>
+        <translation>%1 のディスク サイズの上限を変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is now the default user of %2.</source>
+        <translation>%1 が %2 の既定のユーザーになりました。</translation>
+    </message>
+    <message>
+        <source>Failed to set the default user of %1.</source>
+        <translation>%1 の既定のユーザーを設定できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>WslParsers</name>
@@ -305,6 +367,117 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     <message>
         <source>Command timed out</source>
         <translation>コマンドがタイムアウトしました</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::AboutPage</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Manages the Windows Subsystem for Linux and shares USB devices with it, through wsl.exe and usbipd-win.</source>
+        <translation>wsl.exe と usbipd-win を使って、Windows Subsystem for Linux を管理し、USB デバイスを共有します。</translation>
+    </message>
+    <message>
+        <source>Project page</source>
+        <translation>プロジェクト ページ</translation>
+    </message>
+    <message>
+        <source>Windows Subsystem for Linux</source>
+        <translation>Windows Subsystem for Linux</translation>
+    </message>
+    <message>
+        <source>WSL versions</source>
+        <translation>WSL のバージョン</translation>
+    </message>
+    <message>
+        <source>Reading the versions…</source>
+        <translation>バージョンを読み取っています…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy the versions, as wsl --version prints them</source>
+        <translation>wsl --version の出力どおりにバージョンをコピー</translation>
+    </message>
+    <message>
+        <source>USB sharing</source>
+        <translation>USB 共有</translation>
+    </message>
+    <message>
+        <source>wsl.exe reported no versions. The WSL of the Microsoft Store does; run &apos;wsl --update&apos; to get it.</source>
+        <translation>wsl.exe はバージョンを報告しませんでした。Microsoft Store の WSL は報告します。&apos;wsl --update&apos; を実行して入手してください。</translation>
+    </message>
+    <message>
+        <source>usbipd-win is not installed</source>
+        <translation>usbipd-win はインストールされていません</translation>
+    </message>
+    <message>
+        <source>usbipd-win is installed; its version could not be read.</source>
+        <translation>usbipd-win はインストールされていますが、バージョンを読み取れませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DefaultUserDialog</name>
+    <message>
+        <source>Default User</source>
+        <translation>既定のユーザー</translation>
+    </message>
+    <message>
+        <source>The user that &apos;%1&apos; starts as, in its shells and in File Explorer.
+&apos;%1&apos; will start, so that WSL can look the user up in it.</source>
+        <translation>&apos;%1&apos; のシェルとエクスプローラーで使われるユーザーです。
+WSL がユーザーを確認できるように、&apos;%1&apos; が起動します。</translation>
+    </message>
+    <message>
+        <source>Set User</source>
+        <translation>ユーザーを設定</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Type the user&apos;s name.</source>
+        <translation>ユーザー名を入力してください。</translation>
+    </message>
+    <message>
+        <source>A user name has no spaces.</source>
+        <translation>ユーザー名に空白は使えません。</translation>
+    </message>
+    <message>
+        <source>A user name is at most %1 characters long.</source>
+        <translation>ユーザー名は %1 文字以内です。</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DiskLimitDialog</name>
+    <message>
+        <source>The size of the disk of &apos;%1&apos; cannot be read here.</source>
+        <translation>&apos;%1&apos; のディスクのサイズはここでは読み取れません。</translation>
+    </message>
+    <message>
+        <source>The disk file of &apos;%1&apos; takes %2 now.</source>
+        <translation>&apos;%1&apos; のディスク ファイルは現在 %2 です。</translation>
+    </message>
+    <message>
+        <source>Disk Size Limit</source>
+        <translation>ディスク サイズの上限</translation>
+    </message>
+    <message>
+        <source>Change Limit</source>
+        <translation>上限を変更</translation>
+    </message>
+    <message>
+        <source>New size limit (GB)</source>
+        <translation>新しいサイズの上限 (GB)</translation>
+    </message>
+    <message>
+        <source>Type a whole number of GB from 1 to %1.</source>
+        <translation>1 から %1 までの整数 (GB) を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -357,6 +530,18 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <source>Convert to WSL %1</source>
         <translation>WSL %1 に変換</translation>
     </message>
+    <message>
+        <source>Only a WSL 2 distribution has a virtual disk.</source>
+        <translation>仮想ディスクを持つのは WSL 2 のディストリビューションだけです。</translation>
+    </message>
+    <message>
+        <source>Disk size limit…</source>
+        <translation>ディスク サイズの上限…</translation>
+    </message>
+    <message>
+        <source>Default user…</source>
+        <translation>既定のユーザー…</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -403,10 +588,6 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     <message>
         <source>Export &apos;%1&apos;</source>
         <translation>&apos;%1&apos; をエクスポート</translation>
-    </message>
-    <message>
-        <source>TAR Archive (*.tar);;All Files (*)</source>
-        <translation>TAR アーカイブ (*.tar);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Exporting…</source>
@@ -506,6 +687,22 @@ Conversion can take a long time, up to many minutes for a large distribution. It
         <source>Success</source>
         <translation>成功</translation>
     </message>
+    <message>
+        <source>Disk Size Limit</source>
+        <translation>ディスク サイズの上限</translation>
+    </message>
+    <message>
+        <source>Change Limit</source>
+        <translation>上限を変更</translation>
+    </message>
+    <message>
+        <source>Resizing…</source>
+        <translation>サイズを変更しています…</translation>
+    </message>
+    <message>
+        <source>Changing the disk size limit of &apos;%1&apos;, please wait.</source>
+        <translation>&apos;%1&apos; のディスク サイズの上限を変更しています。しばらくお待ちください。</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DuplicateDialog</name>
@@ -538,6 +735,59 @@ The copy takes as much disk space as the original.</source>
     <message>
         <source>Select Install Location</source>
         <translation>インストール先の選択</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::InstallOptionsDialog</name>
+    <message>
+        <source>Install Options</source>
+        <translation>インストール オプション</translation>
+    </message>
+    <message>
+        <source>Install %1 under a name and in a folder of your own, with a limit to its disk&apos;s size.
+A field left empty keeps WSL&apos;s own choice.</source>
+        <translation>%1 を独自の名前とフォルダーに、ディスク サイズの上限を付けてインストールします。
+空のフィールドは WSL の既定のままになります。</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Install location (folder)</source>
+        <translation>インストール先 (フォルダー)</translation>
+    </message>
+    <message>
+        <source>WSL&apos;s default location</source>
+        <translation>WSL の既定の場所</translation>
+    </message>
+    <message>
+        <source>Browse for install folder</source>
+        <translation>インストール先のフォルダーを参照</translation>
+    </message>
+    <message>
+        <source>Disk size limit (GB, optional)</source>
+        <translation>ディスク サイズの上限 (GB、省略可能)</translation>
+    </message>
+    <message>
+        <source>WSL&apos;s default</source>
+        <translation>WSL の既定値</translation>
+    </message>
+    <message>
+        <source>Fixed size: take the whole size on disk now</source>
+        <translation>固定サイズ: 今すぐディスク上にサイズ全体を確保する</translation>
+    </message>
+    <message>
+        <source>Select Install Location</source>
+        <translation>インストール先の選択</translation>
+    </message>
+    <message>
+        <source>Type a whole number of GB from 1 to %1.</source>
+        <translation>1 から %1 までの整数 (GB) を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -658,6 +908,34 @@ The copy takes as much disk space as the original.</source>
         <source>Import Failed</source>
         <translation>インポートに失敗しました</translation>
     </message>
+    <message>
+        <source>Install options</source>
+        <translation>インストール オプション</translation>
+    </message>
+    <message>
+        <source>Import a distribution from a .tar, .tar.gz or .tar.xz archive, a .wsl distribution file or a .vhdx virtual disk. Provide a unique name, choose where to install it, and select the file.</source>
+        <translation>.tar、.tar.gz、.tar.xz アーカイブ、.wsl ディストリビューション ファイル、または .vhdx 仮想ディスクからディストリビューションをインポートします。一意の名前を指定し、インストール先を選んで、ファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Archive or distribution file</source>
+        <translation>アーカイブまたはディストリビューション ファイル</translation>
+    </message>
+    <message>
+        <source>Browse for the file</source>
+        <translation>ファイルを参照</translation>
+    </message>
+    <message>
+        <source>Select a file…</source>
+        <translation>ファイルを選択…</translation>
+    </message>
+    <message>
+        <source>Choose the name, the folder and the disk size</source>
+        <translation>名前、フォルダー、ディスク サイズを選択</translation>
+    </message>
+    <message>
+        <source>Select a Distribution File</source>
+        <translation>ディストリビューション ファイルの選択</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::MainWindow</name>
@@ -688,6 +966,10 @@ The copy takes as much disk space as the original.</source>
     <message>
         <source>Keep Waiting</source>
         <translation>待機を続ける</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>
@@ -887,6 +1169,30 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
     <message>
         <source>the unbinding of device %1</source>
         <translation>デバイス %1 のバインド解除</translation>
+    </message>
+    <message>
+        <source>Resizing the disk…</source>
+        <translation>ディスクのサイズを変更しています…</translation>
+    </message>
+    <message>
+        <source>the disk size change of %1</source>
+        <translation>%1 のディスク サイズの変更</translation>
+    </message>
+    <message>
+        <source>The disk of %1 may keep its old size limit.</source>
+        <translation>%1 のディスクは以前のサイズの上限のままになる可能性があります。</translation>
+    </message>
+    <message>
+        <source>Setting the default user…</source>
+        <translation>既定のユーザーを設定しています…</translation>
+    </message>
+    <message>
+        <source>the change of the default user of %1</source>
+        <translation>%1 の既定のユーザーの変更</translation>
+    </message>
+    <message>
+        <source>%1 may keep its default user.</source>
+        <translation>%1 は既定のユーザーのままになる可能性があります。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>ArchiveKinds</name>
+    <message>
+        <source>TAR Archive</source>
+        <translation>Arquivo TAR</translation>
+    </message>
+    <message>
+        <source>Gzip-compressed TAR Archive</source>
+        <translation>Arquivo TAR compactado com gzip</translation>
+    </message>
+    <message>
+        <source>XZ-compressed TAR Archive</source>
+        <translation>Arquivo TAR compactado com xz</translation>
+    </message>
+    <message>
+        <source>Virtual Hard Disk</source>
+        <translation>Disco rígido virtual</translation>
+    </message>
+    <message>
+        <source>WSL Distribution File</source>
+        <translation>Arquivo de distribuição do WSL</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Distribution Files (%1)</source>
+        <translation>Arquivos de distribuição (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EmptyStates</name>
     <message>
         <source>WSL is not installed on this computer.
@@ -158,6 +189,13 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
     </message>
 </context>
 <context>
+    <name>WslCapabilities</name>
+    <message>
+        <source>Needs a newer WSL. Run &apos;wsl --update&apos; and try again.</source>
+        <translation>Requer um WSL mais recente. Execute &apos;wsl --update&apos; e tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>WslNames</name>
     <message>
         <source>Enter a name for the copy.</source>
@@ -281,6 +319,30 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
         <source>Failed to convert %1 to WSL %2.</source>
         <translation>Falha ao converter %1 para WSL %2.</translation>
     </message>
+    <message>
+        <source>%1 installed successfully.</source>
+        <translation>%1 foi instalada com êxito.</translation>
+    </message>
+    <message>
+        <source>Failed to install %1.</source>
+        <translation>Não foi possível instalar %1.</translation>
+    </message>
+    <message>
+        <source>The disk of %1 may now grow to %2 GB.</source>
+        <translation>O disco de %1 agora pode crescer até %2 GB.</translation>
+    </message>
+    <message>
+        <source>Failed to change the disk size limit of %1.</source>
+        <translation>Não foi possível alterar o limite de tamanho do disco de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is now the default user of %2.</source>
+        <translation>%1 agora é o usuário padrão de %2.</translation>
+    </message>
+    <message>
+        <source>Failed to set the default user of %1.</source>
+        <translation>Não foi possível definir o usuário padrão de %1.</translation>
+    </message>
 </context>
 <context>
     <name>WslParsers</name>
@@ -306,6 +368,117 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
     <message>
         <source>Command timed out</source>
         <translation>O comando excedeu o tempo limite</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::AboutPage</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Manages the Windows Subsystem for Linux and shares USB devices with it, through wsl.exe and usbipd-win.</source>
+        <translation>Gerencia o Subsistema do Windows para Linux e compartilha dispositivos USB com ele, por meio do wsl.exe e do usbipd-win.</translation>
+    </message>
+    <message>
+        <source>Project page</source>
+        <translation>Página do projeto</translation>
+    </message>
+    <message>
+        <source>Windows Subsystem for Linux</source>
+        <translation>Subsistema do Windows para Linux</translation>
+    </message>
+    <message>
+        <source>WSL versions</source>
+        <translation>Versões do WSL</translation>
+    </message>
+    <message>
+        <source>Reading the versions…</source>
+        <translation>Lendo as versões…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the versions, as wsl --version prints them</source>
+        <translation>Copiar as versões como o wsl --version as exibe</translation>
+    </message>
+    <message>
+        <source>USB sharing</source>
+        <translation>Compartilhamento USB</translation>
+    </message>
+    <message>
+        <source>wsl.exe reported no versions. The WSL of the Microsoft Store does; run &apos;wsl --update&apos; to get it.</source>
+        <translation>O wsl.exe não informou nenhuma versão. O WSL da Microsoft Store informa; execute &apos;wsl --update&apos; para obtê-lo.</translation>
+    </message>
+    <message>
+        <source>usbipd-win is not installed</source>
+        <translation>O usbipd-win não está instalado</translation>
+    </message>
+    <message>
+        <source>usbipd-win is installed; its version could not be read.</source>
+        <translation>O usbipd-win está instalado; não foi possível ler sua versão.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DefaultUserDialog</name>
+    <message>
+        <source>Default User</source>
+        <translation>Usuário padrão</translation>
+    </message>
+    <message>
+        <source>The user that &apos;%1&apos; starts as, in its shells and in File Explorer.
+&apos;%1&apos; will start, so that WSL can look the user up in it.</source>
+        <translation>O usuário com que &apos;%1&apos; inicia, em seus shells e no Explorador de Arquivos.
+&apos;%1&apos; será iniciada para que o WSL possa procurar o usuário nela.</translation>
+    </message>
+    <message>
+        <source>Set User</source>
+        <translation>Definir usuário</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <source>Type the user&apos;s name.</source>
+        <translation>Digite o nome do usuário.</translation>
+    </message>
+    <message>
+        <source>A user name has no spaces.</source>
+        <translation>Um nome de usuário não tem espaços.</translation>
+    </message>
+    <message>
+        <source>A user name is at most %1 characters long.</source>
+        <translation>Um nome de usuário tem no máximo %1 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DiskLimitDialog</name>
+    <message>
+        <source>The size of the disk of &apos;%1&apos; cannot be read here.</source>
+        <translation>O tamanho do disco de &apos;%1&apos; não pode ser lido aqui.</translation>
+    </message>
+    <message>
+        <source>The disk file of &apos;%1&apos; takes %2 now.</source>
+        <translation>O arquivo de disco de &apos;%1&apos; ocupa agora %2.</translation>
+    </message>
+    <message>
+        <source>Disk Size Limit</source>
+        <translation>Limite de tamanho do disco</translation>
+    </message>
+    <message>
+        <source>Change Limit</source>
+        <translation>Alterar limite</translation>
+    </message>
+    <message>
+        <source>New size limit (GB)</source>
+        <translation>Novo limite de tamanho (GB)</translation>
+    </message>
+    <message>
+        <source>Type a whole number of GB from 1 to %1.</source>
+        <translation>Digite um número inteiro de GB de 1 a %1.</translation>
     </message>
 </context>
 <context>
@@ -358,6 +531,18 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
         <source>Convert to WSL %1</source>
         <translation>Converter para WSL %1</translation>
     </message>
+    <message>
+        <source>Only a WSL 2 distribution has a virtual disk.</source>
+        <translation>Somente uma distribuição do WSL 2 tem um disco virtual.</translation>
+    </message>
+    <message>
+        <source>Disk size limit…</source>
+        <translation>Limite de tamanho do disco…</translation>
+    </message>
+    <message>
+        <source>Default user…</source>
+        <translation>Usuário padrão…</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -404,10 +589,6 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
     <message>
         <source>Export &apos;%1&apos;</source>
         <translation>Exportar &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>TAR Archive (*.tar);;All Files (*)</source>
-        <translation>Arquivo TAR (*.tar);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Exporting…</source>
@@ -507,6 +688,22 @@ A conversão pode demorar bastante, muitos minutos para uma distribuição grand
         <source>Success</source>
         <translation>Sucesso</translation>
     </message>
+    <message>
+        <source>Disk Size Limit</source>
+        <translation>Limite de tamanho do disco</translation>
+    </message>
+    <message>
+        <source>Change Limit</source>
+        <translation>Alterar limite</translation>
+    </message>
+    <message>
+        <source>Resizing…</source>
+        <translation>Redimensionando…</translation>
+    </message>
+    <message>
+        <source>Changing the disk size limit of &apos;%1&apos;, please wait.</source>
+        <translation>Alterando o limite de tamanho do disco de &apos;%1&apos;, aguarde.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DuplicateDialog</name>
@@ -539,6 +736,59 @@ A cópia ocupa tanto espaço em disco quanto o original.</translation>
     <message>
         <source>Select Install Location</source>
         <translation>Selecionar local de instalação</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::InstallOptionsDialog</name>
+    <message>
+        <source>Install Options</source>
+        <translation>Opções de instalação</translation>
+    </message>
+    <message>
+        <source>Install %1 under a name and in a folder of your own, with a limit to its disk&apos;s size.
+A field left empty keeps WSL&apos;s own choice.</source>
+        <translation>Instale %1 com um nome e em uma pasta de sua escolha, com um limite para o tamanho do disco.
+Um campo deixado vazio mantém a escolha do WSL.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Install location (folder)</source>
+        <translation>Local de instalação (pasta)</translation>
+    </message>
+    <message>
+        <source>WSL&apos;s default location</source>
+        <translation>Local padrão do WSL</translation>
+    </message>
+    <message>
+        <source>Browse for install folder</source>
+        <translation>Procurar a pasta de instalação</translation>
+    </message>
+    <message>
+        <source>Disk size limit (GB, optional)</source>
+        <translation>Limite de tamanho do disco (GB, opcional)</translation>
+    </message>
+    <message>
+        <source>WSL&apos;s default</source>
+        <translation>Padrão do WSL</translation>
+    </message>
+    <message>
+        <source>Fixed size: take the whole size on disk now</source>
+        <translation>Tamanho fixo: ocupar agora todo o tamanho no disco</translation>
+    </message>
+    <message>
+        <source>Select Install Location</source>
+        <translation>Selecionar o local de instalação</translation>
+    </message>
+    <message>
+        <source>Type a whole number of GB from 1 to %1.</source>
+        <translation>Digite um número inteiro de GB de 1 a %1.</translation>
     </message>
 </context>
 <context>
@@ -659,6 +909,34 @@ A cópia ocupa tanto espaço em disco quanto o original.</translation>
         <source>Import Failed</source>
         <translation>Falha na importação</translation>
     </message>
+    <message>
+        <source>Install options</source>
+        <translation>Opções de instalação</translation>
+    </message>
+    <message>
+        <source>Import a distribution from a .tar, .tar.gz or .tar.xz archive, a .wsl distribution file or a .vhdx virtual disk. Provide a unique name, choose where to install it, and select the file.</source>
+        <translation>Importe uma distribuição de um arquivo .tar, .tar.gz ou .tar.xz, de um arquivo de distribuição .wsl ou de um disco virtual .vhdx. Forneça um nome exclusivo, escolha onde instalá-la e selecione o arquivo.</translation>
+    </message>
+    <message>
+        <source>Archive or distribution file</source>
+        <translation>Arquivo compactado ou de distribuição</translation>
+    </message>
+    <message>
+        <source>Browse for the file</source>
+        <translation>Procurar o arquivo</translation>
+    </message>
+    <message>
+        <source>Select a file…</source>
+        <translation>Selecione um arquivo…</translation>
+    </message>
+    <message>
+        <source>Choose the name, the folder and the disk size</source>
+        <translation>Escolher o nome, a pasta e o tamanho do disco</translation>
+    </message>
+    <message>
+        <source>Select a Distribution File</source>
+        <translation>Selecionar um arquivo de distribuição</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::MainWindow</name>
@@ -689,6 +967,10 @@ A cópia ocupa tanto espaço em disco quanto o original.</translation>
     <message>
         <source>Keep Waiting</source>
         <translation>Continuar aguardando</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
     </message>
 </context>
 <context>
@@ -889,6 +1171,30 @@ O próprio Kelvane será encerrado por completo; se você aguardar, ele fechará
     <message>
         <source>the unbinding of device %1</source>
         <translation>a desvinculação do dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Resizing the disk…</source>
+        <translation>Redimensionando o disco…</translation>
+    </message>
+    <message>
+        <source>the disk size change of %1</source>
+        <translation>a alteração do tamanho do disco de %1</translation>
+    </message>
+    <message>
+        <source>The disk of %1 may keep its old size limit.</source>
+        <translation>O disco de %1 pode manter o limite de tamanho anterior.</translation>
+    </message>
+    <message>
+        <source>Setting the default user…</source>
+        <translation>Definindo o usuário padrão…</translation>
+    </message>
+    <message>
+        <source>the change of the default user of %1</source>
+        <translation>a alteração do usuário padrão de %1</translation>
+    </message>
+    <message>
+        <source>%1 may keep its default user.</source>
+        <translation>%1 pode manter o usuário padrão.</translation>
     </message>
 </context>
 <context>

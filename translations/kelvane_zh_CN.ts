@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>ArchiveKinds</name>
+    <message>
+        <source>TAR Archive</source>
+        <translation>TAR 存档</translation>
+    </message>
+    <message>
+        <source>Gzip-compressed TAR Archive</source>
+        <translation>gzip 压缩的 TAR 存档</translation>
+    </message>
+    <message>
+        <source>XZ-compressed TAR Archive</source>
+        <translation>xz 压缩的 TAR 存档</translation>
+    </message>
+    <message>
+        <source>Virtual Hard Disk</source>
+        <translation>虚拟硬盘</translation>
+    </message>
+    <message>
+        <source>WSL Distribution File</source>
+        <translation>WSL 发行版文件</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Distribution Files (%1)</source>
+        <translation>发行版文件 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EmptyStates</name>
     <message>
         <source>WSL is not installed on this computer.
@@ -158,6 +189,13 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     </message>
 </context>
 <context>
+    <name>WslCapabilities</name>
+    <message>
+        <source>Needs a newer WSL. Run &apos;wsl --update&apos; and try again.</source>
+        <translation>需要更新的 WSL。请运行 &apos;wsl --update&apos;，然后重试。</translation>
+    </message>
+</context>
+<context>
     <name>WslNames</name>
     <message>
         <source>Enter a name for the copy.</source>
@@ -280,6 +318,30 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <source>Failed to convert %1 to WSL %2.</source>
         <translation>无法将 %1 转换为 WSL %2。</translation>
     </message>
+    <message>
+        <source>%1 installed successfully.</source>
+        <translation>已成功安装 %1。</translation>
+    </message>
+    <message>
+        <source>Failed to install %1.</source>
+        <translation>无法安装 %1。</translation>
+    </message>
+    <message>
+        <source>The disk of %1 may now grow to %2 GB.</source>
+        <translation>%1 的磁盘现在最多可增长到 %2 GB。</translation>
+    </message>
+    <message>
+        <source>Failed to change the disk size limit of %1.</source>
+        <translation>无法更改 %1 的磁盘大小上限。</translation>
+    </message>
+    <message>
+        <source>%1 is now the default user of %2.</source>
+        <translation>%1 现在是 %2 的默认用户。</translation>
+    </message>
+    <message>
+        <source>Failed to set the default user of %1.</source>
+        <translation>无法设置 %1 的默认用户。</translation>
+    </message>
 </context>
 <context>
     <name>WslParsers</name>
@@ -305,6 +367,117 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     <message>
         <source>Command timed out</source>
         <translation>命令超时</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::AboutPage</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Manages the Windows Subsystem for Linux and shares USB devices with it, through wsl.exe and usbipd-win.</source>
+        <translation>通过 wsl.exe 和 usbipd-win 管理适用于 Linux 的 Windows 子系统，并与其共享 USB 设备。</translation>
+    </message>
+    <message>
+        <source>Project page</source>
+        <translation>项目页面</translation>
+    </message>
+    <message>
+        <source>Windows Subsystem for Linux</source>
+        <translation>适用于 Linux 的 Windows 子系统</translation>
+    </message>
+    <message>
+        <source>WSL versions</source>
+        <translation>WSL 版本</translation>
+    </message>
+    <message>
+        <source>Reading the versions…</source>
+        <translation>正在读取版本…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy the versions, as wsl --version prints them</source>
+        <translation>按 wsl --version 的输出复制版本</translation>
+    </message>
+    <message>
+        <source>USB sharing</source>
+        <translation>USB 共享</translation>
+    </message>
+    <message>
+        <source>wsl.exe reported no versions. The WSL of the Microsoft Store does; run &apos;wsl --update&apos; to get it.</source>
+        <translation>wsl.exe 未报告任何版本。Microsoft Store 中的 WSL 会报告；请运行 &apos;wsl --update&apos; 获取它。</translation>
+    </message>
+    <message>
+        <source>usbipd-win is not installed</source>
+        <translation>未安装 usbipd-win</translation>
+    </message>
+    <message>
+        <source>usbipd-win is installed; its version could not be read.</source>
+        <translation>已安装 usbipd-win；无法读取其版本。</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DefaultUserDialog</name>
+    <message>
+        <source>Default User</source>
+        <translation>默认用户</translation>
+    </message>
+    <message>
+        <source>The user that &apos;%1&apos; starts as, in its shells and in File Explorer.
+&apos;%1&apos; will start, so that WSL can look the user up in it.</source>
+        <translation>&apos;%1&apos; 在其 shell 和文件资源管理器中使用的用户。
+&apos;%1&apos; 将会启动，以便 WSL 在其中查找该用户。</translation>
+    </message>
+    <message>
+        <source>Set User</source>
+        <translation>设置用户</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Type the user&apos;s name.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>A user name has no spaces.</source>
+        <translation>用户名不能包含空格。</translation>
+    </message>
+    <message>
+        <source>A user name is at most %1 characters long.</source>
+        <translation>用户名最多 %1 个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DiskLimitDialog</name>
+    <message>
+        <source>The size of the disk of &apos;%1&apos; cannot be read here.</source>
+        <translation>此处无法读取 &apos;%1&apos; 的磁盘大小。</translation>
+    </message>
+    <message>
+        <source>The disk file of &apos;%1&apos; takes %2 now.</source>
+        <translation>&apos;%1&apos; 的磁盘文件当前占用 %2。</translation>
+    </message>
+    <message>
+        <source>Disk Size Limit</source>
+        <translation>磁盘大小上限</translation>
+    </message>
+    <message>
+        <source>Change Limit</source>
+        <translation>更改上限</translation>
+    </message>
+    <message>
+        <source>New size limit (GB)</source>
+        <translation>新的大小上限 (GB)</translation>
+    </message>
+    <message>
+        <source>Type a whole number of GB from 1 to %1.</source>
+        <translation>请输入 1 到 %1 之间的整数 (GB)。</translation>
     </message>
 </context>
 <context>
@@ -357,6 +530,18 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <source>Convert to WSL %1</source>
         <translation>转换为 WSL %1</translation>
     </message>
+    <message>
+        <source>Only a WSL 2 distribution has a virtual disk.</source>
+        <translation>只有 WSL 2 发行版才有虚拟磁盘。</translation>
+    </message>
+    <message>
+        <source>Disk size limit…</source>
+        <translation>磁盘大小上限…</translation>
+    </message>
+    <message>
+        <source>Default user…</source>
+        <translation>默认用户…</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -403,10 +588,6 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     <message>
         <source>Export &apos;%1&apos;</source>
         <translation>导出 &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>TAR Archive (*.tar);;All Files (*)</source>
-        <translation>TAR 存档 (*.tar);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Exporting…</source>
@@ -506,6 +687,22 @@ Conversion can take a long time, up to many minutes for a large distribution. It
         <source>Success</source>
         <translation>成功</translation>
     </message>
+    <message>
+        <source>Disk Size Limit</source>
+        <translation>磁盘大小上限</translation>
+    </message>
+    <message>
+        <source>Change Limit</source>
+        <translation>更改上限</translation>
+    </message>
+    <message>
+        <source>Resizing…</source>
+        <translation>正在调整大小…</translation>
+    </message>
+    <message>
+        <source>Changing the disk size limit of &apos;%1&apos;, please wait.</source>
+        <translation>正在更改 &apos;%1&apos; 的磁盘大小上限，请稍候。</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DuplicateDialog</name>
@@ -538,6 +735,59 @@ The copy takes as much disk space as the original.</source>
     <message>
         <source>Select Install Location</source>
         <translation>选择安装位置</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::InstallOptionsDialog</name>
+    <message>
+        <source>Install Options</source>
+        <translation>安装选项</translation>
+    </message>
+    <message>
+        <source>Install %1 under a name and in a folder of your own, with a limit to its disk&apos;s size.
+A field left empty keeps WSL&apos;s own choice.</source>
+        <translation>使用你自己的名称和文件夹安装 %1，并限制其磁盘大小。
+留空的字段保留 WSL 自己的选择。</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Install location (folder)</source>
+        <translation>安装位置（文件夹）</translation>
+    </message>
+    <message>
+        <source>WSL&apos;s default location</source>
+        <translation>WSL 的默认位置</translation>
+    </message>
+    <message>
+        <source>Browse for install folder</source>
+        <translation>浏览安装文件夹</translation>
+    </message>
+    <message>
+        <source>Disk size limit (GB, optional)</source>
+        <translation>磁盘大小上限（GB，可选）</translation>
+    </message>
+    <message>
+        <source>WSL&apos;s default</source>
+        <translation>WSL 默认值</translation>
+    </message>
+    <message>
+        <source>Fixed size: take the whole size on disk now</source>
+        <translation>固定大小：立即在磁盘上占用全部大小</translation>
+    </message>
+    <message>
+        <source>Select Install Location</source>
+        <translation>选择安装位置</translation>
+    </message>
+    <message>
+        <source>Type a whole number of GB from 1 to %1.</source>
+        <translation>请输入 1 到 %1 之间的整数 (GB)。</translation>
     </message>
 </context>
 <context>
@@ -658,6 +908,34 @@ The copy takes as much disk space as the original.</source>
         <source>Import Failed</source>
         <translation>导入失败</translation>
     </message>
+    <message>
+        <source>Install options</source>
+        <translation>安装选项</translation>
+    </message>
+    <message>
+        <source>Import a distribution from a .tar, .tar.gz or .tar.xz archive, a .wsl distribution file or a .vhdx virtual disk. Provide a unique name, choose where to install it, and select the file.</source>
+        <translation>从 .tar、.tar.gz 或 .tar.xz 存档、.wsl 发行版文件或 .vhdx 虚拟磁盘导入发行版。请提供唯一的名称，选择安装位置，然后选择文件。</translation>
+    </message>
+    <message>
+        <source>Archive or distribution file</source>
+        <translation>存档或发行版文件</translation>
+    </message>
+    <message>
+        <source>Browse for the file</source>
+        <translation>浏览文件</translation>
+    </message>
+    <message>
+        <source>Select a file…</source>
+        <translation>选择文件…</translation>
+    </message>
+    <message>
+        <source>Choose the name, the folder and the disk size</source>
+        <translation>选择名称、文件夹和磁盘大小</translation>
+    </message>
+    <message>
+        <source>Select a Distribution File</source>
+        <translation>选择发行版文件</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::MainWindow</name>
@@ -688,6 +966,10 @@ The copy takes as much disk space as the original.</source>
     <message>
         <source>Keep Waiting</source>
         <translation>继续等待</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
     </message>
 </context>
 <context>
@@ -887,6 +1169,30 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
     <message>
         <source>the unbinding of device %1</source>
         <translation>设备 %1 的解除绑定</translation>
+    </message>
+    <message>
+        <source>Resizing the disk…</source>
+        <translation>正在调整磁盘大小…</translation>
+    </message>
+    <message>
+        <source>the disk size change of %1</source>
+        <translation>%1 的磁盘大小更改</translation>
+    </message>
+    <message>
+        <source>The disk of %1 may keep its old size limit.</source>
+        <translation>%1 的磁盘可能会保留其旧的大小上限。</translation>
+    </message>
+    <message>
+        <source>Setting the default user…</source>
+        <translation>正在设置默认用户…</translation>
+    </message>
+    <message>
+        <source>the change of the default user of %1</source>
+        <translation>%1 的默认用户更改</translation>
+    </message>
+    <message>
+        <source>%1 may keep its default user.</source>
+        <translation>%1 可能会保留其默认用户。</translation>
     </message>
 </context>
 <context>

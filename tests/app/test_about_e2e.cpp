@@ -76,7 +76,7 @@ private slots:
 
         auto* version = about->findChild<QLabel*>(QStringLiteral("kelvane_version_label"));
         QVERIFY(
-            version->text().contains(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+"))));
+            version->text().contains(QRegularExpression(QStringLiteral("^Kelvane \\d+\\.\\d+"))));
         auto* table = about->findChild<QTableWidget*>(QStringLiteral("wsl_version_table"));
         QTRY_COMPARE_WITH_TIMEOUT(rows(table), expected, 15000);
         QVERIFY(table->isVisibleTo(about));

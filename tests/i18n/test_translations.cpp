@@ -48,8 +48,10 @@ const QStringList pages{QStringLiteral("DistrosPage"), QStringLiteral("UsbPage")
 QSet<QString> same_as_english(const QString& language) {
     if (language == QLatin1String("fr"))
         return {QStringLiteral("Distributions"), QStringLiteral("Actions"), QStringLiteral("OK")};
-    if (language == QLatin1String("de") || language == QLatin1String("ja") ||
-        language == QLatin1String("pt_BR"))
+    // Japanese Windows keeps WSL's English name.
+    if (language == QLatin1String("ja"))
+        return {QStringLiteral("OK"), QStringLiteral("Windows Subsystem for Linux")};
+    if (language == QLatin1String("de") || language == QLatin1String("pt_BR"))
         return {QStringLiteral("OK")};
     return {};
 }

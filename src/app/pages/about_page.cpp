@@ -40,13 +40,16 @@ QLabel* link_label(const QString& html, QWidget* parent) {
 
 // A section of the page: a card with its subtitle and body.
 QVBoxLayout* section(QVBoxLayout* page_layout, QWidget* parent, const QString& title,
-                     const char* object_name) {
+                     const char* object_name, const char* title_name = nullptr) {
     auto* card = new kit::SimpleCardWidget(parent);
     card->setObjectName(QLatin1String(object_name));
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(8);
-    layout->addWidget(new kit::SubtitleLabel(title, card));
+    auto* heading = new kit::SubtitleLabel(title, card);
+    if (title_name)
+        heading->setObjectName(QLatin1String(title_name));
+    layout->addWidget(heading);
     page_layout->addWidget(card);
     return layout;
 }
@@ -99,11 +102,10 @@ void AboutPage::_build_ui() {
     _progress->hide();
     layout->addWidget(_progress);
 
-    QVBoxLayout* kelvane = section(layout, content, tr("Kelvane"), "about_kelvane");
-    auto* version = new kit::BodyLabel(tr("Version %1").arg(QStringLiteral(KELVANE_VERSION)));
-    version->setObjectName(QStringLiteral("kelvane_version_label"));
-    version->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    kelvane->addWidget(version);
+    // The name and its version, as Windows' own About pages give them; neither is translated.
+    QVBoxLayout* kelvane =
+        section(layout, content, QStringLiteral("Kelvane %1").arg(QStringLiteral(KELVANE_VERSION)),
+                "about_kelvane", "kelvane_version_label");
     auto* what = new kit::BodyLabel(tr("Manages the Windows Subsystem for Linux and shares USB "
                                        "devices with it, through wsl.exe and usbipd-win."));
     what->setWordWrap(true);
@@ -191,7 +193,7 @@ void AboutPage::_on_versions(const ProgramVersions& versions) {
     } else if (versions.usbipd.isEmpty()) {
         _usbipd_label->setText(tr("usbipd-win is installed; its version could not be read."));
     } else {
-        _usbipd_label->setText(tr("usbipd-win %1").arg(versions.usbipd));
+        _usbipd_label->setText(QStringLiteral("usbipd-win %1").arg(versions.usbipd));
     }
 }
 
