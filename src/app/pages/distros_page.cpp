@@ -592,8 +592,8 @@ void DistroCard::_build_ui() {
     name_row->addWidget(name);
     if (distro.is_default) {
         auto* badge =
-            new kit::Badge(QStringLiteral("  ★ Default  "), app_color(AppColor::default_badge),
-                           app_color(AppColor::default_badge_text), this);
+            new kit::Badge(QStringLiteral("  ★ Default  "), app_shades(AppColor::default_badge),
+                           app_shades(AppColor::default_badge_text), this);
         badge->setObjectName(QStringLiteral("defaultBadge"));
         name_row->addWidget(badge, 0, Qt::AlignVCenter); // a pill, not a column
     }
@@ -604,7 +604,7 @@ void DistroCard::_build_ui() {
     // #107C10 and #797775 in the light theme; legible shades of them on the dark cards.
     auto* status = new kit::CaptionLabel(
         with_disk_size(QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), distro),
-        app_color(running ? AppColor::status_running : AppColor::status_stopped), this);
+        app_shades(running ? AppColor::status_running : AppColor::status_stopped), this);
     text_column->addWidget(status);
     _change_label = new kit::CaptionLabel(QString(), this);
     _change_label->setObjectName(QStringLiteral("changeStatus"));

@@ -27,8 +27,8 @@ QString free_copy_name(const QString& name, const QStringList& installed) {
 }
 
 // The critical colour of Fluent's status texts, as the error banner's symbol wears it.
-QColor problem_color() {
-    return kit::theme().is_dark() ? QColor(0xFF, 0x99, 0xA4) : QColor(0xC4, 0x2B, 0x1C);
+kit::Shades problem_color() {
+    return {QColor(0xC4, 0x2B, 0x1C), QColor(0xFF, 0x99, 0xA4)};
 }
 
 } // namespace

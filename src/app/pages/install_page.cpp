@@ -82,7 +82,8 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     text_column->addWidget(new kit::SubtitleLabel(distro_name, this));
     // The style sheet colour gray (a lighter grey, legible on the dark theme's cards), through
     // the palette: a style sheet gives every item a style of its own.
-    auto* friendly = new kit::CaptionLabel(friendly_name, app_color(AppColor::caption_muted), this);
+    auto* friendly =
+        new kit::CaptionLabel(friendly_name, app_shades(AppColor::caption_muted), this);
     text_column->addWidget(friendly);
     root->addLayout(text_column);
     root->addStretch();

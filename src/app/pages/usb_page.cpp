@@ -13,6 +13,7 @@
 #include "kit/icons.h"
 #include "kit/labels.h"
 #include "kit/notification.h"
+#include "kit/theme.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -122,6 +123,8 @@ void UsbPage::_build_ui() {
     _table->setSelectionBehavior(QAbstractItemView::SelectRows);
     _table->setMinimumHeight(320);
     _layout->addWidget(_table);
+    // The state colours have a shade per mode; items are not widgets, so no restyle reaches them.
+    connect(&kit::theme(), &kit::Theme::changed, this, &UsbPage::_colour_states);
 
     auto* actions = new QHBoxLayout();
     const auto action = [this, actions](auto* button, const char* name, const QString& tooltip,
@@ -169,6 +172,16 @@ void UsbPage::refresh() {
     _start(distro_worker);
 }
 
+void UsbPage::_colour_states() {
+    for (int row = 0; row < _table->rowCount(); ++row) {
+        QTableWidgetItem* state = _table->item(row, state_column);
+        if (state == nullptr)
+            continue;
+        const QColor color = state_color(state->text());
+        state->setForeground(color.isValid() ? QBrush(color) : QBrush());
+    }
+}
+
 void UsbPage::_on_distros_loaded(const QList<Distro>& distros) {
     _distro_combo->clear();
     _distro_combo->addItem(default_distro_text);
@@ -186,12 +199,10 @@ void UsbPage::_on_usb_loaded(const QList<UsbDevice>& devices) {
         _table->insertRow(i);
         _table->setItem(i, busid_column, new QTableWidgetItem(device.busid));
         _table->setItem(i, device_column, new QTableWidgetItem(device.description));
-        auto* state = new QTableWidgetItem(device.state);
-        if (const QColor color = state_color(device.state); color.isValid())
-            state->setForeground(color);
-        _table->setItem(i, state_column, state);
+        _table->setItem(i, state_column, new QTableWidgetItem(device.state));
         _table->setItem(i, actions_column, new QTableWidgetItem(QString()));
     }
+    _colour_states();
     _table->resizeRowsToContents();
 
     if (!_last_selected_busid)

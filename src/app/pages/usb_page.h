@@ -50,6 +50,7 @@ private:
     void _on_distros_loaded(const QList<Distro>& distros);
     void _on_usb_loaded(const QList<UsbDevice>& devices);
     void _on_usb_error(const QString& message);
+    void _colour_states();
     /// The table, or in its place what keeps it empty (null: the table); the actions are
     /// enabled only with the table.
     void _show_in_place_of_table(kit::EmptyState* state);
