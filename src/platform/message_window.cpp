@@ -13,10 +13,11 @@ struct MessageWindowProc {
             const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
             SetWindowLongPtrW(hwnd, GWLP_USERDATA,
                               reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-        } else if (auto* self = reinterpret_cast<MessageWindow*>(
-                       GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
+        } else if (auto* self =
+                       reinterpret_cast<MessageWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
             qintptr result = 0;
-            if (self->_handler && self->_handler(message, quintptr(wparam), qintptr(lparam), &result))
+            if (self->_handler &&
+                self->_handler(message, quintptr(wparam), qintptr(lparam), &result))
                 return LRESULT(result);
         }
         return DefWindowProcW(hwnd, message, wparam, lparam);
@@ -36,8 +37,8 @@ MessageWindow::MessageWindow(const QString& class_name, Handler handler)
     if (RegisterClassExW(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         return;
     // A tool window that is never shown: no taskbar button, no place in Alt+Tab.
-    const HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, _class_name.c_str(), L"", WS_POPUP, 0, 0,
-                                      0, 0, nullptr, nullptr, instance, this);
+    const HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, _class_name.c_str(), L"", WS_POPUP, 0, 0, 0,
+                                      0, nullptr, nullptr, instance, this);
     _handle = reinterpret_cast<quintptr>(hwnd);
 }
 

@@ -15,8 +15,8 @@ namespace platform::detail {
 class MessageWindow {
 public:
     /// Returns true when it handled the message; `result` is then what the window answers.
-    using Handler = std::function<bool(unsigned message, quintptr wparam, qintptr lparam,
-                                       qintptr* result)>;
+    using Handler =
+        std::function<bool(unsigned message, quintptr wparam, qintptr lparam, qintptr* result)>;
     /// A class of its own per name: another process finds the window by it.
     MessageWindow(const QString& class_name, Handler handler);
     ~MessageWindow();

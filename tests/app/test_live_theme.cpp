@@ -83,8 +83,8 @@ QHash<QString, QRgb> page_backgrounds(MainWindow& window) {
         QWidget* page = window.current_page();
         // As the window shows it: the page is transparent over the window's content layer.
         const QImage image = window.grab(QRect(page->mapTo(&window, QPoint(0, 0)), page->size()))
-                               .toImage()
-                               .convertToFormat(QImage::Format_RGB32);
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
         backgrounds.insert(QLatin1String(key), dominant(image));
     }
     window.set_current_item(QStringLiteral("DistrosPage"));
@@ -100,8 +100,8 @@ QColor text_colour(QLabel* label) {
 void check_coloured_texts(MainWindow& window) {
     int checked = 0;
     for (kelvane::DistroCard* card : window.distros_page->findChildren<kelvane::DistroCard*>()) {
-        const bool running = card->distro.state.compare(QLatin1String("running"),
-                                                        Qt::CaseInsensitive) == 0;
+        const bool running =
+            card->distro.state.compare(QLatin1String("running"), Qt::CaseInsensitive) == 0;
         for (QLabel* label : card->findChildren<QLabel*>()) {
             if (auto* badge = qobject_cast<kit::Badge*>(label)) {
                 QCOMPARE(badge->fill_color(), kelvane::app_color(AppColor::default_badge));

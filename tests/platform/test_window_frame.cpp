@@ -45,8 +45,8 @@ void TestWindowFrame::requests_on_a_native_window() {
 #ifndef Q_OS_WIN
     QSKIP("The window manager's attributes are Windows'; this runs in the Windows build.");
 #else
-    const HWND window = CreateWindowExW(0, L"STATIC", L"frame", WS_OVERLAPPEDWINDOW, 0, 0, 200,
-                                        100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND window = CreateWindowExW(0, L"STATIC", L"frame", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                                        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     QVERIFY(window != nullptr);
     const auto native = reinterpret_cast<quintptr>(window);
     for (const bool dark : {true, false}) {
@@ -59,9 +59,8 @@ void TestWindowFrame::requests_on_a_native_window() {
     }
     qInfo("title bar: %s, corners: %s",
           platform::request_dark_title_bar(native, true) == FrameRequest::taken ? "taken"
-                                                                                 : "refused",
-          platform::request_rounded_corners(native, platform::Corners::round) ==
-                  FrameRequest::taken
+                                                                                : "refused",
+          platform::request_rounded_corners(native, platform::Corners::round) == FrameRequest::taken
               ? "taken"
               : "refused");
     DestroyWindow(window);
