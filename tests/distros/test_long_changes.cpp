@@ -209,7 +209,8 @@ void TestLongChanges::second_close_asks_first() {
     QVERIFY(worker);
     QSignalSpy done(worker, &kelvane::ActionWorker::done);
     QTRY_VERIFY_WITH_TIMEOUT(
-        wsl_calls(f.env).contains(QStringList({"--export", "Debian", dir.filePath("debian.tar")})),
+        wsl_calls(f.env).contains(QStringList(
+            {"--export", "Debian", QDir::toNativeSeparators(dir.filePath("debian.tar"))})),
         10000);
 
     QVERIFY(!f.window->close());
@@ -222,7 +223,8 @@ void TestLongChanges::second_close_asks_first() {
     QTRY_VERIFY_WITH_TIMEOUT(!content.isEmpty(), 10000);
     QVERIFY2(content.startsWith("Closing now ends wsl.exe half-way through the export of "
                                 "'Debian'. The archive '" +
-                                dir.filePath("debian.tar") + "' is left incomplete"),
+                                QDir::toNativeSeparators(dir.filePath("debian.tar")) +
+                                "' is left incomplete"),
              qPrintable(content));
     QVERIFY(f.window->isVisible());
     QVERIFY(worker->isRunning());

@@ -382,7 +382,10 @@ void DistrosPage::export_distro(const QString& name) {
     export_distro_to(name, path);
 }
 
-void DistrosPage::export_distro_to(const QString& name, const QString& path) {
+void DistrosPage::export_distro_to(const QString& name, const QString& chosen_path) {
+    // The chooser answers with forward slashes on Windows too; the card and wsl.exe show the
+    // system's form.
+    const QString path = QDir::toNativeSeparators(chosen_path);
     _start_long_change(
         new wsl::ExportDistroWorker(name, path, this), ChangeKind::export_distro, name,
         QStringLiteral("Exporting…"),

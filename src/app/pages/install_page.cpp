@@ -482,8 +482,9 @@ void InstallPage::_on_error(const QString& message) {
 void InstallPage::_browse_install_dir() {
     const QString folder = QFileDialog::getExistingDirectory(
         this, QStringLiteral("Select Install Location"), platform::home_folder());
+    // The choosers answer with forward slashes on Windows too: the fields show the system's form.
     if (!folder.isEmpty()) {
-        _import_dir_edit->setText(folder);
+        _import_dir_edit->setText(QDir::toNativeSeparators(folder));
     }
 }
 
@@ -492,7 +493,7 @@ void InstallPage::_browse_tar() {
         this, QStringLiteral("Select TAR Archive"), platform::home_folder(),
         QStringLiteral("TAR Archive (*.tar);;All Files (*)"));
     if (!path.isEmpty()) {
-        _import_tar_edit->setText(path);
+        _import_tar_edit->setText(QDir::toNativeSeparators(path));
         _update_import_btn();
     }
 }
@@ -504,8 +505,9 @@ void InstallPage::_update_import_btn() {
 
 void InstallPage::_run_import() {
     const QString name = _import_name_edit->text().trimmed();
-    const QString tar_path = _import_tar_edit->text().trimmed();
-    QString folder = _import_dir_edit->text().trimmed();
+    // Typed paths may hold forward slashes.
+    const QString tar_path = QDir::toNativeSeparators(_import_tar_edit->text().trimmed());
+    QString folder = QDir::toNativeSeparators(_import_dir_edit->text().trimmed());
     if (folder.isEmpty()) {
         folder = QDir::toNativeSeparators(wsl_base_folder() + QLatin1Char('/') + name);
     }
