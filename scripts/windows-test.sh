@@ -6,6 +6,12 @@
 # Every test has ctest's time-out; the whole run is bounded too, and whatever is left in the
 # prefix afterwards (a stuck program, the Wine services) is ended, so no step can hang CI.
 set -euo pipefail
+# On a virtual display of its own: without one Wine makes no windows at all, and the tests of the
+# hidden windows that hear the system's broadcasts and a second start need them. (Qt's own
+# windows stay offscreen.)
+if [[ -z ${KELVANE_TEST_DISPLAY:-} ]]; then
+    KELVANE_TEST_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$@"
+fi
 build=$(cd "$1" && pwd)
 jobs=${2:-2}
 only=(${3:+-R "$3"})

@@ -224,6 +224,7 @@ void TestLiveTheme::follows_the_windows_setting() {
 
     switch_windows_to(Mode::dark);
     QTRY_VERIFY(kit::theme().is_dark());
+    QCoreApplication::processEvents(); // the widgets' new palette, as above
     const QHash<QString, QRgb> dark = page_backgrounds(window);
     for (const char* key : page_keys)
         QVERIFY2(QColor(dark.value(QLatin1String(key))).lightness() < 128, key);
@@ -231,6 +232,7 @@ void TestLiveTheme::follows_the_windows_setting() {
 
     switch_windows_to(Mode::light);
     QTRY_VERIFY(!kit::theme().is_dark());
+    QCoreApplication::processEvents();
     QCOMPARE(page_backgrounds(window), light);
 
     if (before.isValid())
