@@ -125,7 +125,9 @@ void TestLongChanges::export_shows_progress_and_blocks() {
     QVERIFY(!enabled("Debian", "Remove"));
 
     QTRY_VERIFY_WITH_TIMEOUT(
-        notification(f.page, "Success", "'Debian' exported successfully to:\n" + archive), 30000);
+        notification(f.page, "Success",
+                     "'Debian' exported successfully to:\n" + QDir::toNativeSeparators(archive)),
+        30000);
     QTRY_VERIFY_WITH_TIMEOUT(!change_label(card(f.page, "Debian"))->isVisible(), 10000);
     QVERIFY(enabled("Debian", "Export"));
     QVERIFY(enabled("Debian", "Remove"));

@@ -646,7 +646,8 @@ void TestInstallPage::import_report() {
     QCOMPARE(installed.size(), success ? 1 : 0);
 
     QCOMPARE(last_call(*env, "wsl.exe", "--import"),
-             (QStringList{"wsl.exe", "--import", name, expected_folder, archive}));
+             (QStringList{"wsl.exe", "--import", name, expected_folder,
+                          QDir::toNativeSeparators(archive)}));
     QVERIFY(QFileInfo(QDir::fromNativeSeparators(expected_folder)).isDir());
     if (success) {
         QVERIFY(name_edit()->text().isEmpty());

@@ -558,6 +558,13 @@ void DistrosPage::_apply_poll_state(const PollState& state, bool restart) {
         _poll_timer->start();
 }
 
+QString spoken_name(const Distro& distro) {
+    QString name = QStringLiteral("%1, %2, WSL %3").arg(distro.name, distro.state, distro.version);
+    if (distro.is_default)
+        name += QStringLiteral(", default");
+    return name;
+}
+
 DistroCard::DistroCard(const Distro& distro, DistrosPage* parent_page, QWidget* parent)
     : kit::CardWidget(parent)
     , distro(distro)
@@ -566,7 +573,7 @@ DistroCard::DistroCard(const Distro& distro, DistrosPage* parent_page, QWidget* 
     // What a press does, for the mouse and for the keyboard (Enter or Space on the card).
     set_keyboard_pressable(true);
     setToolTip(QStringLiteral("Open a shell in '%1'").arg(distro.name));
-    setAccessibleName(distro.name);
+    setAccessibleName(spoken_name(distro));
     setAccessibleDescription(toolTip());
     kit::set_rebuild_key(this, distro.name);
     _build_ui();
@@ -666,6 +673,7 @@ void DistroCard::_build_ui() {
     auto* more = new kit::ToolButton(kit::Icon::more, this);
     more->setObjectName(QStringLiteral("more_btn"));
     more->setToolTip(QStringLiteral("More actions"));
+    more->setAccessibleName(QStringLiteral("More actions for %1").arg(distro.name));
     connect(more, &QAbstractButton::clicked, this, [this, more] { _show_more_menu(more); });
     root->addWidget(more, 0, Qt::AlignVCenter);
 }

@@ -61,8 +61,10 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     setFixedHeight(80);
     setCursor(Qt::PointingHandCursor);
     set_keyboard_pressable(true); // Enter or Space selects, as a press does
-    setAccessibleName(distro_name);
-    setAccessibleDescription(friendly_name);
+    // Chosen from a list: a screen reader hears its readable name and whether it is selected.
+    set_selectable(true);
+    setAccessibleName(friendly_name);
+    setAccessibleDescription(distro_name);
     kit::set_rebuild_key(this, distro_name);
 
     auto* root = kit::quiet_layout<QHBoxLayout>(this);
@@ -177,6 +179,7 @@ kit::SimpleCardWidget* InstallPage::_build_catalogue_panel() {
     _search = new kit::SearchLineEdit(panel);
     _search->setObjectName(QStringLiteral("search"));
     _search->setPlaceholderText(QStringLiteral("Search distributions\u2026"));
+    _search->setAccessibleName(QStringLiteral("Search distributions"));
     _search->setMaximumWidth(400);
     connect(_search, &QLineEdit::textChanged, this, &InstallPage::_filter);
     layout->addWidget(_search);
@@ -234,7 +237,13 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
     const auto add_column = [&](const QString& caption, QLayout* body) {
         auto* column = new QVBoxLayout;
         column->setSpacing(4);
-        column->addWidget(new kit::CaptionLabel(caption, panel));
+        auto* label = new kit::CaptionLabel(caption, panel);
+        // The caption names its field for a screen reader.
+        if (QWidget* field = body->itemAt(0)->widget()) {
+            label->setBuddy(field);
+            field->setAccessibleName(caption);
+        }
+        column->addWidget(label);
         column->addLayout(body);
         form->addLayout(column);
     };

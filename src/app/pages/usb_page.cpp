@@ -45,6 +45,10 @@ QColor state_color(const QString& state) {
 
 } // namespace
 
+QString spoken_row(const UsbDevice& device) {
+    return QStringLiteral("%1, %2, %3").arg(device.description, device.busid, device.state);
+}
+
 UsbPage::UsbPage(QWidget* parent)
     : kit::ScrollPage(parent) {
     _changes = new RunningChanges(this);
@@ -94,9 +98,12 @@ void UsbPage::_build_ui() {
     card->setFixedHeight(70);
     auto* card_layout = new QHBoxLayout(card);
     card_layout->setContentsMargins(16, 10, 16, 10);
-    card_layout->addWidget(new kit::CaptionLabel(tr("Target WSL Distribution:"), card));
+    auto* target_label = new kit::CaptionLabel(tr("Target WSL Distribution:"), card);
+    card_layout->addWidget(target_label);
     _distro_combo = new kit::ComboBox(card);
     _distro_combo->setObjectName(QStringLiteral("distro_combo"));
+    target_label->setBuddy(_distro_combo);
+    _distro_combo->setAccessibleName(tr("Target WSL distribution"));
     _distro_combo->setPlaceholderText(default_distro_text);
     _distro_combo->setMinimumWidth(220);
     // A long distribution name shows elided rather than widening the box (its list shows it).
@@ -112,6 +119,7 @@ void UsbPage::_build_ui() {
 
     _table = new kit::TableWidget(_content);
     _table->setObjectName(QStringLiteral("table"));
+    _table->setAccessibleName(tr("USB devices"));
     _table->setColumnCount(column_count);
     _table->setHorizontalHeaderLabels({tr("Bus ID"), tr("Device"), tr("State"), tr("Actions")});
     QHeaderView* columns = _table->horizontalHeader();
@@ -201,6 +209,10 @@ void UsbPage::_on_usb_loaded(const QList<UsbDevice>& devices) {
         _table->setItem(i, device_column, new QTableWidgetItem(device.description));
         _table->setItem(i, state_column, new QTableWidgetItem(device.state));
         _table->setItem(i, actions_column, new QTableWidgetItem(QString()));
+        // The rows are selected whole: whichever cell a screen reader is on, it hears the device.
+        const QString spoken = spoken_row(device);
+        for (int column = 0; column < column_count; ++column)
+            _table->item(i, column)->setData(Qt::AccessibleTextRole, spoken);
     }
     _colour_states();
     _table->resizeRowsToContents();

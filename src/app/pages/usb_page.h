@@ -31,6 +31,9 @@ class ActionWorker;
 
 /// The USB sharing page: the host's USB devices as usbipd-win lists them, and bind, attach,
 /// detach and unbind of the selected one. Every action is followed by a new listing.
+/// What a screen reader hears on a device's row: "USB Mass Storage, 1-4, Shared".
+QString spoken_row(const UsbDevice& device);
+
 class UsbPage : public kit::ScrollPage {
     Q_OBJECT
 public:
