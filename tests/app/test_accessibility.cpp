@@ -22,8 +22,6 @@
 using kelvane::MainWindow;
 using Mode = kit::Theme::Mode;
 
-
-
 namespace {
 
 struct SimWindow {
@@ -221,12 +219,12 @@ void TestAccessibility::what_cards_items_and_rows_say() {
     QVERIFY(QAccessible::queryAccessibleInterface(items.at(1))->state().selected);
     // A USB row: whichever cell is read, the device, its bus id and its state.
     auto* table = window.usb_page->findChild<QTableWidget*>(u"table"_qs);
-    QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+    QAccessibleTableInterface* cells =
+        QAccessible::queryAccessibleInterface(table)->tableInterface();
     QVERIFY(cells);
     for (int row = 0; row < table->rowCount(); ++row) {
-        const QString heard = u"%1, %2, %3"_qs.arg(table->item(row, 1)->text(),
-                                                   table->item(row, 0)->text(),
-                                                   table->item(row, 2)->text());
+        const QString heard = u"%1, %2, %3"_qs.arg(
+            table->item(row, 1)->text(), table->item(row, 0)->text(), table->item(row, 2)->text());
         for (int column = 0; column < table->columnCount(); ++column)
             QCOMPARE(cells->cellAt(row, column)->text(QAccessible::Name), heard);
     }
@@ -252,12 +250,12 @@ void TestAccessibility::banners_are_announced() {
     QVERIFY(sim.listed());
     MainWindow& window = *sim.window;
     window.set_current_item(u"DistrosPage"_qs);
-    auto* shown = kit::Notification::show(window.distros_page, kit::NotificationKind::error,
-                                          u"Export Failed"_qs,
-                                          u"The archive could not be written."_qs, 0);
+    auto* shown =
+        kit::Notification::show(window.distros_page, kit::NotificationKind::error,
+                                u"Export Failed"_qs, u"The archive could not be written."_qs, 0);
     auto* elsewhere =
-        kit::Notification::show(window.usb_page, kit::NotificationKind::success,
-                                u"Device Bound"_qs, u"Device 1-4 bound successfully."_qs, 0);
+        kit::Notification::show(window.usb_page, kit::NotificationKind::success, u"Device Bound"_qs,
+                                u"Device 1-4 bound successfully."_qs, 0);
     QTRY_VERIFY(shown->announced());
     QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(shown);
     QCOMPARE(heard->role(), QAccessible::AlertMessage);

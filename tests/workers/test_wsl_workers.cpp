@@ -595,7 +595,10 @@ void TestWslWorkers::changes() {
     QCOMPARE(done.success, fault == u"none"_qs);
     const QMap<QString, QString> expected{
         // Paths in the system's form (backslashes on Windows).
-        {u"none"_qs, QString(k.success).replace(u"{tmp}"_qs, QDir::toNativeSeparators(tmp.path()))},
+        {u"none"_qs,
+         k.success.contains(u"{tmp}"_qs)
+             ? QDir::toNativeSeparators(QString(k.success).replace(u"{tmp}"_qs, tmp.path()))
+             : k.success},
         {u"out"_qs, u"The operation failed on stdout."_qs},
         {u"err"_qs, u"The err text."_qs},
         {u"nothing"_qs, k.failure},
