@@ -1,5 +1,7 @@
 #include "platform/window_frame.h"
 
+#include <QOperatingSystemVersion>
+
 #ifdef Q_OS_WIN
 #include <dwmapi.h>
 #include <windows.h>
@@ -46,6 +48,10 @@ FrameRequest request_dark_title_bar(quintptr native_window, bool dark) {
 
 FrameRequest request_rounded_corners(quintptr native_window, Corners corners) {
 #ifdef Q_OS_WIN
+    // Before Windows 11 there are no rounded corners to ask for; some (Wine) answer yes all the
+    // same, and the flyout would drop its edge for corners nobody draws.
+    if (QOperatingSystemVersion::current() < QOperatingSystemVersion::Windows11)
+        return FrameRequest::not_offered;
     const int value = corners == Corners::round ? corner_round : corner_round_small;
     return set_attribute(native_window, window_corner_preference, value);
 #else

@@ -22,7 +22,7 @@ FrameRequest request_dark_title_bar(quintptr native_window, bool dark);
 enum class Corners { round, round_small };
 
 /// Rounded corners and the system's shadow for a window Windows leaves square (a popup); Windows
-/// 11 only.
+/// 11 only (elsewhere not offered).
 FrameRequest request_rounded_corners(quintptr native_window, Corners corners);
 
 } // namespace platform

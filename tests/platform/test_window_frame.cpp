@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QMenu>
+#include <QOperatingSystemVersion>
 #include <QTest>
 
 #ifdef Q_OS_WIN
@@ -39,8 +40,9 @@ void TestWindowFrame::requests_answer_without_a_window() {
              FrameRequest::not_offered);
 }
 
-// Windows 11 takes both; Windows 10 takes the title bar and refuses the corners; Wine may refuse
-// either. A refusal is an answer, not a failure: the window then keeps its look.
+// Windows 11 takes both; before it the corners are not asked for (Wine, which says it is Windows
+// 10, would answer yes to both and draw neither). A refusal is an answer, not a failure: the
+// window then keeps its look.
 void TestWindowFrame::requests_on_a_native_window() {
 #ifndef Q_OS_WIN
     QSKIP("The window manager's attributes are Windows'; this runs in the Windows build.");
@@ -53,16 +55,19 @@ void TestWindowFrame::requests_on_a_native_window() {
         const FrameRequest request = platform::request_dark_title_bar(native, dark);
         QVERIFY(request == FrameRequest::taken || request == FrameRequest::refused);
     }
+    const bool windows_11 =
+        QOperatingSystemVersion::current() >= QOperatingSystemVersion::Windows11;
     for (const auto corners : {platform::Corners::round, platform::Corners::round_small}) {
         const FrameRequest request = platform::request_rounded_corners(native, corners);
-        QVERIFY(request == FrameRequest::taken || request == FrameRequest::refused);
+        if (windows_11)
+            QVERIFY(request == FrameRequest::taken || request == FrameRequest::refused);
+        else
+            QCOMPARE(request, FrameRequest::not_offered);
     }
-    qInfo("title bar: %s, corners: %s",
+    qInfo("title bar %s; corners %s",
           platform::request_dark_title_bar(native, true) == FrameRequest::taken ? "taken"
                                                                                 : "refused",
-          platform::request_rounded_corners(native, platform::Corners::round) == FrameRequest::taken
-              ? "taken"
-              : "refused");
+          windows_11 ? "asked for" : "not asked for (before Windows 11)");
     DestroyWindow(window);
     // A window that is gone is no longer asked about.
     QCOMPARE(platform::request_dark_title_bar(native, true), FrameRequest::not_offered);
