@@ -6,7 +6,9 @@
 #include "app/pages/distros_page.h"
 #include "app/pages/install_page.h"
 #include "app/pages/usb_page.h"
+#include "kit/dialog.h"
 #include "kit/labels.h"
+#include "kit/notification.h"
 #include "kit/theme.h"
 #include "support/sim_env.h"
 
@@ -89,6 +91,10 @@ QHash<QString, QRgb> page_backgrounds(MainWindow& window) {
     }
     window.set_current_item(QStringLiteral("DistrosPage"));
     return backgrounds;
+}
+
+QImage grab(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QColor text_colour(QLabel* label) {
@@ -194,6 +200,12 @@ void TestLiveTheme::every_page_repaints() {
     MainWindow& window = *sim.window;
     show_listed(window);
     const QHash<QString, QRgb> before = page_backgrounds(window);
+    // A banner and a dialog open while it changes.
+    kit::Notification::show(window.distros_page, kit::NotificationKind::info, u"Shown"_qs,
+                            u"While the theme changes."_qs, 0);
+    kit::ConfirmDialog open_dialog(u"Remove Distribution"_qs, u"Are you sure?"_qs, &window);
+    open_dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&open_dialog));
 
     kit::theme().set_mode(to);
     // The widgets take the application's new palette from the event loop, as in the running
@@ -206,6 +218,13 @@ void TestLiveTheme::every_page_repaints() {
         QCOMPARE(QColor(after.value(page)), QColor(built_in_new_mode.value(page)));
     }
     check_coloured_texts(window);
+    kit::ConfirmDialog new_dialog(u"Remove Distribution"_qs, u"Are you sure?"_qs, &window);
+    new_dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&new_dialog));
+    QCOMPARE(grab(open_dialog), grab(new_dialog));
+    for (QLabel* label : open_dialog.findChildren<QLabel*>())
+        QCOMPARE(text_colour(label),
+                 text_colour(new_dialog.findChild<QLabel*>(label->objectName())));
 }
 
 void TestLiveTheme::follows_the_windows_setting() {
