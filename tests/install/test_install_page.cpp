@@ -579,6 +579,17 @@ void TestInstallPage::choosers() {
              dir_changed ? QDir::cleanPath(chosen_dir) : QStringLiteral("/first folder"));
     QCOMPARE(name_edit()->text(), QStringLiteral("Chooser2"));
     QVERIFY(import_btn()->isEnabled());
+#ifdef Q_OS_WIN
+    // Qt's choosers answer with forward slashes on Windows too; the fields show backslashes.
+    QVERIFY2(!tar_changed || !tar_edit()->text().contains(u'/'), qPrintable(tar_edit()->text()));
+    QVERIFY2(!dir_changed || !dir_edit()->text().contains(u'/'), qPrintable(dir_edit()->text()));
+#endif
+    // A folder typed with forward slashes, once typed (the field left).
+    page->window()->activateWindow();
+    dir_edit()->setFocus(Qt::TabFocusReason);
+    dir_edit()->setText(QStringLiteral("C:/typed/folder"));
+    name_edit()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(dir_edit()->text(), QDir::toNativeSeparators(QStringLiteral("C:/typed/folder")));
 }
 
 void TestInstallPage::import_report_data() {

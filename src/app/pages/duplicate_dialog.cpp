@@ -90,7 +90,7 @@ QString DuplicateDialog::new_name() const {
 }
 
 QString DuplicateDialog::install_dir() const {
-    return _folder_edit->text().trimmed();
+    return QDir::toNativeSeparators(_folder_edit->text().trimmed());
 }
 
 QString DuplicateDialog::proposed_folder(const QString& new_name) {

@@ -286,6 +286,12 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
 
     connect(_import_name_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
     connect(_import_dir_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
+    // A folder typed with forward slashes is shown in the system's form once typed.
+    connect(_import_dir_edit, &QLineEdit::editingFinished, this, [this] {
+        const QString native = QDir::toNativeSeparators(_import_dir_edit->text());
+        if (native != _import_dir_edit->text())
+            _import_dir_edit->setText(native);
+    });
     // Enter in any field of the form does what Import does, when Import may be pressed.
     for (QLineEdit* edit : {_import_name_edit, _import_dir_edit, _import_tar_edit}) {
         connect(edit, &QLineEdit::returnPressed, this, [this] {
