@@ -18,6 +18,9 @@ constexpr DWORD use_immersive_dark_mode_before = 19; // the same before Windows 
 constexpr DWORD window_corner_preference = 33;       // DWMWA_WINDOW_CORNER_PREFERENCE
 constexpr int corner_round = 2;                      // DWMWCP_ROUND
 constexpr int corner_round_small = 3;                // DWMWCP_ROUNDSMALL
+// Windows 11 is Windows 10.0 from build 22000 (made here: the static Qt's own constant does not
+// link).
+const QOperatingSystemVersion windows_11(QOperatingSystemVersion::Windows, 10, 0, 22000);
 
 template <typename Value>
 FrameRequest set_attribute(quintptr native_window, DWORD attribute, Value value) {
@@ -50,7 +53,7 @@ FrameRequest request_rounded_corners(quintptr native_window, Corners corners) {
 #ifdef Q_OS_WIN
     // Before Windows 11 there are no rounded corners to ask for; some (Wine) answer yes all the
     // same, and the flyout would drop its edge for corners nobody draws.
-    if (QOperatingSystemVersion::current() < QOperatingSystemVersion::Windows11)
+    if (QOperatingSystemVersion::current() < windows_11)
         return FrameRequest::not_offered;
     const int value = corners == Corners::round ? corner_round : corner_round_small;
     return set_attribute(native_window, window_corner_preference, value);

@@ -55,8 +55,8 @@ void TestWindowFrame::requests_on_a_native_window() {
         const FrameRequest request = platform::request_dark_title_bar(native, dark);
         QVERIFY(request == FrameRequest::taken || request == FrameRequest::refused);
     }
-    const bool windows_11 =
-        QOperatingSystemVersion::current() >= QOperatingSystemVersion::Windows11;
+    const bool windows_11 = QOperatingSystemVersion::current() >=
+                            QOperatingSystemVersion(QOperatingSystemVersion::Windows, 10, 0, 22000);
     for (const auto corners : {platform::Corners::round, platform::Corners::round_small}) {
         const FrameRequest request = platform::request_rounded_corners(native, corners);
         if (windows_11)
