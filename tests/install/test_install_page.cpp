@@ -584,12 +584,13 @@ void TestInstallPage::choosers() {
     QVERIFY2(!tar_changed || !tar_edit()->text().contains(u'/'), qPrintable(tar_edit()->text()));
     QVERIFY2(!dir_changed || !dir_edit()->text().contains(u'/'), qPrintable(dir_edit()->text()));
 #endif
-    // A folder typed with forward slashes, once typed (the field left).
-    page->window()->activateWindow();
-    dir_edit()->setFocus(Qt::TabFocusReason);
+    // A folder typed with forward slashes, once typed (Enter in the field; without a name
+    // Enter imports nothing).
+    name_edit()->clear();
     dir_edit()->setText(QStringLiteral("C:/typed/folder"));
-    name_edit()->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(dir_edit()->text(), QDir::toNativeSeparators(QStringLiteral("C:/typed/folder")));
+    QTest::keyClick(dir_edit(), Qt::Key_Return);
+    QCOMPARE(dir_edit()->text(), QDir::toNativeSeparators(QStringLiteral("C:/typed/folder")));
+    QVERIFY(last_call(*env, "wsl.exe", "--import").isEmpty());
 }
 
 void TestInstallPage::import_report_data() {
