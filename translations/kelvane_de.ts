@@ -532,6 +532,18 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
         <translation>In WSL %1 konvertieren</translation>
     </message>
     <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1, %2, WSL %3, Standard</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1, %2, WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>Weitere Aktionen für %1</translation>
+    </message>
+    <message>
         <source>Only a WSL 2 distribution has a virtual disk.</source>
         <translation>Nur eine WSL 2-Distribution hat einen virtuellen Datenträger.</translation>
     </message>
@@ -908,6 +920,10 @@ Ein leeres Feld behält die Wahl von WSL bei.</translation>
     <message>
         <source>Import Failed</source>
         <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>Distributionen durchsuchen</translation>
     </message>
     <message>
         <source>Install options</source>
@@ -1298,6 +1314,14 @@ Kelvane selbst wird dann vollständig beendet; wenn Sie warten, schließt es sic
     <message>
         <source>(default)</source>
         <translation>(Standard)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>WSL-Zieldistribution</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>USB-Geräte</translation>
     </message>
 </context>
 <context>

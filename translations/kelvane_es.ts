@@ -532,6 +532,18 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
         <translation>Convertir a WSL %1</translation>
     </message>
     <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1, %2, WSL %3, predeterminada</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1, %2, WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>Más acciones para %1</translation>
+    </message>
+    <message>
         <source>Only a WSL 2 distribution has a virtual disk.</source>
         <translation>Solo una distribución de WSL 2 tiene un disco virtual.</translation>
     </message>
@@ -908,6 +920,10 @@ Un campo vacío mantiene la opción de WSL.</translation>
     <message>
         <source>Import Failed</source>
         <translation>Error de importación</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>Buscar distribuciones</translation>
     </message>
     <message>
         <source>Install options</source>
@@ -1298,6 +1314,14 @@ Después, Kelvane se cierra por completo; si espera, se cerrará solo cuando ter
     <message>
         <source>(default)</source>
         <translation>(predeterminada)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>Distribución de WSL de destino</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>Dispositivos USB</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,18 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
         <translation>Convertir en WSL %1</translation>
     </message>
     <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1, %2, WSL %3, par défaut</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1, %2, WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>Plus d&apos;actions pour %1</translation>
+    </message>
+    <message>
         <source>Only a WSL 2 distribution has a virtual disk.</source>
         <translation>Seule une distribution WSL 2 possède un disque virtuel.</translation>
     </message>
@@ -908,6 +920,10 @@ Un champ laissé vide conserve le choix de WSL.</translation>
     <message>
         <source>Import Failed</source>
         <translation>Échec de l&apos;importation</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>Rechercher des distributions</translation>
     </message>
     <message>
         <source>Install options</source>
@@ -1298,6 +1314,14 @@ Kelvane se ferme alors complètement ; si vous attendez, il se fermera de lui-m�
     <message>
         <source>(default)</source>
         <translation>(par défaut)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>Distribution WSL cible</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>Périphériques USB</translation>
     </message>
 </context>
 <context>

@@ -531,6 +531,18 @@ WSL がユーザーを確認できるように、&apos;%1&apos; が起動しま�
         <translation>WSL %1 に変換</translation>
     </message>
     <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1、%2、WSL %3、既定</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1、%2、WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>%1 のその他の操作</translation>
+    </message>
+    <message>
         <source>Only a WSL 2 distribution has a virtual disk.</source>
         <translation>仮想ディスクを持つのは WSL 2 のディストリビューションだけです。</translation>
     </message>
@@ -907,6 +919,10 @@ A field left empty keeps WSL&apos;s own choice.</source>
     <message>
         <source>Import Failed</source>
         <translation>インポートに失敗しました</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>ディストリビューションを検索</translation>
     </message>
     <message>
         <source>Install options</source>
@@ -1296,6 +1312,14 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
     <message>
         <source>(default)</source>
         <translation>(既定)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>対象の WSL ディストリビューション</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>USB デバイス</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,18 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
         <translation>Converter para WSL %1</translation>
     </message>
     <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1, %2, WSL %3, padrão</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1, %2, WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>Mais ações para %1</translation>
+    </message>
+    <message>
         <source>Only a WSL 2 distribution has a virtual disk.</source>
         <translation>Somente uma distribuição do WSL 2 tem um disco virtual.</translation>
     </message>
@@ -908,6 +920,10 @@ Um campo deixado vazio mantém a escolha do WSL.</translation>
     <message>
         <source>Import Failed</source>
         <translation>Falha na importação</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>Pesquisar distribuições</translation>
     </message>
     <message>
         <source>Install options</source>
@@ -1298,6 +1314,14 @@ O próprio Kelvane será encerrado por completo; se você aguardar, ele fechará
     <message>
         <source>(default)</source>
         <translation>(padrão)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>Distribuição do WSL de destino</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>Dispositivos USB</translation>
     </message>
 </context>
 <context>

@@ -531,6 +531,18 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <translation>转换为 WSL %1</translation>
     </message>
     <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1，%2，WSL %3，默认</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1，%2，WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>%1 的更多操作</translation>
+    </message>
+    <message>
         <source>Only a WSL 2 distribution has a virtual disk.</source>
         <translation>只有 WSL 2 发行版才有虚拟磁盘。</translation>
     </message>
@@ -907,6 +919,10 @@ A field left empty keeps WSL&apos;s own choice.</source>
     <message>
         <source>Import Failed</source>
         <translation>导入失败</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>搜索发行版</translation>
     </message>
     <message>
         <source>Install options</source>
@@ -1296,6 +1312,14 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
     <message>
         <source>(default)</source>
         <translation>(默认)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>目标 WSL 发行版</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>USB 设备</translation>
     </message>
 </context>
 <context>

@@ -131,7 +131,7 @@ void TestInstallNewerE2e::install_with_options_data() {
     QTest::addColumn<QString>("folder"); // below the work folder; empty: WSL's own place
     QTest::addColumn<QString>("size");
     QTest::addColumn<bool>("fixed");
-    QTest::addColumn<QString>("options"); // what the command holds after the name; {w}: work
+    QTest::addColumn<QString>("options"); // what the command holds after the name
     QTest::addColumn<QStringList>("wsl_args");
     QTest::newRow("nothing chosen: the plain command")
         << "Debian"
@@ -143,24 +143,24 @@ void TestInstallNewerE2e::install_with_options_data() {
         << "Deb-2"
         << "WSL/deb two"
         << "40" << true
-        << " --name 'Deb-2' --location '{w}/WSL/deb two' --vhd-size '40GB' --fixed-vhd"
-        << QStringList{"--install", "-d",         "Debian",          "--name",
-                       "Deb-2",     "--location", "{w}/WSL/deb two", "--vhd-size",
-                       "40GB",      "--fixed-vhd"};
+        << " --name 'Deb-2' --location '{w}{/}WSL{/}deb two' --vhd-size '40GB' --fixed-vhd"
+        << QStringList{
+               "--install",           "-d",         "Debian", "--name",     "Deb-2", "--location",
+               "{w}{/}WSL{/}deb two", "--vhd-size", "40GB",   "--fixed-vhd"};
     // Every character PowerShell reads as code that a Windows folder name may hold.
     QTest::newRow("hostile name and folder: each one PowerShell string")
         << "Kel'vane-1"
         << "Kel-copy"
         << "it's ‘q’ $(calc) `whoami` ; & %PATH% @{x}"
         << "" << false
-        << " --name 'Kel-copy' --location '{w}/it''s ‘‘q’’ $(calc) `whoami` ; & %PATH% @{x}'"
+        << " --name 'Kel-copy' --location '{w}{/}it''s ‘‘q’’ $(calc) `whoami` ; & %PATH% @{x}'"
         << QStringList{"--install",
                        "-d",
                        "Kel'vane-1",
                        "--name",
                        "Kel-copy",
                        "--location",
-                       "{w}/it's ‘q’ $(calc) `whoami` ; & %PATH% @{x}"};
+                       "{w}{/}it's ‘q’ $(calc) `whoami` ; & %PATH% @{x}"};
     QTest::newRow("size alone") << "Debian"
                                 << ""
                                 << ""
@@ -178,9 +178,15 @@ void TestInstallNewerE2e::install_with_options() {
     QFETCH(QStringList, wsl_args);
     QTemporaryDir work;
     const QString place = folder.isEmpty() ? QString() : work.filePath(folder);
-    options.replace(QStringLiteral("{w}"), work.path());
+    // Typed with forward slashes, passed on in the system's form: {w} is the work folder, {/}
+    // the system's separator.
+    const auto native = [&work](QString text) {
+        return text.replace(QStringLiteral("{w}"), QDir::toNativeSeparators(work.path()))
+            .replace(QStringLiteral("{/}"), QString(QDir::separator()));
+    };
+    options = native(options);
     for (QString& arg : wsl_args)
-        arg.replace(QStringLiteral("{w}"), work.path());
+        arg = native(arg);
     QVERIFY(open_window());
     InstallPage* page = window->install_page;
 

@@ -46,7 +46,7 @@ DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& install
     _name_edit->setObjectName(QStringLiteral("duplicate_name_edit"));
     _name_edit->setText(free_copy_name(name, installed));
     column->addWidget(_name_edit);
-    _problem = new kit::CaptionLabel(QString(), app_color(AppColor::problem), form);
+    _problem = new kit::CaptionLabel(QString(), app_shades(AppColor::problem), form);
     _problem->setObjectName(QStringLiteral("duplicate_problem_label"));
     _problem->setWordWrap(true);
     _problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -86,7 +86,7 @@ QString DuplicateDialog::new_name() const {
 }
 
 QString DuplicateDialog::install_dir() const {
-    return _folder_edit->text().trimmed();
+    return QDir::toNativeSeparators(_folder_edit->text().trimmed());
 }
 
 QString DuplicateDialog::proposed_folder(const QString& new_name) {

@@ -18,7 +18,7 @@ namespace kelvane {
 namespace {
 
 kit::CaptionLabel* problem_label(const char* object_name, QWidget* parent) {
-    auto* label = new kit::CaptionLabel(QString(), app_color(AppColor::problem), parent);
+    auto* label = new kit::CaptionLabel(QString(), app_shades(AppColor::problem), parent);
     label->setObjectName(QLatin1String(object_name));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -98,7 +98,8 @@ wsl::InstallOptions InstallOptionsDialog::options() const {
     const QString name = _name_edit->text().trimmed();
     if (name != _catalogue_name)
         chosen.name = name;
-    chosen.location = _folder_edit->text().trimmed();
+    // A typed folder may hold forward slashes; wsl.exe gets the system's form.
+    chosen.location = QDir::toNativeSeparators(_folder_edit->text().trimmed());
     bool ok = false;
     const int gb = _size_edit->text().trimmed().toInt(&ok);
     if (ok && gb >= 1 && gb <= largest_gb) {

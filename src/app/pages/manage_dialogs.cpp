@@ -28,7 +28,7 @@ Field add_field(kit::ConfirmDialog* dialog, const QString& caption, const QStrin
     edit->setObjectName(object_name);
     edit->setAccessibleName(caption);
     column->addWidget(edit);
-    auto* problem = new kit::CaptionLabel(QString(), app_color(AppColor::problem), form);
+    auto* problem = new kit::CaptionLabel(QString(), app_shades(AppColor::problem), form);
     problem->setObjectName(object_name + QStringLiteral("_problem"));
     problem->setWordWrap(true);
     problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
