@@ -131,12 +131,13 @@ private slots:
         static const QRegularExpression progress(
             QStringLiteral("^Exporting… \\d+:\\d\\d · (\\d+ bytes|\\d+\\.\\d [KMGT]B)$"));
         QTRY_VERIFY_WITH_TIMEOUT(progress.match(change_line(f.page, "Ubuntu")).hasMatch(), 10000);
-        const QString target = dir.filePath(written);
+        // Shown and passed on in the system's form.
+        const QString target = QDir::toNativeSeparators(dir.filePath(written));
         QTRY_VERIFY_WITH_TIMEOUT(
             notification(f.page, "Success", "'Ubuntu' exported successfully to:\n" + target),
             20000);
         QVERIFY(wsl_calls(f.env).contains(QStringList({"--export", "Ubuntu", target}) + format));
-        QVERIFY(QFileInfo(target).size() > 0);
+        QVERIFY(QFileInfo(dir.filePath(written)).size() > 0);
         QVERIFY(wait_idle(f.page));
     }
 

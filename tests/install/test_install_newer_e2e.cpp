@@ -310,11 +310,13 @@ void TestInstallNewerE2e::install_from_files() {
     QCOMPARE(notification(QStringLiteral("Import Successful"))->content(), message);
     if (kind == "wsl") {
         QCOMPARE(last_call(*env, "wsl.exe", "--install"),
-                 (QStringList{"wsl.exe", "--install", "--from-file", file, "--name", "Rocky",
-                              "--location", folder, "--no-launch"}));
+                 (QStringList{"wsl.exe", "--install", "--from-file", QDir::toNativeSeparators(file),
+                              "--name", "Rocky", "--location", QDir::toNativeSeparators(folder),
+                              "--no-launch"}));
     } else {
         QCOMPARE(last_call(*env, "wsl.exe", "--import"),
-                 (QStringList{"wsl.exe", "--import", "Rocky", folder, file, "--vhd"}));
+                 (QStringList{"wsl.exe", "--import", "Rocky", QDir::toNativeSeparators(folder),
+                              QDir::toNativeSeparators(file), "--vhd"}));
     }
     QVERIFY(QFileInfo::exists(folder + "/ext4.vhdx"));
     QTRY_VERIFY_WITH_TIMEOUT(shows_card(window->distros_page, QStringLiteral("Rocky")), 15000);

@@ -198,18 +198,18 @@ void TestTimeouts::hostile_values_travel_whole() {
         {[&] { return new wsl::ConvertDistroWorker(v, "2"); },
          {"wsl.exe", "--set-version", v, "2"}},
         {[&] { return new wsl::ExportDistroWorker(v, v, wsl::ArchiveKind::tar_xz); },
-         {"wsl.exe", "--export", v, v, "--format", "tar.xz"}},
+         {"wsl.exe", "--export", v, path, "--format", "tar.xz"}},
         {[&] {
              return new OperationWorker(
                  [&] { return wsl::import_file(v, dir.path(), v, wsl::ArchiveKind::wsl); });
          },
-         {"wsl.exe", "--install", "--from-file", v, "--name", v, "--location", dir.path(),
+         {"wsl.exe", "--install", "--from-file", path, "--name", v, "--location", dir_path,
           "--no-launch"}},
         {[&] {
              return new OperationWorker(
                  [&] { return wsl::import_file(v, dir.path(), v, wsl::ArchiveKind::vhdx); });
          },
-         {"wsl.exe", "--import", v, dir.path(), v, "--vhd"}},
+         {"wsl.exe", "--import", v, dir_path, path, "--vhd"}},
         {[&] {
              return new OperationWorker(
                  [&] { return wsl::resize_disk(v, 64, wsl::StopFirst::no); });

@@ -135,9 +135,10 @@ Operation import_file(const QString& name, const QString& install_dir, const QSt
         return {{command}};
     }
     if (kind == ArchiveKind::wsl) {
-        Command command = wsl({QStringLiteral("--install"), QStringLiteral("--from-file"), file,
-                               QStringLiteral("--name"), name, QStringLiteral("--location"),
-                               install_dir, QStringLiteral("--no-launch")},
+        Command command = wsl({QStringLiteral("--install"), QStringLiteral("--from-file"),
+                               QDir::toNativeSeparators(file), QStringLiteral("--name"), name,
+                               QStringLiteral("--location"), QDir::toNativeSeparators(install_dir),
+                               QStringLiteral("--no-launch")},
                               no_timeout, Texts::tr("%1 installed successfully.").arg(quoted(name)),
                               Texts::tr("Failed to install %1.").arg(quoted(name)));
         command.prepare = [install_dir] { return prepare_install_dir(install_dir); };
