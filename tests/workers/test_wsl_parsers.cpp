@@ -345,6 +345,26 @@ void TestWslParsers::new_name_problem_data() {
     QTest::newRow("installed, other case")
         << u"debian"_qs << u"A distribution named 'Debian' already exists."_qs;
     QTest::newRow("a prefix of an installed name") << u"Deb"_qs << QString();
+    // The name is also the proposed folder's, and a word on wsl.exe's command line.
+    const QString dots = u"A name cannot be '.' or '..'."_qs;
+    QTest::newRow(".") << u"."_qs << dots;
+    QTest::newRow("..") << u".."_qs << dots;
+    QTest::newRow("three dots: a trailing dot") << u"..."_qs << u"A name cannot end with '.'."_qs;
+    QTest::newRow("trailing dot") << u"a."_qs << u"A name cannot end with '.'."_qs;
+    QTest::newRow("leading dot") << u".hidden"_qs << QString();
+    QTest::newRow("-d") << u"-d"_qs << u"A name cannot begin with '-'."_qs;
+    QTest::newRow("--help") << u"--help"_qs << u"A name cannot begin with '-'."_qs;
+    QTest::newRow("a dash inside") << u"a-b"_qs << QString();
+    const auto device = [](const char* name) {
+        return u"'%1' is a name Windows keeps for a device."_qs.arg(QLatin1String(name));
+    };
+    for (const char* name : {"CON", "PRN", "AUX", "NUL", "con", "Nul", "COM1", "com9", "LPT1",
+                             "lpt9", "NUL.txt", "con.tar.gz", "aux."})
+        QTest::newRow(name) << QString::fromLatin1(name)
+                            << (QByteArray(name).endsWith('.') ? u"A name cannot end with '.'."_qs
+                                                               : device(name));
+    for (const char* name : {"COM0", "COM10", "LPT", "CONSOLE", "nul-copy", "my.con"})
+        QTest::newRow(name) << QString::fromLatin1(name) << QString();
 }
 
 void TestWslParsers::new_name_problem() {

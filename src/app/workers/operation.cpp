@@ -134,8 +134,12 @@ void OperationWorker::run() {
         ending.failed_step = -1;
         success = true;
     });
-    if (operation.clean_up)
-        guarded(*this, [&] { operation.clean_up(ending); });
+    if (operation.clean_up) {
+        QString left_behind;
+        guarded(*this, [&] { left_behind = operation.clean_up(ending); });
+        if (!success && !left_behind.isEmpty())
+            message += u'\n' + left_behind;
+    }
     emit done(success, message);
 }
 

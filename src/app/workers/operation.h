@@ -62,7 +62,9 @@ struct Ending {
 struct Operation {
     QList<Command> steps;
     /// Runs once the steps have ended, before the worker reports (a temporary file to remove).
-    std::function<void(const Ending&)> clean_up = {};
+    /// What it returns, when not empty, is added to a failure's message as a line of its own:
+    /// what the failed operation leaves behind.
+    std::function<QString(const Ending&)> clean_up = {};
 };
 
 /// Runs `command` through its program's runner profile and returns the result. For hidden

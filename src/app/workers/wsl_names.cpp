@@ -10,6 +10,18 @@ QString quoted(const QString& name) {
 
 namespace wsl {
 
+namespace {
+
+// The names Windows keeps for devices: a folder or file of that name, with or without an
+// extension, opens the device instead.
+bool is_device_name(const QString& name) {
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return device.match(name.section(u'.', 0, 0)).hasMatch();
+}
+
+} // namespace
+
 std::optional<QString> new_name_problem(const QString& name, const QStringList& installed) {
     static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9._-]*$"));
     constexpr qsizetype longest = 64;
@@ -19,6 +31,16 @@ std::optional<QString> new_name_problem(const QString& name, const QStringList& 
         return QStringLiteral("A name may only contain letters, digits, '.', '_' and '-'.");
     if (name.size() > longest)
         return QStringLiteral("A name may have at most %1 characters.").arg(longest);
+    // The name is also the proposed folder's: "." and ".." name the folder above it, a name
+    // that starts with '-' reads as an option of wsl.exe, and Windows drops a trailing dot.
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("A name cannot be '.' or '..'.");
+    if (name.startsWith(u'-'))
+        return QStringLiteral("A name cannot begin with '-'.");
+    if (name.endsWith(u'.'))
+        return QStringLiteral("A name cannot end with '.'.");
+    if (is_device_name(name))
+        return QStringLiteral("%1 is a name Windows keeps for a device.").arg(quoted(name));
     for (const QString& taken : installed) {
         if (taken.compare(name, Qt::CaseInsensitive) == 0)
             return QStringLiteral("A distribution named %1 already exists.").arg(quoted(taken));
