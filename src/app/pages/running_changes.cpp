@@ -1,5 +1,6 @@
 #include "app/pages/running_changes.h"
 
+#include "app/workers/install_folder.h"
 #include "app/workers/wsl_names.h"
 
 #include <QThread>
@@ -119,6 +120,40 @@ QString close_anyway_text(const QList<RunningChange>& changes) {
         .arg(joined(parts), consequences.join(u' '),
              parts.size() == 1 ? QStringLiteral("it ends") : QStringLiteral("they end"),
              joined(programs));
+}
+
+QString shutdown_question_text(const QList<RunningChange>& changes) {
+    QString text = QStringLiteral("Shut down WSL now?\nEvery running distribution stops, and the "
+                                  "programs running in it are closed.");
+    QStringList cut;
+    for (const RunningChange& change : changes) {
+        const ChangeKindRow& row = row_of(change.kind);
+        if (change.kind == ChangeKind::shutdown || QStringView(row.program) != u"wsl.exe")
+            continue;
+        QString sentence = describe(change);
+        sentence[0] = sentence.at(0).toUpper();
+        sentence += QStringLiteral(" will be cut. ") + consequence(change);
+        if (!cut.contains(sentence))
+            cut.append(sentence);
+    }
+    if (!cut.isEmpty())
+        text += u'\n' + cut.join(u'\n');
+    return text;
+}
+
+std::optional<RunningChange> change_into(const QList<RunningChange>& changes,
+                                         const QString& folder) {
+    for (const RunningChange& change : changes) {
+        if (!change.folder.isEmpty() && wsl::same_folder(change.folder, folder))
+            return change;
+    }
+    return std::nullopt;
+}
+
+QString folder_in_use_text(const RunningChange& change, const QString& folder) {
+    return QStringLiteral("The folder '%1' is taken by %2, which is still running; choose another "
+                          "folder.")
+        .arg(folder, describe(change));
 }
 
 void RunningChanges::track(QThread* worker, RunningChange change) {

@@ -71,8 +71,10 @@ void remove_made_folders(const QStringList& made) {
 }
 
 bool same_folder(const QString& a, const QString& b) {
+    // Both separators, whatever the system: the folders come from Windows' registry and
+    // dialogs, and a false match only refuses a folder.
     const auto clean = [](const QString& path) {
-        return QDir::cleanPath(QDir::fromNativeSeparators(platform::local_form(path.trimmed())));
+        return QDir::cleanPath(platform::local_form(path.trimmed()).replace(u'\\', u'/'));
     };
     return clean(a).compare(clean(b), Qt::CaseInsensitive) == 0;
 }

@@ -112,7 +112,15 @@ QList<InstalledRow> installed_rows(const QString& out) {
 
 } // namespace
 
-std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result) {
+bool is_passing_state(const QString& state) {
+    for (const char* passing : {"installing", "uninstalling", "converting", "exporting"}) {
+        if (state.compare(QLatin1String(passing), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result, Listed listed) {
     if (std::optional<QString> failure =
             listing_failure(result, QStringLiteral("Failed to list distributions")))
         return *failure;
@@ -120,7 +128,9 @@ std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result
     QList<Distro> distros;
     for (const InstalledRow& row : installed_rows(result.out)) {
         const QString lower_state = row.state.toLower();
-        if (lower_state != QLatin1String("running") && lower_state != QLatin1String("stopped"))
+        const bool settled =
+            lower_state == QLatin1String("running") || lower_state == QLatin1String("stopped");
+        if (!settled && !(listed == Listed::with_passing && is_passing_state(row.state)))
             continue;
         distros.append(
             Distro{row.name, row.state, row.version, row.is_default, resolve_logo_path(row.name)});

@@ -31,10 +31,14 @@ CommandResult _run(const QStringList& args, int timeout, OnQuit on_quit) {
 ListInstalledWorker::ListInstalledWorker(QObject* parent)
     : QThread(parent) {}
 
+ListInstalledWorker::ListInstalledWorker(Listed listed, QObject* parent)
+    : QThread(parent)
+    , listed(listed) {}
+
 void ListInstalledWorker::run() {
     const Command listing = list_installed();
     run_listing(*this, listing.failure, [&] {
-        auto parsed = parse_installed(run_command(listing, OnQuit::abandon));
+        auto parsed = parse_installed(run_command(listing, OnQuit::abandon), listed);
         // The disks' sizes come from the registry and the file system, so here, off the main
         // thread, with the listing they belong to.
         if (auto* distros = std::get_if<QList<Distro>>(&parsed))
