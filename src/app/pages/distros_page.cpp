@@ -455,7 +455,10 @@ void DistrosPage::move_distro(const QString& name) {
         this, QStringLiteral("Move '%1'").arg(name), platform::home_folder());
     if (folder.isEmpty())
         return;
-    const QString target = QDir::toNativeSeparators(folder);
+    move_distro_to(name, QDir::toNativeSeparators(folder));
+}
+
+void DistrosPage::move_distro_to(const QString& name, const QString& target) {
     if (_refuse_folder_in_use(target))
         return;
     const Distro* distro = _distro(name);
@@ -482,11 +485,18 @@ void DistrosPage::duplicate_distro(const QString& name) {
     for (const Distro& d : std::as_const(_distros))
         installed << d.name;
     DuplicateDialog dialog(name, installed, this);
-    if (dialog.exec() != QDialog::Accepted || _refuse_folder_in_use(dialog.install_dir()))
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    duplicate_distro_as(name, dialog.new_name(), dialog.install_dir());
+}
+
+void DistrosPage::duplicate_distro_as(const QString& name, const QString& new_name,
+                                      const QString& install_dir) {
+    if (_refuse_folder_in_use(install_dir))
         return;
     _start_long_change(
-        new wsl::DuplicateDistroWorker(name, dialog.new_name(), dialog.install_dir(), this),
-        {ChangeKind::duplicate, name, {}, dialog.install_dir()}, QStringLiteral("Duplicating…"),
+        new wsl::DuplicateDistroWorker(name, new_name, install_dir, this),
+        {ChangeKind::duplicate, name, {}, install_dir}, QStringLiteral("Duplicating…"),
         QStringLiteral("Duplicating '%1', please wait. This may take a while.").arg(name));
 }
 

@@ -56,7 +56,12 @@ public:
     void shutdown_wsl();
     void open_in_explorer(const QString& name);
     void move_distro(const QString& name);
+    /// The move without its folder dialog (a running one is still asked about).
+    void move_distro_to(const QString& name, const QString& folder);
     void duplicate_distro(const QString& name);
+    /// The copy without its dialog.
+    void duplicate_distro_as(const QString& name, const QString& new_name,
+                             const QString& install_dir);
     void convert_distro(const QString& name);
 
     // Read-only views of the polling fields.
