@@ -116,6 +116,8 @@ private slots:
     void occupied_folder_refused();
     void explorer_data();
     void explorer();
+    void hostile_values_through_explorer_and_duplicate_data();
+    void hostile_values_through_explorer_and_duplicate();
 
 private:
     QTemporaryDir _tmp;
@@ -837,6 +839,47 @@ void TestWslWorkers::explorer() {
     QCOMPARE(done.message, u"Opened 'Ubuntu-22.04' in File Explorer."_qs);
     const QStringList expected{u"explorer.exe"_qs, u"\\\\wsl.localhost\\Ubuntu-22.04"_qs};
     QTRY_COMPARE_WITH_TIMEOUT(env.calls(u"explorer.exe"_qs), QList<QStringList>{expected}, 10000);
+}
+
+void TestWslWorkers::hostile_values_through_explorer_and_duplicate_data() {
+    QTest::addColumn<QString>("value");
+    for (const char* value : workertest::hostile_values)
+        QTest::newRow(value) << QString::fromUtf8(value);
+}
+
+// File Explorer gets the share of the name as one argument; a copy into a folder of that name
+// hands the folder and its archive to wsl.exe as one argument each (where the system can make
+// such a folder at all; else nothing runs after the check).
+void TestWslWorkers::hostile_values_through_explorer_and_duplicate() {
+    QFETCH(QString, value);
+    QTemporaryDir tmp;
+    SimEnvironment env;
+    env.set_distros({{kName, u"Stopped"_qs, 2, true}});
+
+    wsl::OpenInExplorerWorker explorer(value);
+    QVERIFY(run_action(explorer).success);
+    const QStringList shown{u"explorer.exe"_qs, u"\\\\wsl.localhost\\"_qs + value};
+    QTRY_COMPARE_WITH_TIMEOUT(env.calls(u"explorer.exe"_qs), QList<QStringList>{shown}, 10000);
+
+    const QString folder = tmp.path() + u"/in "_qs + value;
+    const bool possible = QDir().mkpath(folder);
+    wsl::DuplicateDistroWorker duplicate(kName, u"Copy"_qs, folder);
+    const Done done = run_action(duplicate);
+    QCOMPARE(done.count, 1);
+    const QList<QStringList> calls = env.calls(u"wsl.exe"_qs);
+    QCOMPARE(calls.value(0), (QStringList{u"wsl.exe"_qs, u"--list"_qs, u"--verbose"_qs}));
+    if (!possible) {
+        QVERIFY(!done.success);
+        QCOMPARE(calls.size(), 1);
+        return;
+    }
+    QVERIFY2(done.success, qPrintable(done.message));
+    const QString archive = calls.value(1).value(3);
+    QCOMPARE(calls.value(1), (QStringList{u"wsl.exe"_qs, u"--export"_qs, kName, archive}));
+    QCOMPARE(QFileInfo(archive).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    QCOMPARE(calls.value(2),
+             (QStringList{u"wsl.exe"_qs, u"--import"_qs, u"Copy"_qs, folder, archive}));
+    QCOMPARE(env.distros().value(1).location, folder);
 }
 
 QTEST_GUILESS_MAIN(TestWslWorkers)
