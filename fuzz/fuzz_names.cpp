@@ -2,11 +2,9 @@
 // older wsl.exe's refusal of an option. Each is checked against a reading written apart from
 // it, on any input and on generated ones whose answer is known.
 
-#include "app/workers/wsl_names.h"
-#include "app/workers/wsl_parsers.h"
+#include "app/utils/logo_resolver.h"
+#include "app/workers/wsl_worker.h"
 #include "fuzz_listings.h"
-
-#include <QRegularExpression>
 
 using kelvane::CommandResult;
 using kelvane::Distro;
@@ -35,8 +33,8 @@ bool acceptable(const QString& name, const QStringList& installed) {
         if (upper == QLatin1String(device))
             return false;
     }
-    if (upper.size() == 4 && (upper.startsWith(QLatin1String("COM")) ||
-                              upper.startsWith(QLatin1String("LPT"))) &&
+    if (upper.size() == 4 &&
+        (upper.startsWith(QLatin1String("COM")) || upper.startsWith(QLatin1String("LPT"))) &&
         upper.at(3) >= u'1' && upper.at(3) <= u'9')
         return false;
     for (const QString& taken : installed) {
@@ -74,7 +72,7 @@ void check_name_rule(fuzzref::Bytes& in) {
 // bytes: every name is taken, whatever its state; the page's records are the settled ones, or
 // with the passing ones too.
 void check_installed_names(fuzzref::Bytes& in) {
-    static const char* const states[] = {"Running",  "Stopped",    "Installing",
+    static const char* const states[] = {"Running",      "Stopped",    "Installing",
                                          "Uninstalling", "Converting", "EXPORTING"};
     QStringList names;
     QList<Distro> settled;
@@ -117,22 +115,21 @@ void check_names_of_any(fuzzref::Bytes& in) {
                      !name.startsWith(u'*'));
 }
 
-// The refusal read with a pattern: the option is the last word of a line, after a space or a
-// colon, or the usage text is there.
+// The refusal read from the end of each line: the option is its last word, after a space or a
+// colon, or the usage text is there. (No regular expression: the texts may be invalid UTF-16.)
 bool names_unknown(const CommandResult& result, const QString& option) {
     if (result.exit_code == 0 || option.isEmpty())
         return false;
-    const QRegularExpression last_word(QStringLiteral("(?:^|[ :])%1\\s*$")
-                                           .arg(QRegularExpression::escape(option)),
-                                       QRegularExpression::MultilineOption);
     for (const QString& text : {result.out, result.err}) {
         QString lines = text;
         lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-        if (lines.contains(QLatin1String("usage: wsl"), Qt::CaseInsensitive))
+        if (lines.toLower().contains(QLatin1String("usage: wsl")))
             return true;
         for (const QString& line : lines.split(u'\n')) {
             const QString trimmed = line.trimmed();
-            if (trimmed.size() > option.size() && last_word.match(trimmed).hasMatch())
+            const qsizetype at = trimmed.size() - option.size();
+            if (at >= 1 && QStringView(trimmed).mid(at) == option &&
+                (trimmed.at(at - 1) == u' ' || trimmed.at(at - 1) == u':'))
                 return true;
         }
     }

@@ -340,6 +340,7 @@ void TestWslParsers::new_name_problem_data() {
     QTest::newRow("backslash") << u"a\\b"_qs << characters;
     QTest::newRow("quote") << u"it's"_qs << characters;
     QTest::newRow("non-ASCII letter") << u"Ubuntü"_qs << characters;
+    QTest::newRow("trailing line break") << u"99\n"_qs << characters; // found by fuzz_names
     QTest::newRow("installed") << u"Debian"_qs
                                << u"A distribution named 'Debian' already exists."_qs;
     QTest::newRow("installed, other case")
@@ -398,6 +399,10 @@ void TestWslParsers::unknown_option_data() {
         << false;
     QTest::newRow("the option glued to a word") << res(-1, u"see wsl--manage"_qs) << false;
     QTest::newRow("the runner's own failure") << res(-1, {}, u"wsl.exe not found"_qs) << false;
+    // Found by fuzz_names: a text that is not valid UTF-16 split into no lines at all.
+    QTest::newRow("after a lone surrogate")
+        << res(-1, QString(QChar(0xDB8E)) + u"\r\nInvalid command line option: --manage"_qs)
+        << true;
 }
 
 void TestWslParsers::unknown_option() {

@@ -15,15 +15,18 @@ namespace {
 // The names Windows keeps for devices: a folder or file of that name, with or without an
 // extension, opens the device instead.
 bool is_device_name(const QString& name) {
-    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression device(
+        QRegularExpression::anchoredPattern(QStringLiteral("CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9]")),
+        QRegularExpression::CaseInsensitiveOption);
     return device.match(name.section(u'.', 0, 0)).hasMatch();
 }
 
 } // namespace
 
 std::optional<QString> new_name_problem(const QString& name, const QStringList& installed) {
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9._-]*$"));
+    // Anchored at both true ends: '$' alone would let a trailing line break through.
+    static const QRegularExpression allowed(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._-]*")));
     constexpr qsizetype longest = 64;
     if (name.isEmpty())
         return QStringLiteral("Enter a name for the copy.");

@@ -62,9 +62,23 @@ QStringList split_installed_lines(const QString& text) {
     return lines;
 }
 
+// At CRLF, CR and LF. By hand: a regular expression matches nothing in a text that is not
+// valid UTF-16 (a lone surrogate), and the text is whatever a program printed.
 QStringList split_plain_lines(const QString& text) {
-    static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
-    return text.split(breaks);
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
 }
 
 // One row of the verbose listing, whatever its state.
