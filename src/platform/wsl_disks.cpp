@@ -60,9 +60,11 @@ bool is_network_path(const QString& path) {
     return false;
 }
 
-QHash<QString, qint64> wsl_disk_sizes(const QString& key) {
+QHash<QString, qint64> wsl_disk_sizes(const QString& key, QDeadlineTimer deadline) {
     QHash<QString, qint64> sizes;
     for (const RegisteredDistro& distro : wsl_registered(key)) {
+        if (deadline.hasExpired())
+            break;
         // WSL 1 keeps a folder, no disk; a disk on a share is not waited for.
         if (distro.version == 1 || is_network_path(distro.base_path))
             continue;

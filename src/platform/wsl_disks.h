@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -32,8 +33,10 @@ bool is_network_path(const QString& path);
 /// The size in bytes of each registered WSL 2 distribution's virtual disk, by its name in
 /// lower case: the subkeys of `key` whose DistributionName is set, their BasePath and disk
 /// file (VhdFileName, else ext4.vhdx). Empty where there is no registry (everywhere but
-/// Windows); a distribution whose disk cannot be read, or is on the network, is left out.
-/// Blocks on the disk's metadata: only ever called from a worker thread.
-QHash<QString, qint64> wsl_disk_sizes(const QString& key = lxss_key());
+/// Windows); a distribution whose disk cannot be read, or is on the network, is left out, and
+/// so is every one not yet read when `deadline` passes. Blocks on the disks' metadata: only
+/// ever called from a worker thread.
+QHash<QString, qint64> wsl_disk_sizes(const QString& key = lxss_key(),
+                                      QDeadlineTimer deadline = QDeadlineTimer::Forever);
 
 } // namespace platform

@@ -141,10 +141,18 @@ private slots:
                    {{"DistributionName", "Old1"}, {"BasePath", native("Old1")}, {"Version", 1}});
             distro("{5}", {{"DistributionName", "Gone"}, {"BasePath", native("Gone")}});
             distro("{6}", {{"BasePath", native("Ubuntu")}}); // no name: not a distribution
+            // On a share: not looked at, however long the network would take.
+            distro("{7}", {{"DistributionName", "Shared"},
+                           {"BasePath", "\\\\?\\UNC\\kelvane-no-such-server\\share\\WSL"}});
             lxss.sync();
         }
         const QHash<QString, qint64> sizes = platform::wsl_disk_sizes(key);
+        const QList<platform::RegisteredDistro> registered = platform::wsl_registered(key);
+        // A deadline that has passed reads no disk at all.
+        QVERIFY(platform::wsl_disk_sizes(key, QDeadlineTimer(0)).isEmpty());
         QSettings(key.left(key.lastIndexOf('\\')), QSettings::NativeFormat).remove("");
+        QCOMPARE(registered.size(), 6);
+        QCOMPARE(registered.last().base_path, "\\\\kelvane-no-such-server\\share\\WSL");
         QCOMPARE(sizes, (QHash<QString, qint64>{{"ubuntu-22.04", 12345}, {"custom", 777}}));
 #endif
     }
