@@ -83,6 +83,12 @@ void start_change(kelvane::MainWindow& window, const QString& kind, const QStrin
         page->duplicate_distro_as(debian, QStringLiteral("Copy"),
                                   dir.filePath(QStringLiteral("copy-") + seed));
     } else if (kind == QLatin1String("convert")) {
+        // The conversion goes to the version the listing shows: not before there is one.
+        if (!page->findChild<kelvane::DistroCard*>()) {
+            QTimer::singleShot(
+                20, page, [&window, kind, seed, dir] { start_change(window, kind, seed, dir); });
+            return;
+        }
         page->convert_distro(debian);
     } else if (kind == QLatin1String("shutdown")) {
         page->shutdown_wsl();

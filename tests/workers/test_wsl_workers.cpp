@@ -876,7 +876,8 @@ void TestWslWorkers::hostile_values_through_explorer_and_duplicate() {
     QVERIFY2(done.success, qPrintable(done.message));
     const QString archive = calls.value(1).value(3);
     QCOMPARE(calls.value(1), (QStringList{u"wsl.exe"_qs, u"--export"_qs, kName, archive}));
-    QCOMPARE(QFileInfo(archive).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    QCOMPARE(QFileInfo(archive).absolutePath(),
+             QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
     QCOMPARE(calls.value(2),
              (QStringList{u"wsl.exe"_qs, u"--import"_qs, u"Copy"_qs, folder, archive}));
     QCOMPARE(env.distros().value(1).location, folder);
