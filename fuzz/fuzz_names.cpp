@@ -38,7 +38,7 @@ bool acceptable(const QString& name, const QStringList& installed) {
         upper.at(3) >= u'1' && upper.at(3) <= u'9')
         return false;
     for (const QString& taken : installed) {
-        if (taken.toLower() == name.toLower())
+        if (taken.compare(name, Qt::CaseInsensitive) == 0)
             return false;
     }
     return true;
@@ -123,7 +123,7 @@ bool names_unknown(const CommandResult& result, const QString& option) {
     for (const QString& text : {result.out, result.err}) {
         QString lines = text;
         lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-        if (lines.toLower().contains(QLatin1String("usage: wsl")))
+        if (lines.contains(QLatin1String("Usage: wsl"), Qt::CaseInsensitive))
             return true;
         for (const QString& line : lines.split(u'\n')) {
             const QString trimmed = line.trimmed();
