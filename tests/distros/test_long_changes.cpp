@@ -90,6 +90,7 @@ private slots:
     void import_shows_elapsed_and_is_waited_for();
     void shutdown_question_names_the_export();
     void card_kept_while_converting();
+    void copy_being_made_is_not_offered_for_removal();
     void folder_of_a_running_import_refused();
     void huge_error_output_keeps_the_window_responsive();
 };
@@ -354,6 +355,38 @@ void TestLongChanges::card_kept_while_converting() {
     QVERIFY(wait_idle(f.page));
     QCOMPARE(status_label(card(f.page, "Debian"))->text(), QStringLiteral("● Stopped   WSL1"));
     QVERIFY(!card(f.page, "Fedora"));
+}
+
+// While a copy is imported, wsl.exe lists it as Installing: its card carries the copy's line
+// and offers no removal of the copy being made.
+void TestLongChanges::copy_being_made_is_not_offered_for_removal() {
+    Fixture f;
+    QVERIFY(wait_idle(f.page));
+    QTemporaryDir dir;
+    f.env.set_fault("wsl.exe", "import", slowed(2500));
+    f.page->duplicate_distro_as("Debian", "Copy", dir.filePath("Copy"));
+    const auto importing = [&] {
+        const QList<QStringList> calls = wsl_calls(f.env);
+        return std::any_of(calls.begin(), calls.end(),
+                           [](const QStringList& call) { return call.value(0) == "--import"; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(importing(), 10000);
+    f.env.set_fault("wsl.exe", "list-verbose",
+                    answering(0, utf16le("  NAME      STATE           VERSION\r\n"
+                                         "* Ubuntu    Running         2\r\n"
+                                         "  Debian    Stopped         2\r\n"
+                                         "  Copy      Installing      2\r\n")));
+    f.page->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(card(f.page, "Copy"), 10000);
+    kelvane::DistroCard* copy = card(f.page, "Copy");
+    QVERIFY(!button(copy, "Remove")->isEnabled());
+    QVERIFY2(change_label(copy)->text().startsWith("Duplicating… 0:0"),
+             qPrintable(change_label(copy)->text()));
+    f.env.clear_faults();
+    QTRY_VERIFY_WITH_TIMEOUT(notification(f.page, "Success", "'Debian' duplicated as 'Copy'."),
+                             30000);
+    QVERIFY(wait_idle(f.page));
+    QVERIFY(button(card(f.page, "Copy"), "Remove")->isEnabled());
 }
 
 // An import that runs into a folder takes it: a copy into the same folder is refused before

@@ -496,7 +496,7 @@ void DistrosPage::duplicate_distro_as(const QString& name, const QString& new_na
         return;
     _start_long_change(
         new wsl::DuplicateDistroWorker(name, new_name, install_dir, this),
-        {ChangeKind::duplicate, name, {}, install_dir}, QStringLiteral("Duplicating…"),
+        {ChangeKind::duplicate, name, {}, install_dir, new_name}, QStringLiteral("Duplicating…"),
         QStringLiteral("Duplicating '%1', please wait. This may take a while.").arg(name));
 }
 

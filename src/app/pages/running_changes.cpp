@@ -182,7 +182,7 @@ QList<RunningChange> RunningChanges::all() const {
 QList<RunningChange> RunningChanges::of(const QString& name) const {
     QList<RunningChange> changes;
     for (const auto& [worker, change] : _running) {
-        if (change.name == name)
+        if (change.name == name || (!change.copy.isEmpty() && change.copy == name))
             changes.append(change);
     }
     return changes;

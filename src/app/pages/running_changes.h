@@ -45,6 +45,7 @@ struct RunningChange {
     QString name;        // the distribution (a bus id for the USB kinds)
     QString path = {};   // export: the archive being written; otherwise empty
     QString folder = {}; // import, duplicate, move: the folder the distribution's disk goes to
+    QString copy = {};   // duplicate: the copy's name, which is being made too
     QElapsedTimer started = {};
 
     qint64 elapsed_ms() const { return started.isValid() ? started.elapsed() : 0; }
@@ -203,6 +204,7 @@ public:
     void track(QThread* worker, RunningChange change);
 
     QList<RunningChange> all() const;
+    /// The changes on `name`: those named so, and a copy that is being made under that name.
     QList<RunningChange> of(const QString& name) const;
     bool is_empty() const { return _running.isEmpty(); }
 
