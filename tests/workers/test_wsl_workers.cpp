@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -680,6 +681,13 @@ void TestWslWorkers::duplicate_data() {
         << u"A distribution with the supplied name already exists.\nError code: "
            "Wsl/Service/RegisterDistro/ERROR_ALREADY_EXISTS"_qs
         << QStringList{u"Copy-1:Running"_qs};
+    // Another import took the name and the folder while the export ran: the copy's import is
+    // refused before it runs, and nothing of the other's is touched.
+    QTest::newRow("name and folder taken during the export")
+        << u"Copy-1"_qs << u"new"_qs << QStringList{u"disk-meanwhile"_qs}
+        << u"The folder '{folder}' already holds a distribution's disk (ext4.vhdx); choose "
+           "another folder."_qs
+        << QStringList{u"Copy-1:Running"_qs};
     QTest::newRow("a folder that holds a disk") << u"Copy-1"_qs << u"disk"_qs << QStringList{}
                                                 << u"The folder '{folder}' already holds a "
                                                    "distribution's disk (ext4.vhdx); "
@@ -717,7 +725,19 @@ void TestWslWorkers::duplicate() {
         QVERIFY(mine.open(QIODevice::WriteOnly));
         before = {u"WSL"_qs, u"WSL/"_qs + new_name, u"WSL/"_qs + new_name + file};
     }
+    QObject context; // of what happens while the worker runs
     for (const QString& fault : faults) {
+        if (fault == u"disk-meanwhile"_qs) {
+            env.set_fault(u"wsl.exe"_qs, u"export"_qs, delay(1500));
+            QTimer::singleShot(500, &context, [&env, &distros, target, new_name] {
+                QFile disk(target + u"/ext4.vhdx"_qs);
+                if (disk.open(QIODevice::WriteOnly))
+                    disk.write("the other's disk");
+                env.set_distros(distros + QList<SimDistro>{{new_name, u"Running"_qs, 2}});
+            });
+            before = {u"WSL"_qs, u"WSL/"_qs + new_name, u"WSL/"_qs + new_name + u"/ext4.vhdx"_qs};
+            continue;
+        }
         if (fault == u"old-listing"_qs) {
             // The other program's copy runs already; the listing the check sees is older.
             distros.append({new_name, u"Running"_qs, 2});

@@ -35,6 +35,7 @@ struct StepOutcome {
     bool success = false;
     QString message;
     CommandResult result;
+    bool ran = true; // false: the preparation refused, the program never started
 };
 
 QString failure_of(const Command& command, const CommandResult& result) {
@@ -66,7 +67,7 @@ StepOutcome launch(const Command& command) {
 StepOutcome run_step(const Command& command) {
     if (command.prepare) {
         if (std::optional<QString> problem = command.prepare())
-            return {false, *problem, {}};
+            return {false, *problem, {}, false};
     }
     if (command.start != Start::hidden)
         return launch(command);
@@ -127,6 +128,7 @@ void OperationWorker::run() {
             message = operation.steps.at(i).failure;
             StepOutcome outcome = run_step(operation.steps.at(i));
             ending.last = std::move(outcome.result);
+            ending.last_ran = outcome.ran;
             message = std::move(outcome.message);
             if (!outcome.success)
                 return;

@@ -54,7 +54,8 @@ QStringList command_line(const Command& command);
 /// What an operation's steps came to, for its clean-up.
 struct Ending {
     qsizetype failed_step = -1; // the step that failed, or -1: every step succeeded
-    CommandResult last;         // the result of the last step that ran
+    CommandResult last;         // the result of the last step
+    bool last_ran = false;      // whether its program ran (its preparation may refuse first)
 };
 
 /// An operation: its steps in order, each a command. The first step that fails ends it with

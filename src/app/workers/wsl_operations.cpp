@@ -227,11 +227,12 @@ Operation duplicate_distro(const QString& name, const QString& new_name,
         if (ending.failed_step < 0)
             return {};
         QString left_behind;
-        // The name check saw the name free, and wsl.exe did not refuse it as taken: a
-        // registration of it now is this import's half-made copy. A refusal means that the
-        // import registered nothing (someone else may have taken the name meanwhile; that
-        // one stays).
-        if (ending.failed_step == importing && !refused_before_registering(ending.last))
+        // The name check saw the name free, the import ran, and wsl.exe did not refuse it as
+        // taken: a registration of it now is this import's half-made copy. An import that
+        // never ran or was refused registered nothing (someone else may have taken the name
+        // meanwhile; that one stays).
+        if (ending.failed_step == importing && ending.last_ran &&
+            !refused_before_registering(ending.last))
             left_behind = remove_partial_copy(new_name);
         remove_made_folders(made);
         return left_behind;
