@@ -729,12 +729,21 @@ void TestWslWorkers::duplicate() {
     for (const QString& fault : faults) {
         if (fault == u"disk-meanwhile"_qs) {
             env.set_fault(u"wsl.exe"_qs, u"export"_qs, delay(1500));
-            QTimer::singleShot(500, &context, [&env, &distros, target, new_name] {
+            // Once the export has started, whatever the load.
+            auto* watch = new QTimer(&context);
+            connect(watch, &QTimer::timeout, watch, [watch, &env, &distros, target, new_name] {
+                const QList<QStringList> calls = env.calls(u"wsl.exe"_qs);
+                if (!std::any_of(calls.begin(), calls.end(), [](const QStringList& call) {
+                        return call.value(1) == u"--export"_qs;
+                    }))
+                    return;
+                watch->stop();
                 QFile disk(target + u"/ext4.vhdx"_qs);
                 if (disk.open(QIODevice::WriteOnly))
                     disk.write("the other's disk");
                 env.set_distros(distros + QList<SimDistro>{{new_name, u"Running"_qs, 2}});
             });
+            watch->start(20);
             before = {u"WSL"_qs, u"WSL/"_qs + new_name, u"WSL/"_qs + new_name + u"/ext4.vhdx"_qs};
             continue;
         }
