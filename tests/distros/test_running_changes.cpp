@@ -148,7 +148,7 @@ void TestRunningChanges::blocks() {
 
 void TestRunningChanges::shutdown_question_data() {
     QTest::addColumn<QList<RunningChange>>("changes");
-    QTest::addColumn<QString>("cut"); // the lines after the question's own two
+    QTest::addColumn<QString>("cut"); // the lines the question adds to its own two
     QTest::newRow("nothing runs") << QList<RunningChange>{} << "";
     QTest::newRow("an export")
         << QList{change(ChangeKind::export_distro, "Debian", "C:\\b\\Debian.tar")}
@@ -167,9 +167,7 @@ void TestRunningChanges::shutdown_question_data() {
 void TestRunningChanges::shutdown_question() {
     QFETCH(QList<RunningChange>, changes);
     QFETCH(QString, cut);
-    const QString question = "Shut down WSL now?\nEvery running distribution stops, and the "
-                             "programs running in it are closed.";
-    QCOMPARE(shutdown_question_text(changes), cut.isEmpty() ? question : question + '\n' + cut);
+    QCOMPARE(shutdown_cuts_text(changes), cut);
 }
 
 // The folder a running import, copy or move writes into, however it is written, is taken;

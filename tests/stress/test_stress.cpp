@@ -206,8 +206,10 @@ void TestStress::overlapping_workers_each_report_once() {
                         "ok: 'Ubuntu' terminated."};
     for (int shown = 3; shown <= 3 + duplicates; ++shown)
         allowed << QStringLiteral("listed %1").arg(shown);
+    // The sentence names the archive in the system's form.
     for (const QString& archive : std::as_const(archives))
-        allowed << "ok: 'kali-linux' exported successfully to:\n" + archive;
+        allowed << "ok: 'kali-linux' exported successfully to:\n" +
+                       QDir::toNativeSeparators(archive);
     QStringList copies_made;
     QStringList copies_maybe_left;
     for (int i = 0; i < duplicates; ++i) {
@@ -233,7 +235,8 @@ void TestStress::overlapping_workers_each_report_once() {
           outcomes.value("Failed to list USB devices."), outcomes.value("failed: Stop refused."));
     int exported = 0;
     for (const QString& archive : std::as_const(archives)) {
-        exported += outcomes.value("ok: 'kali-linux' exported successfully to:\n" + archive);
+        exported += outcomes.value("ok: 'kali-linux' exported successfully to:\n" +
+                                   QDir::toNativeSeparators(archive));
         QVERIFY2(complete_archive(archive), qPrintable(archive));
     }
     QCOMPARE(exported, exports);

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QLabel;
 class QMouseEvent;
 class QPushButton;
@@ -156,6 +158,9 @@ private:
 
 /// One installed distribution: logo, name, default badge, state and version, and its actions.
 /// A left press on the card opens a shell console in the distribution.
+/// What a screen reader hears for a distribution's card: "Ubuntu-24.04, Running, WSL 2, default".
+QString spoken_name(const Distro& distro);
+
 class DistroCard : public kit::CardWidget {
     Q_OBJECT
 public:
@@ -176,6 +181,7 @@ protected:
 private:
     void _build_ui();
     void _show_more_menu(QWidget* anchor);
+    static std::pair<int, int> _action_column_widths();
 
     bool _allows(CardAction action, const QList<RunningChange>& changes) const;
 

@@ -2,6 +2,8 @@
 
 #include "app/workers/wsl_names.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,13 +11,22 @@ namespace kelvane::wsl {
 
 namespace {
 
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(InstallFolder)
+};
+
+} // namespace
+
+namespace {
+
 // Why mkpath could not make `dir`: the first obstacle found walking up from it.
 QString mkpath_failure_reason(const QString& dir) {
     if (dir.trimmed().isEmpty())
-        return QStringLiteral("no folder was given");
+        return Texts::tr("no folder was given");
     const QFileInfo target(QDir::fromNativeSeparators(dir));
     if (target.exists() && !target.isDir())
-        return QStringLiteral("a file of that name is in the way");
+        return Texts::tr("a file of that name is in the way");
     QString path = QDir::cleanPath(target.absoluteFilePath());
     for (;;) {
         const QString parent = QFileInfo(path).path();
@@ -27,12 +38,12 @@ QString mkpath_failure_reason(const QString& dir) {
             continue;
         const QString shown = QDir::toNativeSeparators(path);
         if (!info.isDir())
-            return QStringLiteral("'%1' is a file, not a folder").arg(shown);
+            return Texts::tr("'%1' is a file, not a folder").arg(shown);
         if (!info.isWritable())
-            return QStringLiteral("no permission to create folders in '%1'").arg(shown);
+            return Texts::tr("no permission to create folders in '%1'").arg(shown);
         break;
     }
-    return QStringLiteral("the system refused to create it");
+    return Texts::tr("the system refused to create it");
 }
 
 } // namespace
@@ -42,7 +53,7 @@ std::optional<QString> prepare_install_dir(const QString& install_dir) {
     const bool is_file = info.exists() && !info.isDir();
     if (!is_file && !install_dir.trimmed().isEmpty() && QDir().mkpath(install_dir))
         return std::nullopt;
-    return QStringLiteral("Could not create the folder '%1': %2.")
+    return Texts::tr("Could not create the folder '%1': %2.")
         .arg(install_dir, mkpath_failure_reason(install_dir));
 }
 
@@ -86,14 +97,14 @@ occupied_folder_problem(const QString& folder,
         return std::nullopt; // no folder: making it says so
     for (const platform::RegisteredDistro& distro : registered) {
         if (same_folder(folder, distro.base_path))
-            return QStringLiteral("The folder '%1' is where %2 keeps its files; choose another "
-                                  "folder.")
+            return Texts::tr("The folder '%1' is where %2 keeps its files; choose another "
+                             "folder.")
                 .arg(folder, quoted(distro.name));
     }
     if (QFileInfo(QDir(QDir::fromNativeSeparators(folder)).filePath(QStringLiteral("ext4.vhdx")))
             .exists())
-        return QStringLiteral("The folder '%1' already holds a distribution's disk (ext4.vhdx); "
-                              "choose another folder.")
+        return Texts::tr("The folder '%1' already holds a distribution's disk (ext4.vhdx); "
+                         "choose another folder.")
             .arg(folder);
     return std::nullopt;
 }

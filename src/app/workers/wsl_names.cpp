@@ -1,8 +1,19 @@
 #include "app/workers/wsl_names.h"
 
+#include <QCoreApplication>
+
 #include <QRegularExpression>
 
 namespace kelvane {
+
+namespace {
+
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WslNames)
+};
+
+} // namespace
 
 QString quoted(const QString& name) {
     return u'\'' + name + u'\'';
@@ -29,24 +40,24 @@ std::optional<QString> new_name_problem(const QString& name, const QStringList& 
         QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._-]*")));
     constexpr qsizetype longest = 64;
     if (name.isEmpty())
-        return QStringLiteral("Enter a name for the copy.");
+        return Texts::tr("Enter a name for the copy.");
     if (!allowed.match(name).hasMatch())
-        return QStringLiteral("A name may only contain letters, digits, '.', '_' and '-'.");
+        return Texts::tr("A name may only contain letters, digits, '.', '_' and '-'.");
     if (name.size() > longest)
-        return QStringLiteral("A name may have at most %1 characters.").arg(longest);
+        return Texts::tr("A name may have at most %n characters.", nullptr, int(longest));
     // The name is also the proposed folder's: "." and ".." name the folder above it, a name
     // that starts with '-' reads as an option of wsl.exe, and Windows drops a trailing dot.
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("A name cannot be '.' or '..'.");
+        return Texts::tr("A name cannot be '.' or '..'.");
     if (name.startsWith(u'-'))
-        return QStringLiteral("A name cannot begin with '-'.");
+        return Texts::tr("A name cannot begin with '-'.");
     if (name.endsWith(u'.'))
-        return QStringLiteral("A name cannot end with '.'.");
+        return Texts::tr("A name cannot end with '.'.");
     if (is_device_name(name))
-        return QStringLiteral("%1 is a name Windows keeps for a device.").arg(quoted(name));
+        return Texts::tr("%1 is a name Windows keeps for a device.").arg(quoted(name));
     for (const QString& taken : installed) {
         if (taken.compare(name, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("A distribution named %1 already exists.").arg(quoted(taken));
+            return Texts::tr("A distribution named %1 already exists.").arg(quoted(taken));
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "app/workers/wsl_operations.h"
 
+#include <QCoreApplication>
+
 #include "app/workers/install_folder.h"
 #include "app/workers/installer_command.h"
 #include "app/workers/messages.h"
@@ -12,6 +14,15 @@
 #include <QFileInfo>
 
 namespace kelvane::wsl {
+
+namespace {
+
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WslOperations)
+};
+
+} // namespace
 
 namespace {
 
@@ -46,13 +57,16 @@ Command window(Program program, Start start, QStringList args, QString success) 
 
 Command stop_command(const QString& name) {
     return wsl({QStringLiteral("--terminate"), name}, action_timeout_s,
-               QStringLiteral("%1 terminated.").arg(quoted(name)),
-               QStringLiteral("Failed to terminate %1.").arg(quoted(name)));
+               Texts::tr("%1 terminated.").arg(quoted(name)),
+               Texts::tr("Failed to terminate %1.").arg(quoted(name)));
 }
 
+// Paths go to wsl.exe (and into its sentences) in the system's form: backslashes on Windows,
+// whether typed or chosen with forward ones.
 Command export_command(const QString& name, const QString& path, const QString& failure) {
-    return wsl({QStringLiteral("--export"), name, path}, no_timeout,
-               QStringLiteral("%1 exported successfully to:\n%2").arg(quoted(name), path), failure);
+    const QString native = QDir::toNativeSeparators(path);
+    return wsl({QStringLiteral("--export"), name, native}, no_timeout,
+               Texts::tr("%1 exported successfully to:\n%2").arg(quoted(name), native), failure);
 }
 
 // Another distribution's disk or folder is never written over: wsl.exe's own refusal comes
@@ -63,8 +77,9 @@ std::optional<QString> occupied_folder(const QString& folder) {
 
 Command import_command(const QString& name, const QString& install_dir, const QString& tar_path,
                        const QString& success, const QString& failure) {
-    Command command = wsl({QStringLiteral("--import"), name, install_dir, tar_path}, no_timeout,
-                          success, failure);
+    Command command = wsl({QStringLiteral("--import"), name, QDir::toNativeSeparators(install_dir),
+                           QDir::toNativeSeparators(tar_path)},
+                          no_timeout, success, failure);
     command.prepare = [install_dir]() -> std::optional<QString> {
         if (std::optional<QString> problem = occupied_folder(install_dir))
             return problem;
@@ -87,10 +102,10 @@ bool refused_before_registering(const CommandResult& result) {
 // Unregisters the half-made copy `new_name` if a listing shows it; what is left when that
 // cannot be done.
 QString remove_partial_copy(const QString& new_name) {
-    const QString left = QStringLiteral("A partial copy %1 is left; remove it from its card.");
+    const QString left = Texts::tr("A partial copy %1 is left; remove it from its card.");
     const CommandResult listing = run_command(list_installed());
     if (listing.exit_code != 0)
-        return QStringLiteral("A partial copy %1 may be left; if its card shows, remove it there.")
+        return Texts::tr("A partial copy %1 may be left; if its card shows, remove it there.")
             .arg(quoted(new_name));
     if (!installed_names(listing).contains(new_name, Qt::CaseInsensitive))
         return {};
@@ -103,18 +118,18 @@ QString remove_partial_copy(const QString& new_name) {
 
 Command list_installed() {
     return wsl({QStringLiteral("--list"), QStringLiteral("--verbose")}, listing_timeout_s, {},
-               QStringLiteral("Failed to list distributions"));
+               Texts::tr("Failed to list distributions"));
 }
 
 Command list_catalogue() {
     return wsl({QStringLiteral("--list"), QStringLiteral("--online")}, catalogue_timeout_s, {},
-               QStringLiteral("Could not fetch online distribution list."));
+               Texts::tr("Could not fetch online distribution list."));
 }
 
 Operation set_default(const QString& name) {
     return {{wsl({QStringLiteral("--set-default"), name}, action_timeout_s,
-                 QStringLiteral("%1 is now the default distribution.").arg(quoted(name)),
-                 QStringLiteral("Failed to set %1 as default.").arg(quoted(name)))}};
+                 Texts::tr("%1 is now the default distribution.").arg(quoted(name)),
+                 Texts::tr("Failed to set %1 as default.").arg(quoted(name)))}};
 }
 
 Operation stop_distro(const QString& name) {
@@ -123,60 +138,61 @@ Operation stop_distro(const QString& name) {
 
 Operation remove_distro(const QString& name) {
     return {{wsl({QStringLiteral("--unregister"), name}, action_timeout_s,
-                 QStringLiteral("%1 unregistered.").arg(quoted(name)),
-                 QStringLiteral("Failed to unregister %1.").arg(quoted(name)))}};
+                 Texts::tr("%1 unregistered.").arg(quoted(name)),
+                 Texts::tr("Failed to unregister %1.").arg(quoted(name)))}};
 }
 
 Operation export_distro(const QString& name, const QString& export_path) {
-    return {{export_command(name, export_path,
-                            QStringLiteral("Failed to export %1.").arg(quoted(name)))}};
+    return {
+        {export_command(name, export_path, Texts::tr("Failed to export %1.").arg(quoted(name)))}};
 }
 
 Operation import_distro(const QString& name, const QString& install_dir, const QString& tar_path) {
     return {{import_command(name, install_dir, tar_path,
-                            QStringLiteral("%1 imported successfully.").arg(quoted(name)),
-                            QStringLiteral("Failed to import %1.").arg(quoted(name)))}};
+                            Texts::tr("%1 imported successfully.").arg(quoted(name)),
+                            Texts::tr("Failed to import %1.").arg(quoted(name)))}};
 }
 
 Operation open_shell(const QString& name) {
     return {{window(Program::wsl, Start::console,
                     {QStringLiteral("-d"), name, QStringLiteral("--"), QStringLiteral("bash"),
                      QStringLiteral("-c"), QStringLiteral("cd ~ && exec bash -l")},
-                    QStringLiteral("Opened terminal for %1.").arg(quoted(name)))}};
+                    Texts::tr("Opened terminal for %1.").arg(quoted(name)))}};
 }
 
 Operation install_in_console(const QString& name) {
-    return {{window(
-        Program::powershell, Start::console, {QStringLiteral("-Command"), installer_command(name)},
-        QStringLiteral("Launched installer for %1 in a new terminal.").arg(quoted(name)))}};
+    return {{window(Program::powershell, Start::console,
+                    {QStringLiteral("-Command"), installer_command(name)},
+                    Texts::tr("Launched installer for %1 in a new terminal.").arg(quoted(name)))}};
 }
 
 Operation install_wsl() {
     return {{window(Program::wsl, Start::console, {QStringLiteral("--install")},
-                    QStringLiteral("Opened a console that installs WSL."))}};
+                    Texts::tr("Opened a console that installs WSL."))}};
 }
 
 Operation open_in_explorer(const QString& name) {
     return {{window(Program::explorer, Start::detached, {explorer_location(name)},
-                    QStringLiteral("Opened %1 in File Explorer.").arg(quoted(name)))}};
+                    Texts::tr("Opened %1 in File Explorer.").arg(quoted(name)))}};
 }
 
 Operation shutdown_wsl() {
     return {{wsl({QStringLiteral("--shutdown")}, shutdown_timeout_s,
-                 QStringLiteral("WSL has been shut down; no distribution is running."),
-                 QStringLiteral("Failed to shut down WSL."), OlderWsl::may_not_know_it)}};
+                 Texts::tr("WSL has been shut down; no distribution is running."),
+                 Texts::tr("Failed to shut down WSL."), OlderWsl::may_not_know_it)}};
 }
 
 Operation move_distro(const QString& name, const QString& folder, StopFirst stop_first) {
     Operation operation;
     if (stop_first == StopFirst::yes)
         operation.steps.append(stop_command(name));
-    operation.steps.append(
-        wsl({QStringLiteral("--manage"), name, QStringLiteral("--move"), folder}, no_timeout,
-            QStringLiteral("%1 moved to:\n%2").arg(quoted(name), folder),
-            QStringLiteral("Failed to move %1.").arg(quoted(name)), OlderWsl::may_not_know_it));
+    const QString native = QDir::toNativeSeparators(folder);
+    operation.steps.append(wsl({QStringLiteral("--manage"), name, QStringLiteral("--move"), native},
+                               no_timeout, Texts::tr("%1 moved to:\n%2").arg(quoted(name), native),
+                               Texts::tr("Failed to move %1.").arg(quoted(name)),
+                               OlderWsl::may_not_know_it));
     // Before the stop too: a refused folder leaves the distribution as it was.
-    operation.steps.first().prepare = [folder] { return occupied_folder(folder); };
+    operation.steps.first().prepare = [native] { return occupied_folder(native); };
     return operation;
 }
 
@@ -193,8 +209,8 @@ Operation duplicate_distro(const QString& name, const QString& new_name,
     check_name.prepare = [install_dir] { return occupied_folder(install_dir); };
     check_name.verdict = [name, new_name](const CommandResult& listing) -> std::optional<QString> {
         if (listing.exit_code != 0) {
-            QString problem = QStringLiteral("Could not list the installed distributions to check "
-                                             "the name %1; nothing was copied.")
+            QString problem = Texts::tr("Could not list the installed distributions to check the "
+                                        "name %1; nothing was copied.")
                                   .arg(quoted(new_name));
             if (const QString said =
                     failure_message(listing, FailureTexts::err_then_out, QString());
@@ -204,18 +220,16 @@ Operation duplicate_distro(const QString& name, const QString& new_name,
         }
         const QStringList names = installed_names(listing);
         if (!names.contains(name, Qt::CaseInsensitive))
-            return QStringLiteral("%1 is not installed any more; nothing was copied.")
-                .arg(quoted(name));
+            return Texts::tr("%1 is not installed any more; nothing was copied.").arg(quoted(name));
         return new_name_problem(new_name, names);
     };
     Command exported = export_command(
-        name, archive,
-        QStringLiteral("Failed to duplicate %1: its export failed.").arg(quoted(name)));
+        name, archive, Texts::tr("Failed to duplicate %1: its export failed.").arg(quoted(name)));
     exported.prepare = [install_dir] { return prepare_install_dir(install_dir); };
     const Command imported =
         import_command(new_name, install_dir, archive,
-                       QStringLiteral("%1 duplicated as %2.").arg(quoted(name), quoted(new_name)),
-                       QStringLiteral("Failed to duplicate %1: the import of its copy %2 failed.")
+                       Texts::tr("%1 duplicated as %2.").arg(quoted(name), quoted(new_name)),
+                       Texts::tr("Failed to duplicate %1: the import of its copy %2 failed.")
                            .arg(quoted(name), quoted(new_name)));
     enum Step : qsizetype { checking_the_name, exporting, importing };
 
@@ -242,8 +256,8 @@ Operation duplicate_distro(const QString& name, const QString& new_name,
 
 Operation convert_distro(const QString& name, const QString& version) {
     return {{wsl({QStringLiteral("--set-version"), name, version}, no_timeout,
-                 QStringLiteral("%1 converted to WSL %2.").arg(quoted(name), version),
-                 QStringLiteral("Failed to convert %1 to WSL %2.").arg(quoted(name), version),
+                 Texts::tr("%1 converted to WSL %2.").arg(quoted(name), version),
+                 Texts::tr("Failed to convert %1 to WSL %2.").arg(quoted(name), version),
                  OlderWsl::may_not_know_it)}};
 }
 
