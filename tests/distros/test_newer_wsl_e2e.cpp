@@ -52,9 +52,11 @@ bool choose(QWidget* page, const QString& name, const QString& item) {
     return chosen;
 }
 
-/// Once the window has read what this wsl.exe can do.
+/// Once the window has read what this wsl.exe can do: within the usage text's time-out, however
+/// slowly a loaded machine (or Wine) starts the program.
 bool capabilities_read(const Fixture& f) {
-    return QTest::qWaitFor([&f] { return f.page->capabilities().read; }, 15000);
+    constexpr int beyond_the_time_out_ms = 45000;
+    return QTest::qWaitFor([&f] { return f.page->capabilities().read; }, beyond_the_time_out_ms);
 }
 
 /// Types `text` into the dialog's field and answers it.
@@ -257,7 +259,7 @@ private slots:
         env.set_old_wsl(true);
         kelvane::MainWindow window;
         window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(window.distros_page->capabilities().read, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.distros_page->capabilities().read, 45000);
         QVERIFY(wait_idle(window.distros_page));
         QVERIFY(!window.distros_page->capabilities().has(kelvane::wsl::Feature::resize_disk));
 

@@ -122,7 +122,8 @@ bool TestInstallNewerE2e::open_window() {
                    window->distros_page->capabilities().read &&
                    shows_card(window->distros_page, QStringLiteral("Source"));
         },
-        15000);
+        // Beyond the usage text's time-out, however slowly a loaded machine starts programs.
+        45000);
 }
 
 void TestInstallNewerE2e::install_with_options_data() {
