@@ -6,6 +6,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QPushButton;
 class QTimer;
 class QToolButton;
 
@@ -42,6 +43,11 @@ public:
     /// The time left to be seen.
     int remaining_ms() const;
     QToolButton* close_button() const { return _close; }
+    /// Adds a button before the close button (one per banner: "Run as administrator"); its
+    /// click emits action_triggered() and closes the banner. The banner then waits to be
+    /// answered or closed: its time no longer runs out.
+    QPushButton* add_action(const QString& text);
+    QPushButton* action_button() const { return _action; }
     void close_now();
     /// Fits the banner to `width` (a content too long for two lines elided) and returns the
     /// height it needs there.
@@ -49,6 +55,7 @@ public:
 
 signals:
     void closed();
+    void action_triggered();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,6 +76,7 @@ private:
     QLabel* _title;
     QLabel* _content;
     QToolButton* _close;
+    QPushButton* _action = nullptr;
     QTimer* _clock;
     QElapsedTimer _running;
     int _remaining_ms;

@@ -33,10 +33,14 @@ enum class ChangeKind {
     usb_attach,
     usb_detach,
     usb_unbind,
+    usb_allow,
+    usb_remove_allowance,
+    usb_detach_all, // of every device: no name
+    usb_unbind_all,
 };
 
 /// How many kinds there are: one past the last, whichever kind that is.
-inline constexpr int change_kind_count = int(ChangeKind::usb_unbind) + 1;
+inline constexpr int change_kind_count = int(ChangeKind::usb_unbind_all) + 1;
 
 /// One change that runs now: its kind, the distribution it works on and when it started.
 struct RunningChange {
@@ -138,6 +142,13 @@ inline constexpr ChangeKindRow change_kinds[] = {
     usb_change(ChangeKind::usb_attach, u"Attaching…", u"the attachment of device %1"),
     usb_change(ChangeKind::usb_detach, u"Detaching…", u"the detachment of device %1"),
     usb_change(ChangeKind::usb_unbind, u"Unbinding…", u"the unbinding of device %1"),
+    usb_change(ChangeKind::usb_allow, u"Allowing…", u"the allowance of device %1"),
+    usb_change(ChangeKind::usb_remove_allowance, u"Removing the allowance…",
+               u"the removal of the allowance of device %1"),
+    {ChangeKind::usb_detach_all, u"usbipd.exe", ChangeSubject::none, change_blocks::nothing,
+     u"Detaching all…", u"the detachment of every device", u"Some devices may stay attached."},
+    {ChangeKind::usb_unbind_all, u"usbipd.exe", ChangeSubject::none, change_blocks::nothing,
+     u"Unbinding all…", u"the unbinding of every device", u"Some devices may stay shared."},
 };
 
 constexpr bool every_kind_has_its_row() {

@@ -1,0 +1,117 @@
+#include "app/pages/usb_states.h"
+
+#include <QCoreApplication>
+
+namespace kelvane {
+
+namespace {
+
+enum class Kind { not_shared, shared, attached, allowed, incompatible, other };
+
+Kind kind_of(const QString& state) {
+    const QString s = state.trimmed().toLower();
+    if (s.contains(QLatin1String("attached")))
+        return Kind::attached;
+    if (s.startsWith(QLatin1String("shared")))
+        return Kind::shared;
+    if (s == QLatin1String("not shared"))
+        return Kind::not_shared;
+    if (s == QLatin1String("allowed"))
+        return Kind::allowed;
+    if (s.contains(QLatin1String("incompatible")))
+        return Kind::incompatible;
+    return Kind::other;
+}
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("UsbPage", text);
+}
+
+UsbActionState no(const char* why) {
+    return {false, tr(why)};
+}
+
+} // namespace
+
+UsbActionState usb_action_state(const QString& state, const QString& vid_pid, UsbAction action) {
+    const Kind kind = kind_of(state);
+    if (kind == Kind::other)
+        return {};
+    if (kind == Kind::incompatible)
+        return no("A device behind an incompatible hub can't be shared with WSL; plug it into "
+                  "another port.");
+    switch (action) {
+    case UsbAction::bind:
+        if (kind == Kind::attached)
+            return no("An attached device can't be bound again.");
+        break;
+    case UsbAction::attach:
+        if (kind == Kind::attached)
+            return no("The device is attached already.");
+        if (kind == Kind::not_shared)
+            return no("A device that is not shared can't be attached: bind it first, or allow "
+                      "attaching it without administrator.");
+        break;
+    case UsbAction::keep_attached:
+        if (kind == Kind::not_shared)
+            return no("A device that is not shared can't be kept attached: bind it first, or "
+                      "allow attaching it without administrator.");
+        break;
+    case UsbAction::detach:
+        if (kind != Kind::attached)
+            return no("The device is not attached.");
+        break;
+    case UsbAction::unbind:
+        if (kind == Kind::not_shared || kind == Kind::allowed)
+            return no("The device is not shared.");
+        break;
+    case UsbAction::allow:
+        if (vid_pid.isEmpty())
+            return no("usbipd lists no hardware id for this device.");
+        if (kind == Kind::allowed)
+            return no("A rule allows attaching it already.");
+        break;
+    case UsbAction::remove_allowance:
+        if (vid_pid.isEmpty())
+            return no("usbipd lists no hardware id for this device.");
+        if (kind == Kind::not_shared)
+            return no("No rule allows attaching it.");
+        break;
+    }
+    return {};
+}
+
+std::optional<AppColor> usb_state_color(const QString& state) {
+    const QString s = state.toLower();
+    if (s.contains(QLatin1String("attached")))
+        return AppColor::status_running;
+    if (s.contains(QLatin1String("shared")) || s.contains(QLatin1String("bound")))
+        return AppColor::status_shared;
+    if (s.contains(QLatin1String("incompatible")))
+        return AppColor::status_incompatible;
+    if (s.contains(QLatin1String("allowed")))
+        return AppColor::status_allowed;
+    return std::nullopt;
+}
+
+QString kept_devices_close_text(const QStringList& busids) {
+    QString names = busids.value(0);
+    if (busids.size() > 1)
+        names = busids.mid(0, busids.size() - 1).join(QStringLiteral(", ")) + tr(" and ") +
+                busids.last();
+    if (busids.size() == 1)
+        return tr("Device %1 stays attached until it is unplugged, but Kelvane no longer "
+                  "attaches it again when it returns.\nClose Kelvane?")
+            .arg(names);
+    return tr("Devices %1 stay attached until they are unplugged, but Kelvane no longer "
+              "attaches them again when they return.\nClose Kelvane?")
+        .arg(names);
+}
+
+QString usb_state_text(const QString& state, bool kept) {
+    if (kept && kind_of(state) == Kind::attached)
+        return tr("%1 (kept)").arg(state);
+    return state;
+}
+
+} // namespace kelvane
