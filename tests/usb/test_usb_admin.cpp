@@ -165,15 +165,14 @@ void TestUsbAdmin::allow_and_remove_the_allowance() {
     QTRY_COMPARE_WITH_TIMEOUT(table(page())->item(0, 2)->text(), QStringLiteral("Allowed"), 10000);
     QCOMPARE(_env->policies().size(), 1);
     QCOMPARE(_env->policies().value(0).hardware_id, QStringLiteral("0483:374b"));
-    const QStringList add{"usbipd.exe",  "policy",      "add",      "--effect",     "Allow",
-                          "--operation", "AutoBind",    "--hardware-id", "0483:374b"};
+    const QStringList add{"usbipd.exe",  "policy",   "add",           "--effect", "Allow",
+                          "--operation", "AutoBind", "--hardware-id", "0483:374b"};
     QCOMPARE(usbipd_calls(*_env, "policy").value(0), add);
 
     // Allowed: attached without administrator rights and without binding it.
     click_row(table(page()), 0);
     click(page(), "attach_btn");
-    QTRY_COMPARE_WITH_TIMEOUT(table(page())->item(0, 2)->text(), QStringLiteral("Attached"),
-                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(table(page())->item(0, 2)->text(), QStringLiteral("Attached"), 10000);
     QVERIFY(usbipd_calls(*_env, "bind").isEmpty());
     click(page(), "detach_btn");
     QTRY_COMPARE_WITH_TIMEOUT(table(page())->item(0, 2)->text(), QStringLiteral("Allowed"), 10000);
@@ -193,8 +192,7 @@ void TestUsbAdmin::detach_all_and_unbind_all() {
     _env->set_elevated(true);
     open_window(3);
     click(page(), "detach_all_btn");
-    QTRY_VERIFY_WITH_TIMEOUT(notification(page(), "Success", "Every device was detached."),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(notification(page(), "Success", "Every device was detached."), 10000);
     QCOMPARE(usbipd_calls(*_env, "detach"),
              (QList<QStringList>{{"usbipd.exe", "detach", "--all"}}));
     QTRY_COMPARE_WITH_TIMEOUT(table(page())->item(2, 2)->text(), QStringLiteral("Shared"), 10000);

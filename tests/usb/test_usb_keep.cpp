@@ -122,9 +122,8 @@ void TestUsbKeep::kept_through_a_replug_then_turned_off() {
     const QStringList loop{"usbipd.exe", "attach", "--wsl", "--busid", "1-1", "--auto-attach"};
     QCOMPARE(usbipd_calls(*_env, "attach"), QList<QStringList>{loop});
     QCOMPARE(page()->kept_devices(), QStringList{"1-1"});
-    QTRY_VERIFY_WITH_TIMEOUT(table(page())->item(0, 2)->toolTip().startsWith(
-                                 QStringLiteral("WSL ")),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        table(page())->item(0, 2)->toolTip().startsWith(QStringLiteral("WSL ")), 10000);
     QVERIFY(table(page())->item(0, 2)->toolTip().contains(
         QStringLiteral("Nothing of it is kept after Kelvane closes.")));
     // Detaching a kept device would be undone at once by its loop.
