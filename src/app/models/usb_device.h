@@ -31,3 +31,5 @@ struct UsbPolicyRule {
 
 Q_DECLARE_METATYPE(kelvane::UsbDevice)
 Q_DECLARE_METATYPE(QList<kelvane::UsbDevice>)
+Q_DECLARE_METATYPE(kelvane::UsbPolicyRule)
+Q_DECLARE_METATYPE(QList<kelvane::UsbPolicyRule>)
