@@ -69,8 +69,8 @@ std::optional<QByteArray> windows1252(const QString& text) {
 }
 
 void check_generated(fuzzref::Bytes& in) {
-    static const char* const states[] = {"Not shared", "Shared", "Shared (forced)", "Attached",
-                                         "Allowed",    "Incompatible hub"};
+    static const char* const states[] = {"Not shared", "Shared",  "Shared (forced)",
+                                         "Attached",   "Allowed", "Incompatible hub"};
     const QString br = fuzzlist::line_break(in);
     QString text = QStringLiteral("Connected:") + br + QStringLiteral("BUSID  VID:PID    DEVICE") +
                    QString(20, u' ') + QStringLiteral("STATE");

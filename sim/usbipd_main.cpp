@@ -4,8 +4,9 @@
 //
 // Administrator rights: a run has them when the state says every run of the user's has them,
 // or when it is the elevated run that Kelvane asked for (Windows: an elevated token, as the
-// runas verb gives; elsewhere: KELVANE_ELEVATED=1, and there this program also plays the
-// administrator prompt: declined, it exits with 126 as pkexec does, doing nothing).
+// runas verb gives, and no pipe on standard output; elsewhere: KELVANE_ELEVATED=1, and there
+// this program also plays the administrator prompt: declined, it exits with 126 as pkexec
+// does, doing nothing).
 
 #include "sim/sim_run.h"
 
@@ -159,6 +160,10 @@ State load(const QString& dir) {
 
 bool asked_for_elevation() {
 #ifdef Q_OS_WIN
+    // Kelvane reads the output of every run but the elevated one, which gets no pipe of ours;
+    // that tells it apart under Wine too, where every process has an administrator token.
+    if (GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_PIPE)
+        return false;
     HANDLE token = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
         return false;

@@ -405,6 +405,8 @@ QPushButton* Notification::add_action(const QString& text) {
     _action->setFocusPolicy(Qt::TabFocus);
     auto* row = static_cast<QHBoxLayout*>(layout());
     row->insertWidget(row->indexOf(_close), _action, 0, Qt::AlignTop);
+    // Now, not on the layout's queued show: the fitting below must count it.
+    _action->show();
     connect(_action, &QPushButton::clicked, this, [this] {
         emit action_triggered();
         close_now();
@@ -412,6 +414,14 @@ QPushButton* Notification::add_action(const QString& text) {
     // A question does not go away unanswered.
     _duration_ms = 0;
     _clock->stop();
+    // Shown already: its stack fits it again with the button (the row's host holds the stack).
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (auto* stack = w->findChild<NotificationStack*>(QStringLiteral("kit_notification_stack"),
+                                                           Qt::FindDirectChildrenOnly)) {
+            stack->relayout();
+            break;
+        }
+    }
     return _action;
 }
 

@@ -72,8 +72,7 @@ void TestLongRuns::elevated_run_takes_the_arguments_whole() {
     QFETCH(QStringList, args);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("args.txt"));
-    const ElevatedRun run =
-        platform::run_elevated(child, QStringList{"argsfile", file} + args);
+    const ElevatedRun run = platform::run_elevated(child, QStringList{"argsfile", file} + args);
     QCOMPARE(run.status, ElevatedRun::Status::finished);
     QCOMPARE(run.exit_code, 0);
     QFile written(file);
@@ -91,12 +90,11 @@ void TestLongRuns::elevated_run_ends_data() {
     QTest::addColumn<ElevatedRun::Status>("status");
     QTest::addColumn<int>("exit_code");
     QTest::newRow("success") << QStringList{} << ElevatedRun::Status::finished << 0;
-    QTest::newRow("its exit code") << QStringList{"exit", "3"} << ElevatedRun::Status::finished
-                                   << 3;
+    QTest::newRow("its exit code")
+        << QStringList{"exit", "3"} << ElevatedRun::Status::finished << 3;
 #ifndef Q_OS_WIN
     // The stand-in's declined prompt, as pkexec reports a dismissed one.
-    QTest::newRow("declined") << QStringList{"exit", "126"} << ElevatedRun::Status::declined
-                              << 126;
+    QTest::newRow("declined") << QStringList{"exit", "126"} << ElevatedRun::Status::declined << 126;
 #endif
 }
 

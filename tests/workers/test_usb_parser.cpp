@@ -187,13 +187,12 @@ void TestUsbParser::arguments_data() {
                                           u"AutoBind"_qs,
                                           u"--hardware-id"_qs,
                                           u"0483:374b"_qs};
-    QTest::newRow("keep attached")
-        << kelvane::command_line(keep_attached(u"2-3"_qs, {}))
-        << QStringList{exe, u"attach"_qs, u"--wsl"_qs, u"--busid"_qs, u"2-3"_qs,
-                       u"--auto-attach"_qs};
+    QTest::newRow("keep attached") << kelvane::command_line(keep_attached(u"2-3"_qs, {}))
+                                   << QStringList{exe,           u"attach"_qs, u"--wsl"_qs,
+                                                  u"--busid"_qs, u"2-3"_qs,    u"--auto-attach"_qs};
     QTest::newRow("keep attached, distribution")
         << kelvane::command_line(keep_attached(u"2-3"_qs, u"Debian"_qs))
-        << QStringList{exe,       u"attach"_qs,        u"--wsl"_qs,         u"--busid"_qs,
+        << QStringList{exe,       u"attach"_qs,        u"--wsl"_qs,          u"--busid"_qs,
                        u"2-3"_qs, u"--auto-attach"_qs, u"--distribution"_qs, u"Debian"_qs};
 }
 
@@ -236,19 +235,18 @@ void TestUsbParser::policy_list_data() {
                   "2f3d4e5c-0000-4a1b-9c8d-123456789abc  Deny    AutoBind   3-2           \r\n"
                   "\r\n"_qs)
         << QString()
-        << QList<UsbPolicyRule>{
-               {guid, u"Allow"_qs, u"AutoBind"_qs, QString(), u"0483:374b"_qs},
-               {u"2f3d4e5c-0000-4a1b-9c8d-123456789abc"_qs, u"Deny"_qs, u"AutoBind"_qs, u"3-2"_qs,
-                QString()}};
-    QTest::newRow("no rules") << res(0, u"Policy rules:\nGUID  EFFECT  OPERATION\n"_qs)
-                              << QString() << QList<UsbPolicyRule>{};
+        << QList<UsbPolicyRule>{{guid, u"Allow"_qs, u"AutoBind"_qs, QString(), u"0483:374b"_qs},
+                                {u"2f3d4e5c-0000-4a1b-9c8d-123456789abc"_qs, u"Deny"_qs,
+                                 u"AutoBind"_qs, u"3-2"_qs, QString()}};
+    QTest::newRow("no rules") << res(0, u"Policy rules:\nGUID  EFFECT  OPERATION\n"_qs) << QString()
+                              << QList<UsbPolicyRule>{};
     QTest::newRow("a row without a GUID is no rule")
         << res(0, u"not-a-guid  Allow  AutoBind  0483:374b\n"_qs) << QString()
         << QList<UsbPolicyRule>{};
-    QTest::newRow("refused")
-        << res(2, {}, u"usbipd: error: Unrecognized command or argument 'policy'."_qs)
-        << u"usbipd: error: Unrecognized command or argument 'policy'."_qs
-        << QList<UsbPolicyRule>{};
+    QTest::newRow("refused") << res(2, {},
+                                    u"usbipd: error: Unrecognized command or argument 'policy'."_qs)
+                             << u"usbipd: error: Unrecognized command or argument 'policy'."_qs
+                             << QList<UsbPolicyRule>{};
 }
 
 void TestUsbParser::policy_list() {
