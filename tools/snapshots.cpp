@@ -136,8 +136,10 @@ QList<Scene> all_scenes() {
              if (QAction* keep =
                      w.usb_page->make_row_menu(row)->findChild<QAction*>("keep_attached_action"))
                  keep->trigger();
-             QTest::qWaitFor(
-                 [table, row] { return table->item(row, 2)->text().endsWith("(kept)"); }, 10000);
+             if (!QTest::qWaitFor(
+                     [table, row] { return table->item(row, 2)->text().endsWith("(kept)"); },
+                     10000))
+                 std::fprintf(stderr, "snapshot usb-kept: the device was not kept\n");
              settle(300);
          }},
         // The row menu of the device a rule allows, open.
@@ -166,14 +168,15 @@ QList<Scene> all_scenes() {
              table->selectRow(0);
              if (auto* bind = find<QAbstractButton>(page(w, "UsbPage"), "bind_btn"))
                  bind->click();
-             QTest::qWaitFor(
-                 [&w] {
-                     for (auto* n : w.findChildren<kit::Notification*>())
-                         if (n->action_button())
-                             return true;
-                     return false;
-                 },
-                 10000);
+             if (!QTest::qWaitFor(
+                     [&w] {
+                         for (auto* n : w.findChildren<kit::Notification*>())
+                             if (n->action_button())
+                                 return true;
+                         return false;
+                     },
+                     10000))
+                 std::fprintf(stderr, "snapshot usb-refused: no refusal shown\n");
              settle(300);
          }},
         {"install", "InstallPage", none},

@@ -3,12 +3,14 @@
 
 #include "usb_test_helpers.h"
 
+#include "app/app_colors.h"
 #include "app/pages/usb_page.h"
 #include "app/workers/usb_worker.h"
 #include "app/workers/worker.h"
 #include "kit/busy_bar.h"
 #include "kit/menu.h"
 #include "kit/notification.h"
+#include "kit/theme.h"
 #include "support/sim_env.h"
 
 #include <QAction>
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace usbtest;
@@ -31,6 +35,7 @@ private slots:
 
     void state_colour_data();
     void state_colour();
+    void state_colours_legible_in_both_themes();
     void action_without_selection_starts_nothing_data();
     void action_without_selection_starts_nothing();
     void failed_listing_keeps_rows();
@@ -169,6 +174,55 @@ void TestUsbPage::state_colour() {
             QVERIFY2(!action->toolTip().isEmpty(), name);
     }
     QCOMPARE(applies, enabled);
+}
+
+namespace {
+
+// WCAG 2 contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor over(const QColor& top, const QColor& bottom) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)),
+                            float(top.greenF() * a + bottom.greenF() * (1 - a)),
+                            float(top.blueF() * a + bottom.blueF() * (1 - a)));
+}
+
+} // namespace
+
+// Every state colour at least 4.5:1 on the table's rows, plain and selected, light and dark.
+void TestUsbPage::state_colours_legible_in_both_themes() {
+    using R = kit::Theme::Role;
+    using kelvane::AppColor;
+    for (const kit::Theme::Mode mode : {kit::Theme::Mode::light, kit::Theme::Mode::dark}) {
+        kit::theme().set_mode(mode);
+        const kit::Theme& t = kit::theme();
+        const QColor layer = over(t.color(R::layer_fill), t.color(R::window_background));
+        const QColor card = over(t.color(R::card_background), layer);
+        const QColor selected = over(t.color(R::subtle_hover), card);
+        for (const AppColor role : {AppColor::status_running, AppColor::status_shared,
+                                    AppColor::status_allowed, AppColor::status_incompatible}) {
+            const QColor fg = kelvane::app_color(role);
+            for (const QColor& bg : {card, selected})
+                QVERIFY2(contrast(fg, bg) >= 4.5,
+                         qPrintable(QStringLiteral("%1 on %2: %3:1 (%4)")
+                                        .arg(fg.name(), bg.name())
+                                        .arg(contrast(fg, bg), 0, 'f', 2)
+                                        .arg(t.is_dark() ? "dark" : "light")));
+        }
+    }
+    kit::theme().set_mode(kit::Theme::Mode::light);
 }
 
 void TestUsbPage::action_without_selection_starts_nothing_data() {

@@ -233,6 +233,7 @@ void UsbPage::_on_usb_loaded(const QList<UsbDevice>& devices) {
         more->setToolTip(device.busid.isEmpty()
                              ? tr("More actions for this device")
                              : tr("More actions for device %1").arg(device.busid));
+        more->setAccessibleName(more->toolTip());
         connect(more, &QAbstractButton::clicked, this, [this, more, i] {
             _table->selectRow(i);
             make_row_menu(i)->popup(more->mapToGlobal(QPoint(0, more->height())));
