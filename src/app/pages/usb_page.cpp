@@ -236,7 +236,10 @@ void UsbPage::_on_usb_loaded(const QList<UsbDevice>& devices) {
         more->setAccessibleName(more->toolTip());
         connect(more, &QAbstractButton::clicked, this, [this, more, i] {
             _table->selectRow(i);
-            make_row_menu(i)->popup(more->mapToGlobal(QPoint(0, more->height())));
+            // Under the button, its right edge on the button's, as the cards' More menus open.
+            kit::Menu* menu = make_row_menu(i);
+            menu->popup(more->mapToGlobal(
+                QPoint(more->width() - menu->sizeHint().width(), more->height())));
         });
         _table->setCellWidget(i, actions_column, more);
     }
