@@ -221,6 +221,8 @@ CapturedRun run_until_stopped(const QString& program, const QStringList& args,
     QProcess process;
     process.setProgram(path);
     process.setArguments(args);
+    // One pipe for both outputs keeps the lines in the order the child wrote them.
+    process.setProcessChannelMode(QProcess::MergedChannels);
     prepare_hidden(process);
     process.start();
     if (!process.waitForStarted(-1)) {
@@ -229,13 +231,10 @@ CapturedRun run_until_stopped(const QString& program, const QStringList& args,
         return run;
     }
     process.closeWriteChannel();
-    QByteArray out;
-    QByteArray err;
+    QByteArray pending;
     const auto drain = [&] {
-        out += process.readAllStandardOutput();
-        err += process.readAllStandardError();
-        take_lines(out, on_line);
-        take_lines(err, on_line);
+        pending += process.readAllStandardOutput();
+        take_lines(pending, on_line);
     };
     QDeadlineTimer grace(QDeadlineTimer::Forever);
     bool stopping = false;
@@ -253,10 +252,8 @@ CapturedRun run_until_stopped(const QString& program, const QStringList& args,
         drain();
     }
     drain();
-    for (QByteArray* rest : {&out, &err}) {
-        if (!rest->isEmpty())
-            on_line(rest->endsWith('\r') ? rest->chopped(1) : *rest);
-    }
+    if (!pending.isEmpty())
+        on_line(pending.endsWith('\r') ? pending.chopped(1) : pending);
     run.status = stopping ? CapturedRun::Status::abandoned : CapturedRun::Status::finished;
     run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return run;
