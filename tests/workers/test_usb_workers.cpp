@@ -203,24 +203,28 @@ void TestUsbWorkers::actions() {
 void TestUsbWorkers::administrator_outcomes_data() {
     QTest::addColumn<bool>("as_administrator");
     QTest::addColumn<bool>("accepts_prompt");
+    QTest::addColumn<QString>("busid");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("refused") << false << true << u"needs_administrator"_qs;
-    QTest::newRow("as administrator") << true << true << u"done"_qs;
+    QTest::newRow("refused") << false << true << u"1-1"_qs << u"needs_administrator"_qs;
+    QTest::newRow("as administrator") << true << true << u"1-1"_qs << u"done"_qs;
+    // Its output unread, the exit code and the fixed sentence say it.
+    QTest::newRow("as administrator, failing") << true << true << u"9-9"_qs << u"failed"_qs;
 #ifndef Q_OS_WIN
-    QTest::newRow("prompt declined") << true << false << u"declined"_qs;
+    QTest::newRow("prompt declined") << true << false << u"1-1"_qs << u"declined"_qs;
 #endif
 }
 
 void TestUsbWorkers::administrator_outcomes() {
     QFETCH(bool, as_administrator);
     QFETCH(bool, accepts_prompt);
+    QFETCH(QString, busid);
     QFETCH(QString, outcome);
     SimEnvironment env;
     seed(env);
     env.set_elevated(false);
     env.set_accepts_elevation(accepts_prompt);
-    OperationWorker worker([as_administrator] {
-        const Operation bind = usb::bind_device(u"1-1"_qs, false);
+    OperationWorker worker([as_administrator, busid] {
+        const Operation bind = usb::bind_device(busid, false);
         return as_administrator ? kelvane::as_administrator(bind) : bind;
     });
     QSignalSpy done(&worker, &ActionWorker::done);
@@ -240,6 +244,11 @@ void TestUsbWorkers::administrator_outcomes() {
         QCOMPARE(done.first().at(0).toBool(), true);
         QCOMPARE(done.first().at(1).toString(), u"Device 1-1 bound successfully."_qs);
         QCOMPARE(state, u"Shared"_qs);
+    } else if (outcome == u"failed"_qs) {
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.first().at(0).toBool(), false);
+        QCOMPARE(done.first().at(1).toString(),
+                 u"Failed to bind device 9-9. usbipd.exe ended with exit code 1."_qs);
     } else {
         QCOMPARE(declined.count(), 1);
         QCOMPARE(state, u"Not shared"_qs);
