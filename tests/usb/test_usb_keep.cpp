@@ -131,9 +131,19 @@ void TestUsbKeep::kept_through_a_replug_then_turned_off() {
     QVERIFY(!child<QAbstractButton>(page(), "detach_btn")->isEnabled());
     QVERIFY(!child<QAbstractButton>(page(), "detach_all_btn")->isEnabled());
 
-    // Unplugged: gone from the listing; back: attached again by the loop.
+    // Unplugged: gone from usbipd's listing, shown as kept while it waits; only keeping it
+    // applies. Back: attached again by the loop.
     _env->set_usb_devices({stlink("Shared", false), keyboard});
-    QTRY_COMPARE_WITH_TIMEOUT(busids(table(page())), QStringList{"1-4"}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(busids(table(page())), (QStringList{"1-4", "1-1"}), 10000);
+    QCOMPARE(state_cell(1), QStringLiteral("Unplugged (kept)"));
+    QCOMPARE(table(page())->item(1, 1)->text(), QStringLiteral("STM32 STLink"));
+    click_row(table(page()), 1);
+    for (const char* name : {"bind_btn", "attach_btn", "detach_btn", "unbind_btn"}) {
+        auto* button = child<QAbstractButton>(page(), name);
+        QVERIFY2(!button->isEnabled(), name);
+        QCOMPARE(button->toolTip(), QStringLiteral("The device is unplugged; Kelvane attaches it "
+                                                   "again when it returns."));
+    }
     _env->set_usb_devices({stlink("Shared"), keyboard});
     QTRY_COMPARE_WITH_TIMEOUT(busids(table(page())), (QStringList{"1-1", "1-4"}), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(state_cell(0), QStringLiteral("Attached (kept)"), 10000);

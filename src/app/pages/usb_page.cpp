@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kelvane {
 
 namespace {
@@ -219,6 +221,16 @@ void UsbPage::_on_usb_loaded(const QList<UsbDevice>& devices) {
     _listing_note.clear();
     _show_in_place_of_table(nullptr);
     _devices = devices;
+    // A kept device that is gone stays in view, so that keeping it can be turned off.
+    for (const QString& busid : kept_devices()) {
+        const bool listed = std::any_of(_devices.cbegin(), _devices.cend(),
+                                        [&busid](const UsbDevice& d) { return d.busid == busid; });
+        if (!listed) {
+            UsbDevice gone = _kept_as.value(busid);
+            gone.state = QStringLiteral("Unplugged");
+            _devices.append(gone);
+        }
+    }
     _table->setRowCount(0);
     for (int i = 0; i < _devices.size(); ++i) {
         const UsbDevice& device = _devices.at(i);
@@ -508,6 +520,7 @@ void UsbPage::_set_kept(const UsbDevice& device, bool keep) {
     }
     if (kept_devices().contains(device.busid))
         return;
+    _kept_as.insert(device.busid, device);
     auto* keeper = new LongRunWorker(usb::keep_attached(device.busid, _selected_distro()), this);
     const QString busid = device.busid;
     connect(keeper, &LongRunWorker::line, this, [this, busid](const QString& text) {
@@ -529,6 +542,7 @@ void UsbPage::_on_keeper_ended(const QString& busid, bool stopped, const QString
     if (kept_devices().contains(busid) || _closing)
         return; // kept again meanwhile, or the window is going
     _kept_lines.remove(busid);
+    _kept_as.remove(busid);
     if (stopped)
         kit::Notification::show(this, kit::NotificationKind::info, tr("Keep attached"),
                                 tr("Device %1 is no longer kept attached; it stays attached "

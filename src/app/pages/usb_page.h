@@ -109,6 +109,8 @@ private:
     // The kept devices' attach loops by bus id, and each one's latest line.
     QList<std::pair<QString, LongRunWorker*>> _keepers;
     QHash<QString, QString> _kept_lines;
+    // What the kept devices were listed as, to show them while they are unplugged.
+    QHash<QString, UsbDevice> _kept_as;
     bool _closing = false;
 
     QWidget* _content = nullptr;

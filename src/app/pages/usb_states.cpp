@@ -6,7 +6,7 @@ namespace kelvane {
 
 namespace {
 
-enum class Kind { not_shared, shared, attached, allowed, incompatible, other };
+enum class Kind { not_shared, shared, attached, allowed, incompatible, unplugged, other };
 
 Kind kind_of(const QString& state) {
     const QString s = state.trimmed().toLower();
@@ -20,6 +20,8 @@ Kind kind_of(const QString& state) {
         return Kind::allowed;
     if (s.contains(QLatin1String("incompatible")))
         return Kind::incompatible;
+    if (s == QLatin1String("unplugged"))
+        return Kind::unplugged;
     return Kind::other;
 }
 
@@ -40,6 +42,9 @@ UsbActionState usb_action_state(const QString& state, const QString& vid_pid, Us
     if (kind == Kind::incompatible)
         return no("A device behind an incompatible hub can't be shared with WSL; plug it into "
                   "another port.");
+    // Only a kept device is shown unplugged: keeping it may be turned off.
+    if (kind == Kind::unplugged && action != UsbAction::keep_attached)
+        return no("The device is unplugged; Kelvane attaches it again when it returns.");
     switch (action) {
     case UsbAction::bind:
         if (kind == Kind::attached)
@@ -109,7 +114,8 @@ QString kept_devices_close_text(const QStringList& busids) {
 }
 
 QString usb_state_text(const QString& state, bool kept) {
-    if (kept && kind_of(state) == Kind::attached)
+    const Kind kind = kind_of(state);
+    if (kept && (kind == Kind::attached || kind == Kind::unplugged))
         return tr("%1 (kept)").arg(state);
     return state;
 }

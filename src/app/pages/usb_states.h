@@ -23,7 +23,8 @@ struct UsbActionState {
 };
 
 /// `state` as `usbipd list` prints it ("Not shared", "Shared", "Shared (forced)", "Attached",
-/// "Allowed", "Incompatible hub", or any other text, which allows every action); `vid_pid` is
+/// "Allowed", "Incompatible hub", or any other text, which allows every action), or
+/// "Unplugged" (a kept device that is not listed now: only keeping it applies); `vid_pid` is
 /// the hardware id the allowance needs.
 UsbActionState usb_action_state(const QString& state, const QString& vid_pid, UsbAction action);
 
@@ -35,7 +36,7 @@ std::optional<AppColor> usb_state_color(const QString& state);
 /// unplugged, but are no longer attached again.
 QString kept_devices_close_text(const QStringList& busids);
 
-/// The state cell's text: "Attached (kept)" while the device is kept attached.
+/// The state cell's text: "Attached (kept)" and "Unplugged (kept)" while the device is kept.
 QString usb_state_text(const QString& state, bool kept);
 
 } // namespace kelvane
