@@ -4,7 +4,18 @@
 #include "app/workers/worker.h"
 #include "platform/process.h"
 
+#include <QCoreApplication>
+
 namespace kelvane {
+
+namespace {
+
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(LongRunWorker)
+};
+
+} // namespace
 
 LongRunWorker::LongRunWorker(Command command, QObject* parent)
     : QThread(parent)
@@ -48,7 +59,7 @@ void LongRunWorker::run() {
         emit line(latest);
     switch (run.status) {
     case RunStatus::not_found:
-        emit ended(false, -1, QStringLiteral("%1 not found.").arg(program_file(command.program)));
+        emit ended(false, -1, Texts::tr("%1 not found.").arg(program_file(command.program)));
         return;
     case RunStatus::failed_to_start:
         emit ended(false, -1, run.error_text);

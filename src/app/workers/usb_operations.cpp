@@ -2,9 +2,16 @@
 
 #include "app/workers/usb_parser.h"
 
+#include <QCoreApplication>
+
 namespace kelvane::usb {
 
 namespace {
+
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UsbOperations)
+};
 
 // Every usbipd.exe run gets the same bound.
 constexpr int usb_timeout_s = 20;
@@ -28,7 +35,7 @@ Command needing_administrator(Command command) {
 } // namespace
 
 Command list_devices() {
-    return usbipd({QStringLiteral("list")}, {}, QStringLiteral("Failed to list USB devices."));
+    return usbipd({QStringLiteral("list")}, {}, Texts::tr("Failed to list USB devices."));
 }
 
 Operation bind_device(const QString& busid, bool force) {
@@ -36,8 +43,8 @@ Operation bind_device(const QString& busid, bool force) {
     if (force)
         args.append(QStringLiteral("--force"));
     return {{needing_administrator(
-        usbipd(args, QStringLiteral("Device %1 bound successfully.").arg(busid),
-               QStringLiteral("Failed to bind device %1.").arg(busid)))}};
+        usbipd(args, Texts::tr("Device %1 bound successfully.").arg(busid),
+               Texts::tr("Failed to bind device %1.").arg(busid)))}};
 }
 
 Operation attach_device(const QString& busid, const QString& distro) {
@@ -45,33 +52,33 @@ Operation attach_device(const QString& busid, const QString& distro) {
                      busid};
     if (!distro.isEmpty())
         args << QStringLiteral("--distribution") << distro;
-    return {{usbipd(args, QStringLiteral("Device %1 attached to WSL successfully.").arg(busid),
-                    QStringLiteral("Failed to attach device %1.").arg(busid))}};
+    return {{usbipd(args, Texts::tr("Device %1 attached to WSL successfully.").arg(busid),
+                    Texts::tr("Failed to attach device %1.").arg(busid))}};
 }
 
 Operation detach_device(const QString& busid) {
     return {{usbipd({QStringLiteral("detach"), QStringLiteral("--busid"), busid},
-                    QStringLiteral("Device %1 detached successfully.").arg(busid),
-                    QStringLiteral("Failed to detach device %1.").arg(busid))}};
+                    Texts::tr("Device %1 detached successfully.").arg(busid),
+                    Texts::tr("Failed to detach device %1.").arg(busid))}};
 }
 
 Operation unbind_device(const QString& busid) {
     return {
         {needing_administrator(usbipd({QStringLiteral("unbind"), QStringLiteral("--busid"), busid},
-                                      QStringLiteral("Device %1 unbound successfully.").arg(busid),
-                                      QStringLiteral("Failed to unbind device %1.").arg(busid)))}};
+                                      Texts::tr("Device %1 unbound successfully.").arg(busid),
+                                      Texts::tr("Failed to unbind device %1.").arg(busid)))}};
 }
 
 Operation detach_all() {
     return {{usbipd({QStringLiteral("detach"), QStringLiteral("--all")},
-                    QStringLiteral("Every device was detached."),
-                    QStringLiteral("Failed to detach the devices."))}};
+                    Texts::tr("Every device was detached."),
+                    Texts::tr("Failed to detach the devices."))}};
 }
 
 Operation unbind_all() {
     return {{needing_administrator(usbipd({QStringLiteral("unbind"), QStringLiteral("--all")},
-                                          QStringLiteral("Every device was unbound."),
-                                          QStringLiteral("Failed to unbind the devices.")))}};
+                                          Texts::tr("Every device was unbound."),
+                                          Texts::tr("Failed to unbind the devices.")))}};
 }
 
 Operation allow_device(const QString& busid, const QString& vid_pid) {
@@ -79,13 +86,13 @@ Operation allow_device(const QString& busid, const QString& vid_pid) {
         {QStringLiteral("policy"), QStringLiteral("add"), QStringLiteral("--effect"),
          QStringLiteral("Allow"), QStringLiteral("--operation"), QStringLiteral("AutoBind"),
          QStringLiteral("--hardware-id"), vid_pid},
-        QStringLiteral("Device %1 can now be attached without administrator rights.").arg(busid),
-        QStringLiteral("Failed to allow device %1.").arg(busid)))}};
+        Texts::tr("Device %1 can now be attached without administrator rights.").arg(busid),
+        Texts::tr("Failed to allow device %1.").arg(busid)))}};
 }
 
 Operation remove_allowance(const QString& busid, const QString& vid_pid) {
     const Command listing = usbipd({QStringLiteral("policy"), QStringLiteral("list")}, {},
-                                   QStringLiteral("Failed to list the policy rules."));
+                                   Texts::tr("Failed to list the policy rules."));
     const auto rules = parse_policy_list(run_command(listing));
     if (const auto* problem = std::get_if<QString>(&rules)) {
         Command failed = listing;
@@ -100,14 +107,14 @@ Operation remove_allowance(const QString& busid, const QString& vid_pid) {
         removal.steps.append(needing_administrator(
             usbipd({QStringLiteral("policy"), QStringLiteral("remove"), QStringLiteral("--guid"),
                     rule.guid},
-                   QStringLiteral("Device %1 needs to be bound again before it can be attached.")
+                   Texts::tr("Device %1 needs to be bound again before it can be attached.")
                        .arg(busid),
-                   QStringLiteral("Failed to remove the allowance of device %1.").arg(busid))));
+                   Texts::tr("Failed to remove the allowance of device %1.").arg(busid))));
     }
     if (removal.steps.isEmpty()) {
         Command nothing = listing;
         nothing.prepare = [busid] {
-            return std::optional<QString>(QStringLiteral("No rule allows device %1.").arg(busid));
+            return std::optional<QString>(Texts::tr("No rule allows device %1.").arg(busid));
         };
         return {{nothing}};
     }
@@ -120,7 +127,7 @@ Command keep_attached(const QString& busid, const QString& distro) {
     if (!distro.isEmpty())
         args << QStringLiteral("--distribution") << distro;
     Command command =
-        usbipd(args, {}, QStringLiteral("Device %1 is no longer kept attached.").arg(busid));
+        usbipd(args, {}, Texts::tr("Device %1 is no longer kept attached.").arg(busid));
     command.timeout_s = no_timeout;
     return command;
 }

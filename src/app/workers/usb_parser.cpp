@@ -1,5 +1,7 @@
 #include "app/workers/usb_parser.h"
 
+#include <QCoreApplication>
+
 #include "app/workers/worker.h"
 
 #include <QRegularExpression>
@@ -8,6 +10,15 @@
 #include <optional>
 
 namespace kelvane::usb {
+
+namespace {
+
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UsbParser)
+};
+
+} // namespace
 
 namespace {
 
@@ -90,7 +101,7 @@ bool is_vid_pid(const QString& text) {
 
 std::variant<QList<UsbDevice>, QString> parse_usb_list(const CommandResult& result) {
     if (std::optional<QString> failure =
-            listing_failure(result, QStringLiteral("Failed to list USB devices.")))
+            listing_failure(result, Texts::tr("Failed to list USB devices.")))
         return *failure;
 
     QList<UsbDevice> devices;
@@ -132,7 +143,7 @@ std::variant<QList<UsbPolicyRule>, QString> parse_policy_list(const CommandResul
                        "[0-9A-Fa-f]{12}$"));
     static const QRegularExpression busid(QStringLiteral("^[0-9]+-[0-9]+$"));
     if (std::optional<QString> failure =
-            listing_failure(result, QStringLiteral("Failed to list the policy rules.")))
+            listing_failure(result, Texts::tr("Failed to list the policy rules.")))
         return *failure;
     QList<UsbPolicyRule> rules;
     for (const QString& raw : result.out.split(line_breaks())) {
