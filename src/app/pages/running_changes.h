@@ -169,9 +169,10 @@ inline constexpr ChangeKindRow change_kinds[] = {
                QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the unbinding of device %1")),
     usb_change(ChangeKind::usb_allow, QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Allowing…"),
                QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the allowance of device %1")),
-    usb_change(ChangeKind::usb_remove_allowance,
-               QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Removing the allowance…"),
-               QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the removal of the allowance of device %1")),
+    usb_change(
+        ChangeKind::usb_remove_allowance,
+        QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Removing the allowance…"),
+        QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the removal of the allowance of device %1")),
     {ChangeKind::usb_detach_all, u"usbipd.exe", ChangeSubject::none, change_blocks::nothing,
      QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Detaching all…"),
      QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the detachment of every device"),

@@ -52,9 +52,10 @@ constexpr int detach_refresh_ms = 3000;
 
 QString kept_tooltip(const QString& latest_line) {
     const QString rule = QCoreApplication::translate(
-        "UsbPage", "Kelvane attaches this device again whenever it is plugged in again, until "
-                   "Keep attached is turned off or Kelvane closes. Nothing of it is kept after "
-                   "Kelvane closes.");
+        "kelvane::UsbPage",
+        "Kelvane attaches this device again whenever it is plugged in again, until "
+        "Keep attached is turned off or Kelvane closes. Nothing of it is kept after "
+        "Kelvane closes.");
     return latest_line.isEmpty() ? rule : latest_line + QStringLiteral("\n\n") + rule;
 }
 
@@ -87,30 +88,33 @@ void UsbPage::_build_ui() {
     auto* header = new QHBoxLayout();
     header->addWidget(new kit::TitleLabel(tr("USB Device Sharing"), _content));
     header->addStretch();
-    _detach_all_btn = new kit::PushButton(kit::Icon::remove, tr("Detach All"), _content);
-    _detach_all_btn->setObjectName(QStringLiteral("detach_all_btn"));
-    _tooltips.insert(_detach_all_btn, tr("Detach every device from WSL"));
-    connect(_detach_all_btn, &QAbstractButton::clicked, this, &UsbPage::_detach_all);
-    header->addWidget(_detach_all_btn);
-    _unbind_all_btn = new kit::PushButton(kit::Icon::unpin, tr("Unbind All"), _content);
-    _unbind_all_btn->setObjectName(QStringLiteral("unbind_all_btn"));
-    _tooltips.insert(_unbind_all_btn,
-                     tr("Unbind every device (stop sharing them with WSL); needs administrator "
-                        "rights"));
-    connect(_unbind_all_btn, &QAbstractButton::clicked, this, &UsbPage::_unbind_all);
-    header->addWidget(_unbind_all_btn);
     auto* refresh_btn = new kit::ToolButton(kit::Icon::sync, _content);
     refresh_btn->setObjectName(QStringLiteral("refresh_btn"));
     refresh_btn->setToolTip(tr("Refresh"));
     connect(refresh_btn, &QAbstractButton::clicked, this, &UsbPage::refresh);
     header->addWidget(refresh_btn);
     add_head_row(header); // fixed; the notification row under it
-
+    // The hint, and beside it what acts on every device: beside the title it would cut a long
+    // one.
+    auto* every_device = new QHBoxLayout();
     auto* hint = new kit::BodyLabel(tr("Manage USB devices shared with WSL using usbipd-win. "
                                        "Binding may require administrator privileges."),
                                     _content);
     hint->setWordWrap(true);
-    _layout->addWidget(hint);
+    every_device->addWidget(hint, 1);
+    _detach_all_btn = new kit::PushButton(kit::Icon::remove, tr("Detach All"), _content);
+    _detach_all_btn->setObjectName(QStringLiteral("detach_all_btn"));
+    _tooltips.insert(_detach_all_btn, tr("Detach every device from WSL"));
+    connect(_detach_all_btn, &QAbstractButton::clicked, this, &UsbPage::_detach_all);
+    every_device->addWidget(_detach_all_btn);
+    _unbind_all_btn = new kit::PushButton(kit::Icon::unpin, tr("Unbind All"), _content);
+    _unbind_all_btn->setObjectName(QStringLiteral("unbind_all_btn"));
+    _tooltips.insert(_unbind_all_btn,
+                     tr("Unbind every device (stop sharing them with WSL); needs administrator "
+                        "rights"));
+    connect(_unbind_all_btn, &QAbstractButton::clicked, this, &UsbPage::_unbind_all);
+    every_device->addWidget(_unbind_all_btn);
+    add_head_row(every_device);
 
     _progress = new kit::IndeterminateProgressBar(_content);
     _progress->setObjectName(QStringLiteral("progress"));

@@ -25,12 +25,13 @@ Kind kind_of(const QString& state) {
     return Kind::other;
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("UsbPage", text);
-}
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UsbStates)
+};
 
 UsbActionState no(const char* why) {
-    return {false, tr(why)};
+    return {false, Texts::tr(why)};
 }
 
 } // namespace
@@ -40,47 +41,56 @@ UsbActionState usb_action_state(const QString& state, const QString& vid_pid, Us
     if (kind == Kind::other)
         return {};
     if (kind == Kind::incompatible)
-        return no("A device behind an incompatible hub can't be shared with WSL; plug it into "
-                  "another port.");
+        return no(QT_TRANSLATE_NOOP(
+            "UsbStates",
+            "A device behind an incompatible hub can't be shared with WSL; plug it into "
+            "another port."));
     // Only a kept device is shown unplugged: keeping it may be turned off.
     if (kind == Kind::unplugged && action != UsbAction::keep_attached)
-        return no("The device is unplugged; Kelvane attaches it again when it returns.");
+        return no(QT_TRANSLATE_NOOP(
+            "UsbStates", "The device is unplugged; Kelvane attaches it again when it returns."));
     switch (action) {
     case UsbAction::bind:
         if (kind == Kind::attached)
-            return no("An attached device can't be bound again.");
+            return no(QT_TRANSLATE_NOOP("UsbStates", "An attached device can't be bound again."));
         break;
     case UsbAction::attach:
         if (kind == Kind::attached)
-            return no("The device is attached already.");
+            return no(QT_TRANSLATE_NOOP("UsbStates", "The device is attached already."));
         if (kind == Kind::not_shared)
-            return no("A device that is not shared can't be attached: bind it first, or allow "
-                      "attaching it without administrator.");
+            return no(QT_TRANSLATE_NOOP(
+                "UsbStates",
+                "A device that is not shared can't be attached: bind it first, or allow "
+                "attaching it without administrator."));
         break;
     case UsbAction::keep_attached:
         if (kind == Kind::not_shared)
-            return no("A device that is not shared can't be kept attached: bind it first, or "
-                      "allow attaching it without administrator.");
+            return no(QT_TRANSLATE_NOOP(
+                "UsbStates",
+                "A device that is not shared can't be kept attached: bind it first, or "
+                "allow attaching it without administrator."));
         break;
     case UsbAction::detach:
         if (kind != Kind::attached)
-            return no("The device is not attached.");
+            return no(QT_TRANSLATE_NOOP("UsbStates", "The device is not attached."));
         break;
     case UsbAction::unbind:
         if (kind == Kind::not_shared || kind == Kind::allowed)
-            return no("The device is not shared.");
+            return no(QT_TRANSLATE_NOOP("UsbStates", "The device is not shared."));
         break;
     case UsbAction::allow:
         if (vid_pid.isEmpty())
-            return no("usbipd lists no hardware id for this device.");
+            return no(
+                QT_TRANSLATE_NOOP("UsbStates", "usbipd lists no hardware id for this device."));
         if (kind == Kind::allowed)
-            return no("A rule allows attaching it already.");
+            return no(QT_TRANSLATE_NOOP("UsbStates", "A rule allows attaching it already."));
         break;
     case UsbAction::remove_allowance:
         if (vid_pid.isEmpty())
-            return no("usbipd lists no hardware id for this device.");
+            return no(
+                QT_TRANSLATE_NOOP("UsbStates", "usbipd lists no hardware id for this device."));
         if (kind == Kind::not_shared)
-            return no("No rule allows attaching it.");
+            return no(QT_TRANSLATE_NOOP("UsbStates", "No rule allows attaching it."));
         break;
     }
     return {};
@@ -102,21 +112,21 @@ std::optional<AppColor> usb_state_color(const QString& state) {
 QString kept_devices_close_text(const QStringList& busids) {
     QString names = busids.value(0);
     if (busids.size() > 1)
-        names = busids.mid(0, busids.size() - 1).join(QStringLiteral(", ")) + tr(" and ") +
+        names = busids.mid(0, busids.size() - 1).join(QStringLiteral(", ")) + Texts::tr(" and ") +
                 busids.last();
     if (busids.size() == 1)
-        return tr("Device %1 stays attached until it is unplugged, but Kelvane no longer "
-                  "attaches it again when it returns.\nClose Kelvane?")
+        return Texts::tr("Device %1 stays attached until it is unplugged, but Kelvane no longer "
+                         "attaches it again when it returns.\nClose Kelvane?")
             .arg(names);
-    return tr("Devices %1 stay attached until they are unplugged, but Kelvane no longer "
-              "attaches them again when they return.\nClose Kelvane?")
+    return Texts::tr("Devices %1 stay attached until they are unplugged, but Kelvane no longer "
+                     "attaches them again when they return.\nClose Kelvane?")
         .arg(names);
 }
 
 QString usb_state_text(const QString& state, bool kept) {
     const Kind kind = kind_of(state);
     if (kept && (kind == Kind::attached || kind == Kind::unplugged))
-        return tr("%1 (kept)").arg(state);
+        return Texts::tr("%1 (kept)").arg(state);
     return state;
 }
 

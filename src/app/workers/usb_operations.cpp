@@ -42,9 +42,9 @@ Operation bind_device(const QString& busid, bool force) {
     QStringList args{QStringLiteral("bind"), QStringLiteral("--busid"), busid};
     if (force)
         args.append(QStringLiteral("--force"));
-    return {{needing_administrator(
-        usbipd(args, Texts::tr("Device %1 bound successfully.").arg(busid),
-               Texts::tr("Failed to bind device %1.").arg(busid)))}};
+    return {
+        {needing_administrator(usbipd(args, Texts::tr("Device %1 bound successfully.").arg(busid),
+                                      Texts::tr("Failed to bind device %1.").arg(busid)))}};
 }
 
 Operation attach_device(const QString& busid, const QString& distro) {
@@ -82,12 +82,12 @@ Operation unbind_all() {
 }
 
 Operation allow_device(const QString& busid, const QString& vid_pid) {
-    return {{needing_administrator(usbipd(
-        {QStringLiteral("policy"), QStringLiteral("add"), QStringLiteral("--effect"),
-         QStringLiteral("Allow"), QStringLiteral("--operation"), QStringLiteral("AutoBind"),
-         QStringLiteral("--hardware-id"), vid_pid},
-        Texts::tr("Device %1 can now be attached without administrator rights.").arg(busid),
-        Texts::tr("Failed to allow device %1.").arg(busid)))}};
+    return {{needing_administrator(
+        usbipd({QStringLiteral("policy"), QStringLiteral("add"), QStringLiteral("--effect"),
+                QStringLiteral("Allow"), QStringLiteral("--operation"), QStringLiteral("AutoBind"),
+                QStringLiteral("--hardware-id"), vid_pid},
+               Texts::tr("Device %1 can now be attached without administrator rights.").arg(busid),
+               Texts::tr("Failed to allow device %1.").arg(busid)))}};
 }
 
 Operation remove_allowance(const QString& busid, const QString& vid_pid) {
@@ -104,12 +104,11 @@ Operation remove_allowance(const QString& busid, const QString& vid_pid) {
         if (rule.effect != QLatin1String("Allow") ||
             rule.vid_pid.compare(vid_pid, Qt::CaseInsensitive) != 0)
             continue;
-        removal.steps.append(needing_administrator(
-            usbipd({QStringLiteral("policy"), QStringLiteral("remove"), QStringLiteral("--guid"),
-                    rule.guid},
-                   Texts::tr("Device %1 needs to be bound again before it can be attached.")
-                       .arg(busid),
-                   Texts::tr("Failed to remove the allowance of device %1.").arg(busid))));
+        removal.steps.append(needing_administrator(usbipd(
+            {QStringLiteral("policy"), QStringLiteral("remove"), QStringLiteral("--guid"),
+             rule.guid},
+            Texts::tr("Device %1 needs to be bound again before it can be attached.").arg(busid),
+            Texts::tr("Failed to remove the allowance of device %1.").arg(busid))));
     }
     if (removal.steps.isEmpty()) {
         Command nothing = listing;
