@@ -484,6 +484,18 @@ Kelvane schließen?</translation>
         <source>Convert to WSL %1</source>
         <translation>In WSL %1 konvertieren</translation>
     </message>
+    <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1, %2, WSL %3, Standard</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1, %2, WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>Weitere Aktionen für %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -784,6 +796,10 @@ Die Kopie belegt so viel Speicherplatz wie das Original.</translation>
     <message>
         <source>Import Failed</source>
         <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>Distributionen durchsuchen</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1182,14 @@ Kelvane selbst wird dann vollständig beendet; wenn Sie warten, schließt es sic
     <message>
         <source>(default)</source>
         <translation>(Standard)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>WSL-Zieldistribution</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>USB-Geräte</translation>
     </message>
     <message>
         <source>Kelvane attaches this device again whenever it is plugged in again, until Keep attached is turned off or Kelvane closes. Nothing of it is kept after Kelvane closes.</source>

@@ -484,6 +484,18 @@ Close Kelvane?</source>
         <source>Convert to WSL %1</source>
         <translation>Convertir a WSL %1</translation>
     </message>
+    <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1, %2, WSL %3, predeterminada</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1, %2, WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>Más acciones para %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -784,6 +796,10 @@ La copia ocupa tanto espacio en disco como el original.</translation>
     <message>
         <source>Import Failed</source>
         <translation>Error de importación</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>Buscar distribuciones</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1182,14 @@ Después, Kelvane se cierra por completo; si espera, se cerrará solo cuando ter
     <message>
         <source>(default)</source>
         <translation>(predeterminada)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>Distribución de WSL de destino</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>Dispositivos USB</translation>
     </message>
     <message>
         <source>Kelvane attaches this device again whenever it is plugged in again, until Keep attached is turned off or Kelvane closes. Nothing of it is kept after Kelvane closes.</source>

@@ -484,6 +484,18 @@ Fermer Kelvane ?</translation>
         <source>Convert to WSL %1</source>
         <translation>Convertir en WSL %1</translation>
     </message>
+    <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1, %2, WSL %3, par défaut</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1, %2, WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>Plus d&apos;actions pour %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -784,6 +796,10 @@ La copie occupe autant d&apos;espace disque que l&apos;original.</translation>
     <message>
         <source>Import Failed</source>
         <translation>Échec de l&apos;importation</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>Rechercher des distributions</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1182,14 @@ Kelvane se ferme alors complètement ; si vous attendez, il se fermera de lui-m�
     <message>
         <source>(default)</source>
         <translation>(par défaut)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>Distribution WSL cible</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>Périphériques USB</translation>
     </message>
     <message>
         <source>Kelvane attaches this device again whenever it is plugged in again, until Keep attached is turned off or Kelvane closes. Nothing of it is kept after Kelvane closes.</source>

@@ -483,6 +483,18 @@ Kelvane を閉じますか?</translation>
         <source>Convert to WSL %1</source>
         <translation>WSL %1 に変換</translation>
     </message>
+    <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1、%2、WSL %3、既定</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1、%2、WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>%1 のその他の操作</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -783,6 +795,10 @@ The copy takes as much disk space as the original.</source>
     <message>
         <source>Import Failed</source>
         <translation>インポートに失敗しました</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>ディストリビューションを検索</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1180,14 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
     <message>
         <source>(default)</source>
         <translation>(既定)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>対象の WSL ディストリビューション</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>USB デバイス</translation>
     </message>
     <message>
         <source>Kelvane attaches this device again whenever it is plugged in again, until Keep attached is turned off or Kelvane closes. Nothing of it is kept after Kelvane closes.</source>

@@ -484,6 +484,18 @@ Fechar o Kelvane?</translation>
         <source>Convert to WSL %1</source>
         <translation>Converter para WSL %1</translation>
     </message>
+    <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1, %2, WSL %3, padrão</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1, %2, WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>Mais ações para %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -784,6 +796,10 @@ A cópia ocupa tanto espaço em disco quanto o original.</translation>
     <message>
         <source>Import Failed</source>
         <translation>Falha na importação</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>Pesquisar distribuições</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1182,14 @@ O próprio Kelvane será encerrado por completo; se você aguardar, ele fechará
     <message>
         <source>(default)</source>
         <translation>(padrão)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>Distribuição do WSL de destino</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>Dispositivos USB</translation>
     </message>
     <message>
         <source>Kelvane attaches this device again whenever it is plugged in again, until Keep attached is turned off or Kelvane closes. Nothing of it is kept after Kelvane closes.</source>

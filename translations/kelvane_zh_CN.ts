@@ -483,6 +483,18 @@ Close Kelvane?</source>
         <source>Convert to WSL %1</source>
         <translation>转换为 WSL %1</translation>
     </message>
+    <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1，%2，WSL %3，默认</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1，%2，WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>%1 的更多操作</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -783,6 +795,10 @@ The copy takes as much disk space as the original.</source>
     <message>
         <source>Import Failed</source>
         <translation>导入失败</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>搜索发行版</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1180,14 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
     <message>
         <source>(default)</source>
         <translation>(默认)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>目标 WSL 发行版</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>USB 设备</translation>
     </message>
     <message>
         <source>Kelvane attaches this device again whenever it is plugged in again, until Keep attached is turned off or Kelvane closes. Nothing of it is kept after Kelvane closes.</source>

@@ -116,6 +116,13 @@ QList<RunningChange> MainWindow::running_changes() const {
 
 // Listings are not waited for (the application abandons them once the window has closed); a
 // change is, because cutting one off leaves a truncated archive or a half-made distribution.
+void MainWindow::bring_to_front() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Kept devices lose their attach loops with the window: that is asked first, once.
     if (!_closing_anyway && !_kept_devices_answered && !usb_page->kept_devices().isEmpty()) {

@@ -16,6 +16,7 @@
 #include "kit/labels.h"
 #include "kit/menu.h"
 #include "kit/notification.h"
+#include "kit/theme.h"
 
 #include <QAction>
 #include <QColor>
@@ -60,6 +61,13 @@ QString kept_tooltip(const QString& latest_line) {
 }
 
 } // namespace
+
+QString spoken_row(const UsbDevice& device) {
+    // A device behind an incompatible hub has no bus id to say.
+    if (device.busid.isEmpty())
+        return QStringLiteral("%1, %2").arg(device.description, device.state);
+    return QStringLiteral("%1, %2, %3").arg(device.description, device.busid, device.state);
+}
 
 UsbPage::UsbPage(QWidget* parent)
     : kit::ScrollPage(parent) {
@@ -126,9 +134,12 @@ void UsbPage::_build_ui() {
     card->setFixedHeight(70);
     auto* card_layout = new QHBoxLayout(card);
     card_layout->setContentsMargins(16, 10, 16, 10);
-    card_layout->addWidget(new kit::CaptionLabel(tr("Target WSL Distribution:"), card));
+    auto* target_label = new kit::CaptionLabel(tr("Target WSL Distribution:"), card);
+    card_layout->addWidget(target_label);
     _distro_combo = new kit::ComboBox(card);
     _distro_combo->setObjectName(QStringLiteral("distro_combo"));
+    target_label->setBuddy(_distro_combo);
+    _distro_combo->setAccessibleName(tr("Target WSL distribution"));
     _distro_combo->setPlaceholderText(default_distro_text());
     _distro_combo->setMinimumWidth(220);
     // A long distribution name shows elided rather than widening the box (its list shows it).
@@ -144,6 +155,7 @@ void UsbPage::_build_ui() {
 
     _table = new kit::TableWidget(_content);
     _table->setObjectName(QStringLiteral("table"));
+    _table->setAccessibleName(tr("USB devices"));
     _table->setColumnCount(column_count);
     _table->setHorizontalHeaderLabels({tr("Bus ID"), tr("Device"), tr("State"), tr("Actions")});
     QHeaderView* columns = _table->horizontalHeader();
@@ -164,6 +176,8 @@ void UsbPage::_build_ui() {
     });
     connect(_table, &QTableWidget::itemSelectionChanged, this, &UsbPage::_update_actions);
     _layout->addWidget(_table);
+    // The state colours have a shade per mode; items are not widgets, so no restyle reaches them.
+    connect(&kit::theme(), &kit::Theme::changed, this, &UsbPage::_colour_states);
 
     auto* actions = new QHBoxLayout();
     const auto action = [this, actions](auto* button, const char* name, const QString& tooltip,
@@ -216,6 +230,16 @@ void UsbPage::_list_devices() {
     _start(usb_worker);
 }
 
+void UsbPage::_colour_states() {
+    for (int row = 0; row < _table->rowCount(); ++row) {
+        QTableWidgetItem* state = _table->item(row, state_column);
+        if (state == nullptr)
+            continue;
+        const QColor color = state_color(state->text());
+        state->setForeground(color.isValid() ? QBrush(color) : QBrush());
+    }
+}
+
 void UsbPage::_on_distros_loaded(const QList<Distro>& distros) {
     _distro_combo->clear();
     _distro_combo->addItem(default_distro_text());
@@ -260,7 +284,12 @@ void UsbPage::_on_usb_loaded(const QList<UsbDevice>& devices) {
                 QPoint(more->width() - menu->sizeHint().width(), more->height())));
         });
         _table->setCellWidget(i, actions_column, more);
+        // The rows are selected whole: whichever cell a screen reader is on, it hears the device.
+        const QString spoken = spoken_row(device);
+        for (int column = 0; column < column_count; ++column)
+            _table->item(i, column)->setData(Qt::AccessibleTextRole, spoken);
     }
+    _colour_states();
     _table->resizeRowsToContents();
 
     if (_last_selected_busid) {
