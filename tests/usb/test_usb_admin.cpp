@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -58,6 +59,7 @@ private slots:
     void declined_prompt_shows_nothing();
     void allow_and_remove_the_allowance();
     void detach_all_and_unbind_all();
+    void row_menu_by_the_keyboard();
 
 private:
     void open_window(int rows);
@@ -217,6 +219,25 @@ void TestUsbAdmin::detach_all_and_unbind_all() {
     QTRY_COMPARE_WITH_TIMEOUT(table(page())->item(1, 2)->text(), QStringLiteral("Not shared"),
                               10000);
     QCOMPARE(table(page())->item(2, 2)->text(), QStringLiteral("Not shared"));
+}
+
+// The menu key opens the current row's menu, wherever the system puts the request (here over
+// the first row).
+void TestUsbAdmin::row_menu_by_the_keyboard() {
+    open_window(3);
+    QTableWidget* t = table(page());
+    click_row(t, 1);
+    QContextMenuEvent by_key(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QApplication::sendEvent(t->viewport(), &by_key);
+    kit::Menu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<kit::Menu*>(QApplication::activePopupWidget())));
+    QAction* keep = menu->findChild<QAction*>(QStringLiteral("keep_attached_action"));
+    QVERIFY(keep);
+    QVERIFY(keep->isEnabled()); // 1-4 is attached: it may be kept so
+    QAction* allow = menu->findChild<QAction*>(QStringLiteral("allow_action"));
+    QVERIFY(allow && allow->isEnabled());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 QTEST_MAIN(TestUsbAdmin)

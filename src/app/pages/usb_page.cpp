@@ -167,8 +167,9 @@ void UsbPage::_build_ui() {
     _table->setSelectionBehavior(QAbstractItemView::SelectRows);
     _table->setMinimumHeight(320);
     _table->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The row's menu, also by the keyboard's menu key: a right press makes its row the current one.
     connect(_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        const int row = _table->rowAt(at.y());
+        const int row = _table->currentRow() >= 0 ? _table->currentRow() : _table->rowAt(at.y());
         if (row < 0 || row >= _devices.size())
             return;
         _table->selectRow(row);
@@ -276,6 +277,9 @@ void UsbPage::_on_usb_loaded(const QList<UsbDevice>& devices) {
                              ? tr("More actions for this device")
                              : tr("More actions for device %1").arg(device.busid));
         more->setAccessibleName(more->toolTip());
+        // Not a Tab stop of its own: the keyboard opens the same menu on the row (its menu key),
+        // so Tab and a screen reader meet the table as one control.
+        more->setFocusPolicy(Qt::NoFocus);
         connect(more, &QAbstractButton::clicked, this, [this, more, i] {
             _table->selectRow(i);
             // Under the button, its right edge on the button's, as the cards' More menus open.
