@@ -53,6 +53,7 @@ struct StepOutcome {
     Verdict verdict = Verdict::failure;
     QString message;
     CommandResult result;
+    bool ran = true; // false: the preparation refused, the program never started
 };
 
 StepOutcome succeeded(const Command& command, CommandResult result = {}) {
@@ -114,7 +115,7 @@ StepOutcome run_as_administrator(const Command& command) {
 StepOutcome run_step(const Command& command) {
     if (command.prepare) {
         if (std::optional<QString> problem = command.prepare())
-            return failed(*problem);
+            return {Verdict::failure, *problem, {}, false};
     }
     if (command.start != Start::hidden)
         return launch(command);
@@ -187,6 +188,7 @@ void OperationWorker::run() {
             verdict = Verdict::failure; // stays so when the step throws
             StepOutcome outcome = run_step(operation.steps.at(i));
             ending.last = std::move(outcome.result);
+            ending.last_ran = outcome.ran;
             message = std::move(outcome.message);
             verdict = outcome.verdict;
             if (verdict != Verdict::success)
@@ -194,8 +196,12 @@ void OperationWorker::run() {
         }
         ending.failed_step = -1;
     });
-    if (operation.clean_up)
-        guarded(*this, [&] { operation.clean_up(ending); });
+    if (operation.clean_up) {
+        QString left_behind;
+        guarded(*this, [&] { left_behind = operation.clean_up(ending); });
+        if (verdict != Verdict::success && !left_behind.isEmpty())
+            message += u'\n' + left_behind;
+    }
     switch (verdict) {
     case Verdict::needs_administrator:
         emit needs_administrator(message);
