@@ -227,7 +227,8 @@ void TestUsbAdmin::row_menu_by_the_keyboard() {
     open_window(3);
     QTableWidget* t = table(page());
     click_row(t, 1);
-    QContextMenuEvent by_key(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QContextMenuEvent by_key(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                             t->viewport()->mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(t->viewport(), &by_key);
     kit::Menu* menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<kit::Menu*>(QApplication::activePopupWidget())));
