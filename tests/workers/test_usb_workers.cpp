@@ -293,6 +293,12 @@ void TestUsbWorkers::attach_loop_reports_and_ends_once() {
     SimEnvironment env;
     seed(env);
     LongRunWorker loop(usb::keep_attached(u"2-2"_qs, u"Debian"_qs));
+    // Also when a check below fails: the loop's child ends and its thread with it.
+    const std::unique_ptr<LongRunWorker, void (*)(LongRunWorker*)> ended_anyway(
+        &loop, [](LongRunWorker* worker) {
+            worker->stop();
+            worker->wait();
+        });
     QSignalSpy lines(&loop, &LongRunWorker::line);
     QSignalSpy ended(&loop, &LongRunWorker::ended);
     loop.start();
