@@ -46,6 +46,7 @@ for size in 900x650 1100x720; do
         for mode in light dark; do
             shoot demo "$scale" "$mode" --size "$size"
             shoot empty "$scale" "$mode" --size "$size" --scenes distros-empty
+            shoot demo-not-elevated "$scale" "$mode" --size "$size" --scenes usb-refused
             shoot_bare empty "$scale" "$mode" --size "$size" --scenes no-wsl,no-wsl-install,no-usbipd
         done
     done

@@ -773,7 +773,7 @@ void TestWslWorkers::duplicate() {
         env.set_fault(u"wsl.exe"_qs, fault, failing);
     }
     env.set_distros(distros);
-    message.replace(u"{folder}"_qs, target);
+    message.replace(u"{folder}"_qs, QDir::toNativeSeparators(target));
 
     wsl::DuplicateDistroWorker worker(kName, new_name, target);
     const Done done = run_action(worker);
@@ -849,7 +849,7 @@ void TestWslWorkers::occupied_folder_refused() {
     QCOMPARE(done.count, 1);
     QVERIFY(!done.success);
     QCOMPARE(done.message, u"The folder '%1' already holds a distribution's disk (ext4.vhdx); "
-                           "choose another folder."_qs.arg(folder));
+                           "choose another folder."_qs.arg(QDir::toNativeSeparators(folder)));
     QVERIFY(env.calls(u"wsl.exe"_qs).isEmpty());
     QVERIFY(disk.open(QIODevice::ReadOnly));
     QCOMPARE(disk.readAll(), QByteArray("another distribution's disk"));
@@ -918,9 +918,11 @@ void TestWslWorkers::hostile_values_through_explorer_and_duplicate() {
     QCOMPARE(calls.value(1), (QStringList{u"wsl.exe"_qs, u"--export"_qs, kName, archive}));
     QCOMPARE(QFileInfo(archive).absolutePath(),
              QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    // In the system's form, as the page hands folders on.
+    const QString native = QDir::toNativeSeparators(folder);
     QCOMPARE(calls.value(2),
-             (QStringList{u"wsl.exe"_qs, u"--import"_qs, u"Copy"_qs, folder, archive}));
-    QCOMPARE(env.distros().value(1).location, folder);
+             (QStringList{u"wsl.exe"_qs, u"--import"_qs, u"Copy"_qs, native, archive}));
+    QCOMPARE(env.distros().value(1).location, native);
 }
 
 QTEST_GUILESS_MAIN(TestWslWorkers)
