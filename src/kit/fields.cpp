@@ -7,11 +7,15 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+
+#include <utility>
 
 namespace kit {
 
@@ -27,13 +31,33 @@ LineEdit::LineEdit(QWidget* parent)
 
 bool LineEdit::event(QEvent* event) {
     const bool handled = QLineEdit::event(event);
-    if (event->type() == QEvent::ReadOnlyChange) {
-        // The style sheet picks its read-only look at polish time only.
-        style()->unpolish(this);
-        style()->polish(this);
-        update();
-    }
+    if (event->type() == QEvent::ReadOnlyChange)
+        setCursor(isReadOnly() ? Qt::PointingHandCursor : Qt::IBeamCursor);
     return handled;
+}
+
+void LineEdit::mousePressEvent(QMouseEvent* event) {
+    _press_inside = isReadOnly() && event->button() == Qt::LeftButton;
+    QLineEdit::mousePressEvent(event);
+}
+
+void LineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    // As a button: pressed and released on the field. Not after selecting the path's text by
+    // dragging out of it.
+    const bool click = std::exchange(_press_inside, false) && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    if (click && isReadOnly())
+        emit pressed();
+}
+
+void LineEdit::keyPressEvent(QKeyEvent* event) {
+    if (isReadOnly() && event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        event->accept();
+        emit pressed();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 // --- SearchLineEdit ---

@@ -42,9 +42,13 @@ struct ConsoleLaunch {
 };
 
 /// Starts `program` in a new console window (Windows: CREATE_NEW_CONSOLE, nothing redirected;
-/// elsewhere: a terminal emulator when a display and one are available, else a detached start)
-/// and returns as soon as the process exists. The process is not tracked afterwards.
+/// elsewhere: in a terminal emulator when there is a display, failing with no_terminal_text()
+/// when none is installed, and without a window in a session without a display) and returns as
+/// soon as the process exists. The process is not tracked afterwards.
 ConsoleLaunch launch_console(const QString& program, const QStringList& args);
+
+/// Why a console did not open where there is a display but no terminal emulator (not Windows).
+QString no_terminal_text();
 
 /// Starts `program` on its own, with nothing redirected and no console of ours, and returns as
 /// soon as the process exists; it is not tracked afterwards. For window programs.

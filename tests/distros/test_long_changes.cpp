@@ -79,11 +79,23 @@ void TestLongChanges::export_shows_progress_and_blocks() {
     f.env.set_export_duration_ms(4000);
     QTemporaryDir dir;
     const QString archive = dir.filePath("debian backup.tar");
+    // Where the card's texts stand before the change line comes: they stay there.
+    const auto text_places = [&] {
+        QList<QRect> places;
+        if (kelvane::DistroCard* c = card(f.page, "Debian"))
+            for (QLabel* label : c->findChildren<QLabel*>())
+                if (label->isVisible() && label->objectName() != "changeStatus")
+                    places << label->geometry();
+        return places;
+    };
+    const QList<QRect> before = text_places();
+    QVERIFY(!before.isEmpty());
     f.page->export_distro_to("Debian", archive);
 
     QTRY_VERIFY_WITH_TIMEOUT(change_label(card(f.page, "Debian")) &&
                                  change_label(card(f.page, "Debian"))->isVisible(),
                              10000);
+    QCOMPARE(text_places(), before);
     // Blocked on the exported distribution only; Set as Default stays.
     const auto enabled = [&](const QString& name, const QString& text) {
         QPushButton* b = button(card(f.page, name), text);

@@ -89,7 +89,7 @@ void DistrosPage::_build_header() {
     header->addWidget(new kit::TitleLabel(QStringLiteral("Installed Distributions"), _content));
     header->addStretch();
     auto* shutdown =
-        new kit::PushButton(kit::Icon::power, QStringLiteral("Shut down WSL"), _content);
+        new kit::PushButton(kit::Icon::power, QStringLiteral("Shut Down WSL"), _content);
     shutdown->setObjectName(QStringLiteral("shutdown_btn"));
     shutdown->setToolTip(QStringLiteral("Stop every running distribution and WSL itself"));
     connect(shutdown, &QAbstractButton::clicked, this, [this] {
@@ -608,6 +608,10 @@ void DistroCard::_build_ui() {
     text_column->addWidget(status);
     _change_label = new kit::CaptionLabel(QString(), this);
     _change_label->setObjectName(QStringLiteral("changeStatus"));
+    // Its room is kept while it is hidden: the name and the state do not move when it comes.
+    QSizePolicy keep_room = _change_label->sizePolicy();
+    keep_room.setRetainSizeWhenHidden(true);
+    _change_label->setSizePolicy(keep_room);
     _change_label->hide();
     text_column->addWidget(_change_label);
     root->addLayout(text_column);

@@ -32,7 +32,7 @@ kit::EmptyState* make_no_wsl_state(QWidget* parent) {
         state->add_button(QStringLiteral("Install WSL"), kit::StepWeight::main);
     install->setObjectName(QStringLiteral("install_wsl_btn"));
     install->setToolTip(QStringLiteral("Run wsl --install in a new console"));
-    state->add_link(QStringLiteral("How to install WSL"), QUrl(QString::fromLatin1(wsl_docs_url)));
+    state->add_link(QStringLiteral("How to Install WSL"), QUrl(QString::fromLatin1(wsl_docs_url)));
     return state;
 }
 

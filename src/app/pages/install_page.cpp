@@ -33,9 +33,15 @@ namespace {
 
 const QString no_selection_text = QStringLiteral("No distribution selected.");
 
-// The folder field's placeholder and the base of the default import folder.
-QString wsl_base_folder() {
-    return QDir(platform::home_folder()).filePath(QStringLiteral("WSL"));
+// Where an import goes when the folder field is left empty; the field's placeholder shows it.
+QString default_import_folder(const QString& name) {
+    return QDir::toNativeSeparators(QDir(platform::home_folder()).filePath(QStringLiteral("WSL")) +
+                                    QLatin1Char('/') + name);
+}
+
+QString import_folder_placeholder(const QString& typed_name) {
+    const QString name = typed_name.trimmed();
+    return default_import_folder(name.isEmpty() ? QStringLiteral("<name>") : name);
 }
 
 // The foot of a panel: its status text at the left, its action at the right, disabled until
@@ -263,18 +269,22 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
     name_row->addWidget(_import_name_edit);
     add_column(QStringLiteral("Distribution name"), name_row);
 
-    _import_dir_edit = field("import_dir_edit", QDir::toNativeSeparators(wsl_base_folder()), 220);
+    _import_dir_edit = field("import_dir_edit", import_folder_placeholder(QString()), 220);
     add_column(QStringLiteral("Install location (folder)"),
                with_browse(_import_dir_edit, QStringLiteral("Browse for install folder"),
                            &InstallPage::_browse_install_dir));
 
     _import_tar_edit = field("import_tar_edit", QStringLiteral("Select a .tar file\u2026"), 220);
-    _import_tar_edit->setReadOnly(true);
+    _import_tar_edit->setReadOnly(true); // only the chooser fills it; a click opens it
+    connect(_import_tar_edit, &kit::LineEdit::pressed, this, &InstallPage::_browse_tar);
     add_column(QStringLiteral("TAR archive"),
                with_browse(_import_tar_edit, QStringLiteral("Browse for .tar archive"),
                            &InstallPage::_browse_tar));
 
-    connect(_import_name_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
+    connect(_import_name_edit, &QLineEdit::textChanged, this, [this](const QString& name) {
+        _import_dir_edit->setPlaceholderText(import_folder_placeholder(name));
+        _update_import_btn();
+    });
     connect(_import_dir_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
     // Enter in any field of the form does what Import does, when Import may be pressed.
     for (QLineEdit* edit : {_import_name_edit, _import_dir_edit, _import_tar_edit}) {
@@ -420,19 +430,21 @@ void InstallPage::_clear_list() {
 
 void InstallPage::_filter(const QString& text) {
     _pending_focus.reset(); // typing took the focus over
-    if (text.isEmpty()) {
-        _populate_list(_all_distros);
-        return;
-    }
+    const QString dropped = _selected_card ? _selected_card->friendly_name : QString();
     const QString needle = text.toLower();
     QList<CatalogueEntry> shown;
     for (const CatalogueEntry& entry : std::as_const(_all_distros)) {
-        if (entry.name.toLower().contains(needle) ||
+        if (needle.isEmpty() || entry.name.toLower().contains(needle) ||
             entry.friendly_name.toLower().contains(needle)) {
             shown.append(entry);
         }
     }
     _populate_list(shown);
+    // Every change of the search starts the choice afresh; a choice it undid is named, so that
+    // Install going grey has a reason.
+    if (!dropped.isEmpty())
+        _selected_label->setText(
+            QStringLiteral("%1 is no longer selected: the search changed.").arg(dropped));
 }
 
 void InstallPage::select_card(AvailableDistroListItem* card) {
@@ -506,7 +518,7 @@ void InstallPage::_run_import() {
     const QString tar_path = _import_tar_edit->text().trimmed();
     QString folder = _import_dir_edit->text().trimmed();
     if (folder.isEmpty()) {
-        folder = QDir::toNativeSeparators(wsl_base_folder() + QLatin1Char('/') + name);
+        folder = default_import_folder(name);
     }
     _import_btn->setEnabled(false);
     _import_status_label->setText(QStringLiteral("Importing, please wait\u2026"));
