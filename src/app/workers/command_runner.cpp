@@ -239,6 +239,10 @@ void abandon_listings() {
     listings_abandoned.store(true);
 }
 
+bool listings_abandoned_now() {
+    return listings_abandoned.load();
+}
+
 void abandon_changes() {
     changes_abandoned.store(true);
 }
