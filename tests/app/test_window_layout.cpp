@@ -14,8 +14,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -71,6 +74,28 @@ bool is_control(const QWidget* w) {
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QTableWidget*>(w) ||
            qobject_cast<const kit::CardWidget*>(w) || w->inherits("kit::TitleLabel");
 }
+
+// How long each banner was on screen, summed over its showings.
+class SeenClock : public QObject {
+public:
+    void watch(kit::Notification* n) {
+        n->installEventFilter(this);
+        if (n->isVisible())
+            _since[n].start();
+    }
+    qint64 seen_ms(QObject* n) const { return _total.value(n); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            _since[watched].start();
+        else if (event->type() == QEvent::Hide && _since.contains(watched))
+            _total[watched] += _since.take(watched).elapsed();
+        return false;
+    }
+
+private:
+    QHash<QObject*, QElapsedTimer> _since;
+    QHash<QObject*, qint64> _total;
+};
 
 } // namespace
 
@@ -148,6 +173,42 @@ private slots:
                                  .arg(w->metaObject()->className(), w->objectName(), n->title())));
             }
         }
+    }
+
+    void each_banner_is_seen_for_its_time_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("count");
+        for (const char* route : {"DistrosPage", "UsbPage", "InstallPage"})
+            for (int count : {2, 3, 5})
+                QTest::addRow("%s, %d at once", route, count) << QString(route) << count;
+    }
+    // Raised in quick succession on a page of the narrowest window: none goes unseen, each is
+    // shown for all of its time ("'Ubuntu' terminated." under a newer one).
+    void each_banner_is_seen_for_its_time() {
+        QFETCH(QString, route);
+        QFETCH(int, count);
+        constexpr int duration_ms = 200;
+        Walk walk(QSize(900, 650));
+        QVERIFY(walk.listed());
+        walk.window->set_current_item(route);
+        auto* page = walk.window->findChild<kit::ScrollPage*>(route);
+        QTest::qWait(0);
+        SeenClock clock;
+        QList<QPointer<kit::Notification>> banners;
+        QList<QObject*> keys; // apart: the banners are deleted as they go
+        for (int i = 0; i < count; ++i) {
+            banners << kit::Notification::show(page, kit::NotificationKind::success, "Success",
+                                               QStringLiteral("'Distro-%1' terminated.").arg(i),
+                                               duration_ms);
+            clock.watch(banners.last());
+            keys << banners.last().data();
+        }
+        for (const auto& n : std::as_const(banners))
+            QTRY_VERIFY_WITH_TIMEOUT(n.isNull(), 15000);
+        // Timers may fire a little early; a banner seen for much less than its time was not.
+        for (QObject* key : std::as_const(keys))
+            QVERIFY2(clock.seen_ms(key) >= duration_ms - 20,
+                     qPrintable(QString::number(clock.seen_ms(key))));
     }
 
     void choosing_keeps_entry_and_install_in_view_data() {
