@@ -126,6 +126,15 @@ private slots:
         QVERIFY(name);
         QCOMPARE(name->accessibleName(), long_name);
         QCOMPARE(name->toolTip(), long_name);
+
+        // The USB page's distributions box keeps its width; the long name is elided in it.
+        walk.window->set_current_item("UsbPage");
+        kelvane::UsbPage* usb = walk.window->usb_page;
+        auto* combo = usb->findChild<QComboBox*>("distro_combo");
+        QTRY_VERIFY(combo->findText(long_name) >= 0);
+        usb->widget()->layout()->activate();
+        QTRY_VERIFY(!usb->horizontalScrollBar()->isVisible());
+        QVERIFY(combo->width() < combo->fontMetrics().horizontalAdvance(long_name));
     }
 
     void banners_cover_nothing_data() {
