@@ -220,7 +220,7 @@ void TestInstallPage::rebuild_clears_selection() {
     if (!reload) {
         QTest::mouseClick(item("Ubuntu-24.04"), Qt::LeftButton);
         QVERIFY(install_btn()->isEnabled());
-        search()->setText(QStringLiteral("ubuntu"));
+        QTest::keyClicks(search(), QStringLiteral("ubuntu")); // the note stays as typing goes on
         QCOMPARE(item_names(page.get()), (QStringList{"Ubuntu", "Ubuntu-24.04"}));
     } else {
         search()->setText(QStringLiteral("debian"));

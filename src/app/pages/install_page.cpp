@@ -332,6 +332,7 @@ void InstallPage::_switch_tab(const QString& key) {
 
 void InstallPage::_load_available() {
     _progress->show();
+    _dropped_choice.clear(); // a new catalogue: a new choice
     // The list goes until the listing reports: the focus waits on the search field, not on
     // whatever comes next (the navigation).
     if (std::optional<kit::FocusSpot> focus = kit::focus_spot(_list_widget)) {
@@ -430,7 +431,8 @@ void InstallPage::_clear_list() {
 
 void InstallPage::_filter(const QString& text) {
     _pending_focus.reset(); // typing took the focus over
-    const QString dropped = _selected_card ? _selected_card->friendly_name : QString();
+    if (_selected_card)
+        _dropped_choice = _selected_card->friendly_name;
     const QString needle = text.toLower();
     QList<CatalogueEntry> shown;
     for (const CatalogueEntry& entry : std::as_const(_all_distros)) {
@@ -440,11 +442,11 @@ void InstallPage::_filter(const QString& text) {
         }
     }
     _populate_list(shown);
-    // Every change of the search starts the choice afresh; a choice it undid is named, so that
-    // Install going grey has a reason.
-    if (!dropped.isEmpty())
+    // Every change of the search starts the choice afresh; a choice it undid stays named while
+    // the user types on, so that Install going grey has a reason.
+    if (!_dropped_choice.isEmpty())
         _selected_label->setText(
-            QStringLiteral("%1 is no longer selected: the search changed.").arg(dropped));
+            QStringLiteral("%1 is no longer selected: the search changed.").arg(_dropped_choice));
 }
 
 void InstallPage::select_card(AvailableDistroListItem* card) {
@@ -452,6 +454,7 @@ void InstallPage::select_card(AvailableDistroListItem* card) {
         _selected_card->set_selected(false);
     }
     _selected_card = card;
+    _dropped_choice.clear();
     card->set_selected(true);
     _selected_label->setText(QStringLiteral("Selected: ") + card->friendly_name);
     _install_btn->setEnabled(true);
