@@ -81,6 +81,7 @@ ComboBox::ComboBox(QWidget* parent)
     // A plain item delegate, so the style sheet's item rules apply to the popup.
     setItemDelegate(new QStyledItemDelegate(this));
     detail::repaint_on_theme_change(this);
+    connect(this, &QComboBox::currentTextChanged, this, [this] { _update_tooltip(); });
 }
 
 void ComboBox::paintEvent(QPaintEvent*) {
@@ -98,6 +99,7 @@ void ComboBox::paintEvent(QPaintEvent*) {
     } else {
         painter.setPen(palette().color(QPalette::Text));
     }
+    opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, _text_width());
     painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 
     const QColor c =
@@ -107,6 +109,25 @@ void ComboBox::paintEvent(QPaintEvent*) {
         .paint(&painter, QRect(width() - 32 + 8, (height() - s) / 2, s, s));
     if (_focus_visible && hasFocus())
         detail::draw_focus_ring(painter, rect(), 5);
+}
+
+int ComboBox::_text_width() const {
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return style()
+        ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
+        .width();
+}
+
+// A choice too long for the box is elided when drawn; the whole of it is the box's tooltip.
+void ComboBox::_update_tooltip() {
+    const QString text = currentText();
+    setToolTip(fontMetrics().horizontalAdvance(text) > _text_width() ? text : QString());
+}
+
+void ComboBox::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    _update_tooltip();
 }
 
 void ComboBox::focusInEvent(QFocusEvent* event) {

@@ -35,7 +35,8 @@ public:
     explicit SearchLineEdit(QWidget* parent = nullptr);
 };
 
-/// Drop-down list; QComboBox::setPlaceholderText shows while nothing is chosen.
+/// Drop-down list; QComboBox::setPlaceholderText shows while nothing is chosen. A choice too
+/// long for the box ends in "…", whole in the box's tooltip (and in its list).
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -45,10 +46,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    int _text_width() const;
+    void _update_tooltip();
+
     bool _focus_visible = false;
 };
 

@@ -135,6 +135,10 @@ private slots:
         usb->widget()->layout()->activate();
         QTRY_VERIFY(!usb->horizontalScrollBar()->isVisible());
         QVERIFY(combo->width() < combo->fontMetrics().horizontalAdvance(long_name));
+        combo->setCurrentIndex(combo->findText(long_name));
+        QCOMPARE(combo->toolTip(), long_name); // drawn elided, whole in the tooltip
+        combo->setCurrentIndex(0);
+        QCOMPARE(combo->toolTip(), QString());
     }
 
     void banners_cover_nothing_data() {
