@@ -412,6 +412,9 @@ private slots:
         QTest::newRow("remove") << "remove"
                                 << "Remove Distribution"
                                 << "Remove";
+        QTest::newRow("install WSL") << "install_wsl"
+                                     << "Install WSL"
+                                     << "Install";
     }
 
     // What cannot be undone is confirmed by a button that names it; Enter alone cancels.
@@ -442,6 +445,8 @@ private slots:
             {"remove", &DistrosPage::remove_distro}};
         if (operation == "shutdown")
             QMetaObject::invokeMethod(f.page, &DistrosPage::shutdown_wsl, Qt::QueuedConnection);
+        else if (operation == "install_wsl")
+            QMetaObject::invokeMethod(f.page, &DistrosPage::install_wsl, Qt::QueuedConnection);
         else
             QMetaObject::invokeMethod(
                 f.page, [&] { (f.page->*ops.value(operation))("Debian"); }, Qt::QueuedConnection);
