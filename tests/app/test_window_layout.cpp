@@ -294,6 +294,44 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), items.first());
     }
 
+    void every_tab_stop_is_seen_data() {
+        QTest::addColumn<QString>("route");
+        for (const char* route : {"DistrosPage", "UsbPage", "InstallPage"})
+            QTest::newRow(route) << QString(route);
+    }
+    // Tab goes round the whole window, the pane and the page, and every stop it makes is a
+    // control the user can see (none behind the pane, none scrolled or hidden away).
+    void every_tab_stop_is_seen() {
+        QFETCH(QString, route);
+        Walk walk(QSize(900, 650));
+        walk.window->set_current_item(route);
+        QVERIFY(walk.listed());
+        walk.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(walk.window.get()));
+        QWidget* start = walk.window->pane_toggle();
+        start->setFocus(Qt::TabFocusReason);
+        QWidget* page = walk.window->findChild<QWidget*>(route);
+        bool reached_page = false;
+        bool round = false;
+        for (int i = 0; i < 60 && !round; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY(now);
+            round = now == start;
+            if (round)
+                continue;
+            const QString what = QStringLiteral("stop %1: %2 '%3'")
+                                     .arg(i)
+                                     .arg(now->metaObject()->className(), now->objectName());
+            QVERIFY2(now->isVisible(), qPrintable(what));
+            const QRect seen = now->visibleRegion().boundingRect();
+            QVERIFY2(seen.width() > 4 && seen.height() > 4, qPrintable(what));
+            reached_page = reached_page || page->isAncestorOf(now);
+        }
+        QVERIFY(reached_page);
+        QVERIFY(round); // back to the pane: no stop traps Tab
+    }
+
     void usb_table_lets_tab_go_on_to_bind() {
         Walk walk(QSize(900, 650));
         walk.window->set_current_item("UsbPage");
