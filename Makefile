@@ -4,7 +4,8 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test deps build snapshots bench fuzz format format-check clean \
-	windows test-windows smoke-windows windows-configure
+	windows test-windows smoke-windows windows-configure \
+	translations translations-check
 
 deps:
 	@./scripts/install-deps.sh
@@ -51,6 +52,14 @@ bench: deps build/release/CMakeCache.txt
 # Each libFuzzer target for FUZZ_SECONDS (default 60), built with clang in build/fuzz.
 fuzz:
 	@JOBS=$(JOBS) ./scripts/fuzz.sh
+
+# The catalogues in translations/ brought up to date with the texts of the sources; the check
+# fails when a language has an untranslated or obsolete text.
+translations:
+	@./scripts/translations.sh update
+
+translations-check:
+	@./scripts/translations.sh check
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

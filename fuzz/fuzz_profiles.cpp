@@ -26,12 +26,12 @@ CommandResult expected(const CapturedRun& run, const QList<Decoder>& decoders,
                        const QString& not_found, const QString& timed_out) {
     switch (run.status) {
     case CapturedRun::Status::not_found:
-        return {-1, QString(), not_found};
+        return {-1, QString(), not_found, run.status};
     case CapturedRun::Status::failed_to_start:
-        return {-1, QString(), run.error_text};
+        return {-1, QString(), run.error_text, run.status};
     case CapturedRun::Status::timed_out:
     case CapturedRun::Status::abandoned:
-        return {-1, QString(), timed_out};
+        return {-1, QString(), timed_out, run.status};
     case CapturedRun::Status::finished:
         break;
     }

@@ -6,7 +6,10 @@ cd "$(dirname "$0")/.."
 source scripts/install-debs.sh
 
 ICONS_VERSION=1.1.343
-packages=(qt6-base-dev qt6-svg-dev libgl-dev fonts-noto-core xvfb xauth tar)
+# qt6-l10n-tools compiles the catalogues, qt6-translations-l10n has Qt's own; the CJK fonts show
+# Japanese and Chinese in the tests and snapshots.
+packages=(qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-noto-core
+    fonts-noto-cjk xvfb xauth tar)
 # Tools that may come from elsewhere than Debian's packages count as present when on PATH.
 declare -A tools=([cmake]=cmake [make]=make [g++]=g++ [node]=nodejs [npm]=npm)
 

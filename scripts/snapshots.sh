@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of every page, light and dark, at scale 1.0 and 1.5, at the minimum and the initial
-# window size: <build>/snapshots/*.png
-#   scripts/snapshots.sh BUILD_DIR
+# window size: <build>/snapshots/*.png; then, at scale 1.0, the same in German (the longest texts),
+# Japanese (other font metrics) and the pseudo-locale, their files prefixed de-, ja-, pseudo-.
+#   scripts/snapshots.sh BUILD_DIR        (SNAPSHOT_LANGS="de ja pseudo" by default; "" for none)
 set -euo pipefail
 build=$(cd "${1:-build/dev}" && pwd)
 tool="$build/bin/kelvane_snapshots"
@@ -48,6 +49,16 @@ for size in 900x650 1100x720; do
             shoot long-name "$scale" "$mode" --size "$size" --scenes long-name,long-name-usb
             shoot_bare empty "$scale" "$mode" --size "$size" \
                 --scenes no-wsl,no-wsl-install,no-usbipd,ask-install-wsl
+        done
+    done
+done
+for language in ${SNAPSHOT_LANGS-de ja pseudo}; do
+    for size in 900x650 1100x720; do
+        for mode in light dark; do
+            shoot demo 1 "$mode" --size "$size" --lang "$language"
+            shoot empty 1 "$mode" --size "$size" --lang "$language" --scenes distros-empty
+            shoot_bare empty 1 "$mode" --size "$size" --lang "$language" \
+                --scenes no-wsl,no-wsl-install,no-usbipd
         done
     done
 done

@@ -1,9 +1,11 @@
 // Pictures of the main window's pages for review, under the offscreen platform with the
 // substitute programs on PATH (scripts/snapshots.sh prepares both).
-//   kelvane_snapshots --out DIR [--dark] [--size WxH] [--scenes name,name,...]
-// Files: <scene>-<light|dark>-<scale>-<W>x<H>.png, the scale being the window's device pixel
-// ratio and the size the window's (the initial 1100x720 unless --size says otherwise).
+//   kelvane_snapshots --out DIR [--dark] [--size WxH] [--scenes name,name,...] [--lang CODE]
+// Files: [<lang>-]<scene>-<light|dark>-<scale>-<W>x<H>.png, the scale being the window's device
+// pixel ratio and the size the window's (the initial 1100x720 unless --size says otherwise); the
+// language (a catalogue's code, or "pseudo") prefixes the files of a run that names one.
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/pages/distros_page.h"
 #include "app/workers/worker.h"
@@ -20,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
@@ -206,10 +209,18 @@ QList<Scene> all_scenes() {
          [](MainWindow& w) {
              QWidget* distros = page(w, "DistrosPage");
              const QString archive = QDir::toNativeSeparators(QDir::homePath() + "/Debian.tar");
-             kit::Notification::show(distros, kit::NotificationKind::info, "Exporting…",
-                                     "Exporting 'Debian', please wait. This may take a while.", 0);
-             kit::Notification::show(distros, kit::NotificationKind::success, "Success",
-                                     "'Debian' exported successfully to:\n" + archive, 0);
+             auto text = [](const char* context, const char* source) {
+                 return QCoreApplication::translate(context, source);
+             };
+             kit::Notification::show(
+                 distros, kit::NotificationKind::info, text("kelvane::DistrosPage", "Exporting…"),
+                 text("kelvane::DistrosPage", "Exporting '%1', please wait. This may take a while.")
+                     .arg("Debian"),
+                 0);
+             kit::Notification::show(
+                 distros, kit::NotificationKind::success, text("kelvane::DistrosPage", "Success"),
+                 text("WslOperations", "%1 exported successfully to:\n%2").arg("'Debian'", archive),
+                 0);
          }},
         // The last catalogue entry chosen: the page scrolls to show the Install button.
         {"install-selected-last", "InstallPage",
@@ -426,12 +437,15 @@ int main(int argc, char** argv) {
     bool dark = false;
     QSize size(1100, 720);
     QStringList wanted;
+    QString language;
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == "--dark")
             dark = true;
         else if (args[i] == "--out" && i + 1 < args.size())
             out_dir = args[++i];
+        else if (args[i] == "--lang" && i + 1 < args.size())
+            language = args[++i];
         else if (args[i] == "--scenes" && i + 1 < args.size())
             wanted = args[++i].split(',', Qt::SkipEmptyParts);
         else if (args[i] == "--size" && i + 1 < args.size()) {
@@ -439,7 +453,7 @@ int main(int argc, char** argv) {
             size = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
         } else {
             std::fprintf(stderr, "usage: kelvane_snapshots --out DIR [--dark] [--size WxH] "
-                                 "[--scenes a,b]\n");
+                                 "[--scenes a,b] [--lang CODE]\n");
             return 2;
         }
     }
@@ -461,6 +475,11 @@ int main(int argc, char** argv) {
                 : wanted.contains(scene.name))
             scenes << scene;
 
+    if (!language.isEmpty()) {
+        const QString shown = kelvane::set_language(language);
+        if (shown != QStringView(kelvane::pseudo_language))
+            QLocale::setDefault(QLocale(shown));
+    }
     kit::theme().set_mode(dark ? kit::Theme::Mode::dark : kit::Theme::Mode::light);
     const QString mode = dark ? "dark" : "light";
     int failures = 0;
@@ -475,8 +494,9 @@ int main(int argc, char** argv) {
         if (!wait_for_listings(window, 15000))
             std::fprintf(stderr, "snapshot %s: listings still busy\n", qPrintable(scene.name));
         const QString file = QDir(out_dir).filePath(
-            QStringLiteral("%1-%2-%3-%4x%5.png")
-                .arg(scene.name, mode, QString::number(window.devicePixelRatioF(), 'f', 1))
+            QStringLiteral("%1%2-%3-%4-%5x%6.png")
+                .arg(language.isEmpty() ? QString() : language + u'-', scene.name, mode,
+                     QString::number(window.devicePixelRatioF(), 'f', 1))
                 .arg(window.width())
                 .arg(window.height()));
         QuestionWatch watch(window, scene.asks, file);

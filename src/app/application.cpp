@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/utils/logo_resolver.h"
 #include "app/workers/worker.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 namespace kelvane {
 
@@ -18,6 +20,17 @@ int run_application(int& argc, char** argv, const std::function<void(MainWindow&
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvane"));
+    // Windows' display language, unless a test or a screenshot asks for another; the numbers,
+    // dates and sizes follow the system's formats, or the language asked for.
+    const QString asked =
+        language_override(QApplication::arguments(), qEnvironmentVariable("KELVANE_LANG"));
+    if (asked.isEmpty()) {
+        set_language(choose_language(QLocale::system().uiLanguages()));
+    } else {
+        const QString shown = set_language(asked);
+        if (shown != QStringView(pseudo_language))
+            QLocale::setDefault(QLocale(shown));
+    }
 
     const QString icon_path = choose_icon_path(asset_root());
     QIcon icon;

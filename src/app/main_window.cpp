@@ -79,9 +79,9 @@ void MainWindow::_init_navigation() {
     usb_page = new UsbPage(this);
     install_page = new InstallPage(this);
 
-    add_sub_interface(distros_page, kit::Icon::home, QStringLiteral("Distributions"));
-    add_sub_interface(usb_page, kit::Icon::connect, QStringLiteral("USB Sharing"));
-    add_sub_interface(install_page, kit::Icon::download, QStringLiteral("Install"));
+    add_sub_interface(distros_page, kit::Icon::home, tr("Distributions"));
+    add_sub_interface(usb_page, kit::Icon::connect, tr("USB Sharing"));
+    add_sub_interface(install_page, kit::Icon::download, tr("Install"));
 
     connect(install_page, &InstallPage::distro_installed, distros_page, &DistrosPage::refresh);
     connect(distros_page, &DistrosPage::install_requested, this,
@@ -147,9 +147,9 @@ void MainWindow::_on_changes_changed() {
 void MainWindow::_show_waiting() {
     if (_waiting_note)
         _waiting_note->close_now();
-    _waiting_note = kit::Notification::show(current_page(), kit::NotificationKind::info,
-                                            QStringLiteral("Closing"),
-                                            waiting_to_close_text(running_changes()), 0);
+    _waiting_note =
+        kit::Notification::show(current_page(), kit::NotificationKind::info, tr("Closing"),
+                                waiting_to_close_text(running_changes()), 0);
 }
 
 void MainWindow::_ask_close_anyway() {
@@ -158,10 +158,10 @@ void MainWindow::_ask_close_anyway() {
         return;
     // Closing anyway cuts the changes half-way (an export leaves an incomplete archive): Enter
     // alone keeps waiting.
-    kit::ConfirmDialog question(QStringLiteral("Close Kelvane"), close_anyway_text(changes), this,
-                                {.confirm_text = QStringLiteral("Close Anyway"),
+    kit::ConfirmDialog question(tr("Close Kelvane"), close_anyway_text(changes), this,
+                                {.confirm_text = tr("Close Anyway"),
                                  .default_answer = kit::DefaultAnswer::cancel,
-                                 .cancel_text = QStringLiteral("Keep Waiting")});
+                                 .cancel_text = tr("Keep Waiting")});
     _close_question = &question;
     const bool close_now = question.exec() == QDialog::Accepted;
     _close_question = nullptr;

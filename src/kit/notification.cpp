@@ -102,11 +102,10 @@ public:
     }
     void set_count(int count) {
         _count = count;
-        setToolTip(count == 1 ? Notification::tr("One more notification waits; it shows when one "
-                                                 "before it closes.")
-                              : Notification::tr("%1 more notifications wait; each shows when "
-                                                 "one before it closes.")
-                                    .arg(count));
+        // "Label: number" needs no plural agreement in any language.
+        setToolTip(Notification::tr("Notifications waiting for room: %1. Each shows when one "
+                                    "before it closes.")
+                       .arg(count));
         setAccessibleName(toolTip());
         resize(sizeHint());
         update();

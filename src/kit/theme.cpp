@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -110,6 +111,14 @@ QStringList families(bool display) {
     if (!sans.isEmpty() && !list.contains(sans))
         list << sans;
     list << QStringLiteral("Noto Sans");
+    // Japanese and Chinese glyphs from Windows 11's own UI faces (else Noto CJK), the language
+    // shown first: the two share characters drawn differently.
+    QStringList japanese{QStringLiteral("Yu Gothic UI"), QStringLiteral("Noto Sans CJK JP")};
+    QStringList chinese{QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Noto Sans CJK SC")};
+    if (QLocale().language() == QLocale::Chinese)
+        list << chinese << japanese;
+    else
+        list << japanese << chinese;
     // Only the faces the system has: each missing one costs a fallback search whenever a font
     // engine is looked up.
     QStringList present;

@@ -115,11 +115,6 @@ void kill_and_reap(QProcess& process) {
 
 } // namespace
 
-QString no_terminal_text() {
-    return QStringLiteral("No terminal emulator was found to open the console in. Install one, "
-                          "such as xterm, and try again.");
-}
-
 QString find_program(const QString& program) {
     if (program.isEmpty()) {
         return {};
@@ -213,7 +208,7 @@ ConsoleLaunch launch_console(const QString& program, const QStringList& args) {
     }
     QProcess process;
     if (!prepare_console(process, path, args)) {
-        return {ConsoleLaunch::Status::failed, no_terminal_text()};
+        return {ConsoleLaunch::Status::no_terminal, {}};
     }
     return start_prepared(process, program, path);
 }

@@ -36,19 +36,21 @@ CapturedRun run_hidden(const QString& program, const QStringList& args, int time
 
 /// Outcome of starting a program in a console window of its own.
 struct ConsoleLaunch {
-    enum class Status { started, not_found, failed };
+    enum class Status {
+        started,
+        not_found,
+        failed,
+        no_terminal, // a display, but no terminal emulator to show the console in (not Windows)
+    };
     Status status = Status::started;
     QString error_text; // for failed: a sentence naming the program and the reason
 };
 
 /// Starts `program` in a new console window (Windows: CREATE_NEW_CONSOLE, nothing redirected;
-/// elsewhere: in a terminal emulator when there is a display, failing with no_terminal_text()
-/// when none is installed, and without a window in a session without a display) and returns as
-/// soon as the process exists. The process is not tracked afterwards.
+/// elsewhere: in a terminal emulator when there is a display, `no_terminal` when none is
+/// installed, and without a window in a session without a display) and returns as soon as the
+/// process exists. The process is not tracked afterwards.
 ConsoleLaunch launch_console(const QString& program, const QStringList& args);
-
-/// Why a console did not open where there is a display but no terminal emulator (not Windows).
-QString no_terminal_text();
 
 /// Starts `program` on its own, with nothing redirected and no console of ours, and returns as
 /// soon as the process exists; it is not tracked afterwards. For window programs.

@@ -233,11 +233,9 @@ void TestNotification::sit_in_the_row_under_the_title() {
     for (const auto& n : shown)
         hidden += n->isVisible() ? 0 : 1;
     QCOMPARE(waiting->accessibleName(),
-             hidden == 1 ? QStringLiteral("One more notification waits; it shows when one before "
-                                          "it closes.")
-                         : QStringLiteral("%1 more notifications wait; each shows when one before "
-                                          "it closes.")
-                               .arg(hidden));
+             QStringLiteral("Notifications waiting for room: %1. Each shows when one before it "
+                            "closes.")
+                 .arg(hidden));
     QVERIFY(row_rect.contains(in(_page, waiting)));
     for (const QRect& r : std::as_const(visible))
         QVERIFY(!r.intersects(in(_page, waiting)));

@@ -399,8 +399,7 @@ void TestProcess::console_uses_terminal_emulator() {
     qunsetenv("KELVANE_TEST_TERMINAL_LOG");
 
     if (chosen.isEmpty()) {
-        QCOMPARE(launch.status, ConsoleLaunch::Status::failed);
-        QCOMPARE(launch.error_text, platform::no_terminal_text());
+        QCOMPARE(launch.status, ConsoleLaunch::Status::no_terminal);
         QVERIFY(!QFileInfo::exists(log));
         return;
     }

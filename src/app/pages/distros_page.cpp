@@ -86,19 +86,18 @@ DistrosPage::DistrosPage(QWidget* parent)
 
 void DistrosPage::_build_header() {
     auto* header = new QHBoxLayout;
-    header->addWidget(new kit::TitleLabel(QStringLiteral("Installed Distributions"), _content));
+    header->addWidget(new kit::TitleLabel(tr("Installed Distributions"), _content));
     header->addStretch();
-    auto* shutdown =
-        new kit::PushButton(kit::Icon::power, QStringLiteral("Shut Down WSL"), _content);
+    auto* shutdown = new kit::PushButton(kit::Icon::power, tr("Shut Down WSL"), _content);
     shutdown->setObjectName(QStringLiteral("shutdown_btn"));
-    shutdown->setToolTip(QStringLiteral("Stop every running distribution and WSL itself"));
+    shutdown->setToolTip(tr("Stop every running distribution and WSL itself"));
     connect(shutdown, &QAbstractButton::clicked, this, [this] {
         // The confirmation runs a nested event loop; not from inside the click.
         QMetaObject::invokeMethod(this, &DistrosPage::shutdown_wsl, Qt::QueuedConnection);
     });
     header->addWidget(shutdown);
     auto* refresh_button = new kit::ToolButton(kit::Icon::sync, _content);
-    refresh_button->setToolTip(QStringLiteral("Refresh"));
+    refresh_button->setToolTip(tr("Refresh"));
     connect(refresh_button, &QAbstractButton::clicked, this, &DistrosPage::refresh);
     header->addWidget(refresh_button);
     _refresh_button = refresh_button;
@@ -244,13 +243,11 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& listed) {
     _listing_note.clear();
     if (distros.isEmpty()) {
         auto* empty = new kit::EmptyState(
-            kit::Icon::box,
-            QStringLiteral("No WSL distributions found. Go to the Install tab to add one."),
+            kit::Icon::box, tr("No WSL distributions found. Go to the Install tab to add one."),
             _cards_widget);
         empty->setObjectName(QStringLiteral("noDistrosState"));
         kit::set_rebuild_key(empty, empty->objectName());
-        kit::PushButton* go =
-            empty->add_button(QStringLiteral("Go to Install"), kit::StepWeight::main);
+        kit::PushButton* go = empty->add_button(tr("Go to Install"), kit::StepWeight::main);
         go->setObjectName(QStringLiteral("go_to_install_btn"));
         connect(go, &QAbstractButton::clicked, this, &DistrosPage::install_requested);
         _cards_layout->addWidget(empty);
@@ -271,7 +268,7 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& listed) {
 void DistrosPage::_on_error(const QString& message) {
     // Polling repeats a failing listing every few seconds: one banner tells it, until a listing
     // succeeds.
-    _listing_note.show(this, kit::NotificationKind::error, QStringLiteral("Error"), message);
+    _listing_note.show(this, kit::NotificationKind::error, tr("Error"), message);
     // Cards already shown stay; a page with none says why it has none, and what to do.
     if (!_distros.isEmpty())
         return;
@@ -285,8 +282,8 @@ void DistrosPage::_on_error(const QString& message) {
                 });
         _show_state(state);
     } else {
-        _show_state(make_failed_state(QStringLiteral("The distributions could not be listed."),
-                                      message, _cards_widget));
+        _show_state(make_failed_state(tr("The distributions could not be listed."), message,
+                                      _cards_widget));
     }
 }
 
@@ -353,12 +350,11 @@ void DistrosPage::install_wsl() {
 void DistrosPage::_on_wsl_install_done(bool success, const QString& message) {
     if (!success) {
         kit::Notification::show(this, kit::NotificationKind::error,
-                                QStringLiteral("Failed to Launch Installer"), message,
-                                error_duration_ms);
+                                tr("Failed to Launch Installer"), message, error_duration_ms);
         return;
     }
-    kit::Notification::show(this, kit::NotificationKind::success,
-                            QStringLiteral("Installer Launched"), message, success_duration_ms);
+    kit::Notification::show(this, kit::NotificationKind::success, tr("Installer Launched"), message,
+                            success_duration_ms);
     // The distribution that wsl --install adds shows once it is registered.
     start_install_polling();
 }
@@ -374,30 +370,28 @@ void DistrosPage::terminate_distro(const QString& name) {
 void DistrosPage::export_distro(const QString& name) {
     const QString suggested = QDir::toNativeSeparators(
         QDir(platform::home_folder()).filePath(name + QStringLiteral(".tar")));
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Export '%1'").arg(name), suggested,
-                                     QStringLiteral("TAR Archive (*.tar);;All Files (*)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export '%1'").arg(name), suggested,
+                                                      tr("TAR Archive (*.tar);;All Files (*)"));
     if (path.isEmpty())
         return;
     export_distro_to(name, path);
 }
 
 void DistrosPage::export_distro_to(const QString& name, const QString& path) {
-    _start_long_change(
-        new wsl::ExportDistroWorker(name, path, this), ChangeKind::export_distro, name,
-        QStringLiteral("Exporting…"),
-        QStringLiteral("Exporting '%1', please wait. This may take a while.").arg(name), path);
+    _start_long_change(new wsl::ExportDistroWorker(name, path, this), ChangeKind::export_distro,
+                       name, tr("Exporting…"),
+                       tr("Exporting '%1', please wait. This may take a while.").arg(name), path);
 }
 
 void DistrosPage::remove_distro(const QString& name) {
-    kit::ConfirmDialog dialog(QStringLiteral("Remove Distribution"),
-                              QStringLiteral("Are you sure you want to unregister '%1'?\n"
-                                             "This will permanently delete all data in this "
-                                             "distribution.")
+    kit::ConfirmDialog dialog(tr("Remove Distribution"),
+                              tr("Are you sure you want to unregister '%1'?\n"
+                                 "This will permanently delete all data in this "
+                                 "distribution.")
                                   .arg(name),
                               this,
                               // Removal cannot be undone: Enter alone must not confirm it.
-                              {QStringLiteral("Remove"), kit::DefaultAnswer::cancel});
+                              {tr("Remove"), kit::DefaultAnswer::cancel});
     // Where the focus stood before the question took it.
     const std::optional<kit::FocusSpot> spot = kit::focus_spot(_cards_widget);
     if (dialog.exec() != QDialog::Accepted)
@@ -414,12 +408,12 @@ void DistrosPage::launch_terminal(const QString& name) {
 }
 
 void DistrosPage::shutdown_wsl() {
-    kit::ConfirmDialog dialog(QStringLiteral("Shut Down WSL"),
-                              QStringLiteral("Shut down WSL now?\nEvery running distribution "
-                                             "stops, and the programs running in it are closed."),
+    kit::ConfirmDialog dialog(tr("Shut Down WSL"),
+                              tr("Shut down WSL now?\nEvery running distribution "
+                                 "stops, and the programs running in it are closed."),
                               this,
                               // Closes every program in every distribution: never on Enter alone.
-                              {QStringLiteral("Shut Down"), kit::DefaultAnswer::cancel});
+                              {tr("Shut Down"), kit::DefaultAnswer::cancel});
     if (dialog.exec() != QDialog::Accepted)
         return;
     _start_change(new wsl::ShutdownWslWorker(this), ChangeKind::shutdown, QString());
@@ -430,8 +424,8 @@ void DistrosPage::open_in_explorer(const QString& name) {
 }
 
 void DistrosPage::move_distro(const QString& name) {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Move '%1'").arg(name), platform::home_folder());
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Move '%1'").arg(name), platform::home_folder());
     if (folder.isEmpty())
         return;
     const QString target = QDir::toNativeSeparators(folder);
@@ -439,19 +433,19 @@ void DistrosPage::move_distro(const QString& name) {
     const bool running = distro != nullptr && is_running(distro->state);
     if (running) {
         kit::ConfirmDialog dialog(
-            QStringLiteral("Move Distribution"),
-            QStringLiteral("'%1' is running. It must stop before it moves to:\n%2\nStop it and "
-                           "move it now?")
+            tr("Move Distribution"),
+            tr("'%1' is running. It must stop before it moves to:\n%2\nStop it and "
+               "move it now?")
                 .arg(name, target),
-            this, {QStringLiteral("Move"), kit::DefaultAnswer::cancel});
+            this, {tr("Move"), kit::DefaultAnswer::cancel});
         if (dialog.exec() != QDialog::Accepted)
             return;
     }
     using StopFirst = wsl::MoveDistroWorker::StopFirst;
     _start_long_change(
         new wsl::MoveDistroWorker(name, target, running ? StopFirst::yes : StopFirst::no, this),
-        ChangeKind::move, name, QStringLiteral("Moving…"),
-        QStringLiteral("Moving '%1', please wait. This may take a while.").arg(name));
+        ChangeKind::move, name, tr("Moving…"),
+        tr("Moving '%1', please wait. This may take a while.").arg(name));
 }
 
 void DistrosPage::duplicate_distro(const QString& name) {
@@ -463,8 +457,8 @@ void DistrosPage::duplicate_distro(const QString& name) {
         return;
     _start_long_change(
         new wsl::DuplicateDistroWorker(name, dialog.new_name(), dialog.install_dir(), this),
-        ChangeKind::duplicate, name, QStringLiteral("Duplicating…"),
-        QStringLiteral("Duplicating '%1', please wait. This may take a while.").arg(name));
+        ChangeKind::duplicate, name, tr("Duplicating…"),
+        tr("Duplicating '%1', please wait. This may take a while.").arg(name));
 }
 
 void DistrosPage::convert_distro(const QString& name) {
@@ -473,18 +467,17 @@ void DistrosPage::convert_distro(const QString& name) {
         return;
     const QString version = other_version(distro->version);
     kit::ConfirmDialog dialog(
-        QStringLiteral("Convert Distribution"),
-        QStringLiteral("Convert '%1' to WSL %2?\nConversion can take a long time, up to many "
-                       "minutes for a large distribution. It is stopped while it converts.")
+        tr("Convert Distribution"),
+        tr("Convert '%1' to WSL %2?\nConversion can take a long time, up to many "
+           "minutes for a large distribution. It is stopped while it converts.")
             .arg(name, version),
-        this, {QStringLiteral("Convert"), kit::DefaultAnswer::cancel});
+        this, {tr("Convert"), kit::DefaultAnswer::cancel});
     if (dialog.exec() != QDialog::Accepted)
         return;
     _start_long_change(
         new wsl::ConvertDistroWorker(name, version, this), ChangeKind::convert, name,
-        QStringLiteral("Converting…"),
-        QStringLiteral("Converting '%1' to WSL %2, please wait. This may take a while.")
-            .arg(name, version));
+        tr("Converting…"),
+        tr("Converting '%1' to WSL %2, please wait. This may take a while.").arg(name, version));
 }
 
 void DistrosPage::_start_long_change(ActionWorker* worker, ChangeKind kind, const QString& name,
@@ -505,31 +498,31 @@ const Distro* DistrosPage::_distro(const QString& name) const {
 
 void DistrosPage::_on_explorer_done(bool success, const QString& message) {
     if (success)
-        kit::Notification::show(this, kit::NotificationKind::success, QStringLiteral("Success"),
-                                message, success_duration_ms);
+        kit::Notification::show(this, kit::NotificationKind::success, tr("Success"), message,
+                                success_duration_ms);
     else
-        kit::Notification::show(this, kit::NotificationKind::error, QStringLiteral("Error"),
-                                message, error_duration_ms);
+        kit::Notification::show(this, kit::NotificationKind::error, tr("Error"), message,
+                                error_duration_ms);
 }
 
 void DistrosPage::_on_action_done(bool success, const QString& message) {
     if (success)
-        kit::Notification::show(this, kit::NotificationKind::success, QStringLiteral("Success"),
-                                message, success_duration_ms);
+        kit::Notification::show(this, kit::NotificationKind::success, tr("Success"), message,
+                                success_duration_ms);
     else
-        kit::Notification::show(this, kit::NotificationKind::error, QStringLiteral("Error"),
-                                message, error_duration_ms);
+        kit::Notification::show(this, kit::NotificationKind::error, tr("Error"), message,
+                                error_duration_ms);
     refresh();
 }
 
 void DistrosPage::_on_launch_done(bool success, const QString& message) {
     if (!success) {
-        kit::Notification::show(this, kit::NotificationKind::error, QStringLiteral("Error"),
-                                message, error_duration_ms);
+        kit::Notification::show(this, kit::NotificationKind::error, tr("Error"), message,
+                                error_duration_ms);
         return;
     }
-    kit::Notification::show(this, kit::NotificationKind::success, QStringLiteral("Success"),
-                            message, success_duration_ms);
+    kit::Notification::show(this, kit::NotificationKind::success, tr("Success"), message,
+                            success_duration_ms);
     _apply_poll_state(poll_console_opened(_poll_state()), true);
 }
 
@@ -555,6 +548,25 @@ void DistrosPage::_apply_poll_state(const PollState& state, bool restart) {
         _poll_timer->start();
 }
 
+// Each column of action buttons is as wide as the widest of its texts in the language shown
+// (120 at least), the same on every card so that the columns line up; measured once per language.
+std::pair<int, int> DistroCard::_action_column_widths() {
+    static QHash<QString, std::pair<int, int>> widths;
+    const QString set_default = tr("Set as Default"), stop = tr("Stop");
+    const QString export_text = tr("Export"), remove = tr("Remove");
+    const QString key = QStringList{set_default, stop, export_text, remove}.join(u'\n');
+    if (const auto found = widths.constFind(key); found != widths.constEnd())
+        return *found;
+    const int least = 120;
+    const std::pair<int, int> measured{
+        std::max({least, kit::PrimaryPushButton(set_default).sizeHint().width(),
+                  kit::PushButton(stop).sizeHint().width()}),
+        std::max({least, kit::PushButton(kit::Icon::share, export_text).sizeHint().width(),
+                  kit::PushButton(remove).sizeHint().width()})};
+    widths.insert(key, measured);
+    return measured;
+}
+
 DistroCard::DistroCard(const Distro& distro, DistrosPage* parent_page, QWidget* parent)
     : kit::CardWidget(parent)
     , distro(distro)
@@ -562,7 +574,7 @@ DistroCard::DistroCard(const Distro& distro, DistrosPage* parent_page, QWidget* 
     setCursor(Qt::PointingHandCursor);
     // What a press does, for the mouse and for the keyboard (Enter or Space on the card).
     set_keyboard_pressable(true);
-    setToolTip(QStringLiteral("Open a shell in '%1'").arg(distro.name));
+    setToolTip(tr("Open a shell in '%1'").arg(distro.name));
     setAccessibleName(distro.name);
     setAccessibleDescription(toolTip());
     kit::set_rebuild_key(this, distro.name);
@@ -591,9 +603,9 @@ void DistroCard::_build_ui() {
     name->setObjectName(QStringLiteral("nameLabel"));
     name_row->addWidget(name);
     if (distro.is_default) {
-        auto* badge =
-            new kit::Badge(QStringLiteral("  ★ Default  "), app_color(AppColor::default_badge),
-                           app_color(AppColor::default_badge_text), this);
+        auto* badge = new kit::Badge(QStringLiteral("  ★ %1  ").arg(tr("Default")),
+                                     app_color(AppColor::default_badge),
+                                     app_color(AppColor::default_badge_text), this);
         badge->setObjectName(QStringLiteral("defaultBadge"));
         name_row->addWidget(badge, 0, Qt::AlignVCenter); // a pill, not a column
     }
@@ -620,8 +632,9 @@ void DistroCard::_build_ui() {
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
     grid->setAlignment(Qt::AlignVCenter);
-    const auto fixed_width = [](QPushButton* button) {
-        button->setFixedWidth(120);
+    const std::pair<int, int> widths = _action_column_widths();
+    const auto fixed_width = [widths](QPushButton* button, int column) {
+        button->setFixedWidth(column == 0 ? widths.first : widths.second);
         return button;
     };
     // The dialogs of export and remove run a nested event loop, and a listing that completes
@@ -634,30 +647,29 @@ void DistroCard::_build_ui() {
     };
 
     if (distro.is_default) {
-        grid->addItem(new QSpacerItem(120, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0);
+        grid->addItem(new QSpacerItem(widths.first, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0,
+                      0);
     } else {
-        auto* set_default =
-            fixed_width(new kit::PrimaryPushButton(QStringLiteral("Set as Default"), this));
+        auto* set_default = fixed_width(new kit::PrimaryPushButton(tr("Set as Default"), this), 0);
         connect(set_default, &QAbstractButton::clicked, this,
                 [this] { parent_page->set_default(distro.name); });
         grid->addWidget(set_default, 0, 0);
         _actions.insert(CardAction::set_default, set_default);
     }
-    auto* export_button =
-        fixed_width(new kit::PushButton(kit::Icon::share, QStringLiteral("Export"), this));
-    export_button->setToolTip(QStringLiteral("Export this distribution to a .tar file"));
+    auto* export_button = fixed_width(new kit::PushButton(kit::Icon::share, tr("Export"), this), 1);
+    export_button->setToolTip(tr("Export this distribution to a .tar file"));
     connect(export_button, &QAbstractButton::clicked, this,
             [later] { later(&DistrosPage::export_distro); });
     grid->addWidget(export_button, 0, 1);
     _actions.insert(CardAction::export_distro, export_button);
     if (running) {
-        auto* stop = fixed_width(new kit::PushButton(QStringLiteral("Stop"), this));
+        auto* stop = fixed_width(new kit::PushButton(tr("Stop"), this), 0);
         connect(stop, &QAbstractButton::clicked, this,
                 [this] { parent_page->terminate_distro(distro.name); });
         grid->addWidget(stop, 1, 0);
         _actions.insert(CardAction::stop, stop);
     }
-    auto* remove = fixed_width(new kit::PushButton(QStringLiteral("Remove"), this));
+    auto* remove = fixed_width(new kit::PushButton(tr("Remove"), this), 1);
     connect(remove, &QAbstractButton::clicked, this,
             [later] { later(&DistrosPage::remove_distro); });
     grid->addWidget(remove, 1, 1);
@@ -666,7 +678,7 @@ void DistroCard::_build_ui() {
 
     auto* more = new kit::ToolButton(kit::Icon::more, this);
     more->setObjectName(QStringLiteral("more_btn"));
-    more->setToolTip(QStringLiteral("More actions"));
+    more->setToolTip(tr("More actions"));
     connect(more, &QAbstractButton::clicked, this, [this, more] { _show_more_menu(more); });
     root->addWidget(more, 0, Qt::AlignVCenter);
 }
@@ -690,12 +702,12 @@ void DistroCard::_show_more_menu(QWidget* anchor) {
                 page, [page, name, op] { (page->*op)(name); }, Qt::QueuedConnection);
         });
     };
-    add(QStringLiteral("Open in File Explorer"), &DistrosPage::open_in_explorer, std::nullopt);
+    add(tr("Open in File Explorer"), &DistrosPage::open_in_explorer, std::nullopt);
     menu->addSeparator();
-    add(QStringLiteral("Move…"), &DistrosPage::move_distro, CardAction::move);
-    add(QStringLiteral("Duplicate…"), &DistrosPage::duplicate_distro, CardAction::duplicate);
-    add(QStringLiteral("Convert to WSL %1").arg(other_version(distro.version)),
-        &DistrosPage::convert_distro, CardAction::convert);
+    add(tr("Move…"), &DistrosPage::move_distro, CardAction::move);
+    add(tr("Duplicate…"), &DistrosPage::duplicate_distro, CardAction::duplicate);
+    add(tr("Convert to WSL %1").arg(other_version(distro.version)), &DistrosPage::convert_distro,
+        CardAction::convert);
     // Below the button, right edges aligned, so it opens towards the card.
     menu->popup(
         anchor->mapToGlobal(QPoint(anchor->width() - menu->sizeHint().width(), anchor->height())));

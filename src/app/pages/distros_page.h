@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QLabel;
 class QMouseEvent;
 class QPushButton;
@@ -168,6 +170,7 @@ protected:
 private:
     void _build_ui();
     void _show_more_menu(QWidget* anchor);
+    static std::pair<int, int> _action_column_widths();
 
     QLabel* _change_label = nullptr;
     QMap<CardAction, QPushButton*> _actions;

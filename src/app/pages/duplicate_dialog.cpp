@@ -34,18 +34,18 @@ QColor problem_color() {
 } // namespace
 
 DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& installed, QWidget* parent)
-    : kit::ConfirmDialog(QStringLiteral("Duplicate Distribution"),
-                         QStringLiteral("Make a copy of '%1' under a new name.\nThe copy takes as "
-                                        "much disk space as the original.")
+    : kit::ConfirmDialog(tr("Duplicate Distribution"),
+                         tr("Make a copy of '%1' under a new name.\nThe copy takes as "
+                            "much disk space as the original.")
                              .arg(name),
-                         parent, {QStringLiteral("Duplicate"), kit::DefaultAnswer::confirm})
+                         parent, {tr("Duplicate"), kit::DefaultAnswer::confirm})
     , _installed(installed) {
     auto* form = new QWidget(this);
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
 
-    column->addWidget(new kit::CaptionLabel(QStringLiteral("New name"), form));
+    column->addWidget(new kit::CaptionLabel(tr("New name"), form));
     _name_edit = new kit::LineEdit(form);
     _name_edit->setObjectName(QStringLiteral("duplicate_name_edit"));
     _name_edit->setText(free_copy_name(name, installed));
@@ -60,7 +60,7 @@ DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& install
     column->addWidget(_problem);
 
     column->addSpacing(8);
-    column->addWidget(new kit::CaptionLabel(QStringLiteral("Install location (folder)"), form));
+    column->addWidget(new kit::CaptionLabel(tr("Install location (folder)"), form));
     auto* folder_row = new QHBoxLayout;
     folder_row->setSpacing(6);
     _folder_edit = new kit::LineEdit(form);
@@ -69,7 +69,7 @@ DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& install
     folder_row->addWidget(_folder_edit, 1);
     auto* browse = new kit::ToolButton(kit::Icon::folder, form);
     browse->setObjectName(QStringLiteral("duplicate_browse_btn"));
-    browse->setToolTip(QStringLiteral("Browse for install folder"));
+    browse->setToolTip(tr("Browse for install folder"));
     folder_row->addWidget(browse);
     column->addLayout(folder_row);
     add_widget(form);
@@ -105,8 +105,8 @@ void DuplicateDialog::_on_name_edited() {
 }
 
 void DuplicateDialog::_browse_folder() {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Select Install Location"), platform::home_folder());
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select Install Location"),
+                                                             platform::home_folder());
     if (folder.isEmpty())
         return;
     _folder_edit->setText(QDir::toNativeSeparators(folder));

@@ -31,7 +31,9 @@ namespace kelvane {
 
 namespace {
 
-const QString no_selection_text = QStringLiteral("No distribution selected.");
+QString no_selection_text() {
+    return InstallPage::tr("No distribution selected.");
+}
 
 // Where an import goes when the folder field is left empty; the field's placeholder shows it.
 QString default_import_folder(const QString& name) {
@@ -41,7 +43,8 @@ QString default_import_folder(const QString& name) {
 
 QString import_folder_placeholder(const QString& typed_name) {
     const QString name = typed_name.trimmed();
-    return default_import_folder(name.isEmpty() ? QStringLiteral("<name>") : name);
+    //: Stands for the distribution name, not yet typed, in the folder an import goes to.
+    return default_import_folder(name.isEmpty() ? InstallPage::tr("<name>") : name);
 }
 
 // The foot of a panel: its status text at the left, its action at the right, disabled until
@@ -133,18 +136,19 @@ InstallPage::InstallPage(QWidget* parent)
 
 void InstallPage::_build_ui() {
     auto* header = new QHBoxLayout;
-    header->addWidget(
-        new kit::TitleLabel(QStringLiteral("Install / Import Distributions"), _content));
+    header->addWidget(new kit::TitleLabel(tr("Install / Import Distributions"), _content));
     header->addStretch();
     add_head_row(header); // fixed; the notification row under it
 
     auto* switch_row = new QHBoxLayout;
     _tab_bar = new kit::SegmentedWidget(_content);
     _tab_bar->setObjectName(QStringLiteral("tab_bar"));
-    _tab_bar->add_item(QStringLiteral("catalogue"), QStringLiteral("  Install from Catalogue  "),
+    _tab_bar->add_item(QStringLiteral("catalogue"),
+                       QStringLiteral("  %1  ").arg(tr("Install from Catalogue")),
                        kit::Icon::download, [this] { _switch_tab(QStringLiteral("catalogue")); });
-    _tab_bar->add_item(QStringLiteral("import"), QStringLiteral("  Import from .tar  "),
-                       kit::Icon::add_folder, [this] { _switch_tab(QStringLiteral("import")); });
+    _tab_bar->add_item(QStringLiteral("import"),
+                       QStringLiteral("  %1  ").arg(tr("Import from .tar")), kit::Icon::add_folder,
+                       [this] { _switch_tab(QStringLiteral("import")); });
     _tab_bar->set_current_item(QStringLiteral("catalogue"));
     switch_row->addWidget(_tab_bar);
     switch_row->addStretch();
@@ -167,21 +171,21 @@ kit::SimpleCardWidget* InstallPage::_build_catalogue_panel() {
     auto* refresh_row = new QHBoxLayout;
     refresh_row->addStretch();
     auto* refresh = new kit::ToolButton(kit::Icon::sync, panel);
-    refresh->setToolTip(QStringLiteral("Reload available distributions"));
+    refresh->setToolTip(tr("Reload available distributions"));
     connect(refresh, &QAbstractButton::clicked, this, [this] { _load_available(); });
     refresh_row->addWidget(refresh);
     layout->addLayout(refresh_row);
 
-    auto* hint = new kit::BodyLabel(QStringLiteral("Select a distribution and click Install. "
-                                                   "Requires an internet connection and WSL 2 to "
-                                                   "be enabled."),
+    auto* hint = new kit::BodyLabel(tr("Select a distribution and click Install. "
+                                       "Requires an internet connection and WSL 2 to "
+                                       "be enabled."),
                                     panel);
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
     _search = new kit::SearchLineEdit(panel);
     _search->setObjectName(QStringLiteral("search"));
-    _search->setPlaceholderText(QStringLiteral("Search distributions\u2026"));
+    _search->setPlaceholderText(tr("Search distributions…"));
     _search->setMaximumWidth(400);
     connect(_search, &QLineEdit::textChanged, this, &InstallPage::_filter);
     layout->addWidget(_search);
@@ -207,9 +211,9 @@ kit::SimpleCardWidget* InstallPage::_build_catalogue_panel() {
     foot_layout->setContentsMargins(30, 8, 30, 16);
     auto* bar = new kit::SimpleCardWidget(foot);
     foot_layout->addWidget(bar);
-    _selected_label = new kit::BodyLabel(no_selection_text, bar);
+    _selected_label = new kit::BodyLabel(no_selection_text(), bar);
     _selected_label->setObjectName(QStringLiteral("selected_label"));
-    _install_btn = new kit::PrimaryPushButton(kit::Icon::download, QStringLiteral("Install"), bar);
+    _install_btn = new kit::PrimaryPushButton(kit::Icon::download, tr("Install"), bar);
     _install_btn->setObjectName(QStringLiteral("install_btn"));
     connect(_install_btn, &QAbstractButton::clicked, this, [this] { _install_selected(); });
     QHBoxLayout* row = action_row(_selected_label, _install_btn);
@@ -228,8 +232,8 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
     layout->setSpacing(12);
 
     auto* hint = new kit::BodyLabel(
-        QStringLiteral("Import a previously exported WSL distribution from a .tar archive. Provide "
-                       "a unique name, choose where to install it, and select the archive."),
+        tr("Import a previously exported WSL distribution from a .tar archive. Provide "
+           "a unique name, choose where to install it, and select the archive."),
         panel);
     hint->setWordWrap(true);
     layout->addWidget(hint);
@@ -264,22 +268,21 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
         return row;
     };
 
-    _import_name_edit = field("import_name_edit", QStringLiteral("e.g. MyUbuntu"), 200);
+    _import_name_edit = field("import_name_edit", tr("e.g. MyUbuntu"), 200);
     auto* name_row = new QHBoxLayout;
     name_row->addWidget(_import_name_edit);
-    add_column(QStringLiteral("Distribution name"), name_row);
+    add_column(tr("Distribution name"), name_row);
 
     _import_dir_edit = field("import_dir_edit", import_folder_placeholder(QString()), 220);
-    add_column(QStringLiteral("Install location (folder)"),
-               with_browse(_import_dir_edit, QStringLiteral("Browse for install folder"),
+    add_column(tr("Install location (folder)"),
+               with_browse(_import_dir_edit, tr("Browse for install folder"),
                            &InstallPage::_browse_install_dir));
 
-    _import_tar_edit = field("import_tar_edit", QStringLiteral("Select a .tar file\u2026"), 220);
+    _import_tar_edit = field("import_tar_edit", tr("Select a .tar file…"), 220);
     _import_tar_edit->setReadOnly(true); // only the chooser fills it; a click opens it
     connect(_import_tar_edit, &kit::LineEdit::pressed, this, &InstallPage::_browse_tar);
-    add_column(QStringLiteral("TAR archive"),
-               with_browse(_import_tar_edit, QStringLiteral("Browse for .tar archive"),
-                           &InstallPage::_browse_tar));
+    add_column(tr("TAR archive"), with_browse(_import_tar_edit, tr("Browse for .tar archive"),
+                                              &InstallPage::_browse_tar));
 
     connect(_import_name_edit, &QLineEdit::textChanged, this, [this](const QString& name) {
         _import_dir_edit->setPlaceholderText(import_folder_placeholder(name));
@@ -297,8 +300,7 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
 
     _import_status_label = new kit::BodyLabel(QString(), panel);
     _import_status_label->setObjectName(QStringLiteral("import_status_label"));
-    _import_btn =
-        new kit::PrimaryPushButton(kit::Icon::add_folder, QStringLiteral("Import"), panel);
+    _import_btn = new kit::PrimaryPushButton(kit::Icon::add_folder, tr("Import"), panel);
     _import_btn->setObjectName(QStringLiteral("import_btn"));
     connect(_import_btn, &QAbstractButton::clicked, this, [this] { _run_import(); });
     QHBoxLayout* import_row = action_row(_import_status_label, _import_btn);
@@ -378,10 +380,9 @@ void InstallPage::_populate_list(const QList<CatalogueEntry>& entries) {
 void InstallPage::_show_list_state(ListEmpty why) {
     kit::EmptyState* state = nullptr;
     if (why == ListEmpty::by_filter) {
-        state = new kit::EmptyState(
-            kit::Icon::search,
-            QStringLiteral("No distribution matches \u201C%1\u201D.").arg(_search->text()),
-            _list_widget);
+        state = new kit::EmptyState(kit::Icon::search,
+                                    tr("No distribution matches “%1”.").arg(_search->text()),
+                                    _list_widget);
         state->setObjectName(QStringLiteral("noMatchState"));
     } else if (_listing_error && is_wsl_missing(*_listing_error)) {
         state = make_no_wsl_state(_list_widget);
@@ -392,8 +393,8 @@ void InstallPage::_show_list_state(ListEmpty why) {
                                               Qt::QueuedConnection);
                 });
     } else if (_listing_error) {
-        state = make_failed_state(QStringLiteral("The catalogue could not be fetched."),
-                                  *_listing_error, _list_widget);
+        state = make_failed_state(tr("The catalogue could not be fetched."), *_listing_error,
+                                  _list_widget);
     } else {
         return;
     }
@@ -426,7 +427,7 @@ void InstallPage::_clear_list() {
     _list_layout = static_cast<QVBoxLayout*>(fresh->layout());
     _selected_card = nullptr;
     _install_btn->setEnabled(false);
-    _selected_label->setText(no_selection_text);
+    _selected_label->setText(no_selection_text());
 }
 
 void InstallPage::_filter(const QString& text) {
@@ -446,7 +447,7 @@ void InstallPage::_filter(const QString& text) {
     // the user types on, so that Install going grey has a reason.
     if (!_dropped_choice.isEmpty())
         _selected_label->setText(
-            QStringLiteral("%1 is no longer selected: the search changed.").arg(_dropped_choice));
+            tr("%1 is no longer selected: the search changed.").arg(_dropped_choice));
 }
 
 void InstallPage::select_card(AvailableDistroListItem* card) {
@@ -456,7 +457,7 @@ void InstallPage::select_card(AvailableDistroListItem* card) {
     _selected_card = card;
     _dropped_choice.clear();
     card->set_selected(true);
-    _selected_label->setText(QStringLiteral("Selected: ") + card->friendly_name);
+    _selected_label->setText(tr("Selected: %1").arg(card->friendly_name));
     _install_btn->setEnabled(true);
 }
 
@@ -474,18 +475,18 @@ void InstallPage::_install_selected() {
 void InstallPage::_on_install_done(bool success, const QString& message) {
     _install_btn->setEnabled(true);
     if (success) {
-        kit::Notification::show(this, kit::NotificationKind::success,
-                                QStringLiteral("Installer Launched"), message, 5000);
+        kit::Notification::show(this, kit::NotificationKind::success, tr("Installer Launched"),
+                                message, 5000);
         emit install_launched();
     } else {
         kit::Notification::show(this, kit::NotificationKind::error,
-                                QStringLiteral("Failed to Launch Installer"), message, 8000);
+                                tr("Failed to Launch Installer"), message, 8000);
     }
 }
 
 void InstallPage::_on_error(const QString& message) {
     kit::Notification::show(this, kit::NotificationKind::warning,
-                            QStringLiteral("Could not fetch distributions"), message, 6000);
+                            tr("Could not fetch distributions"), message, 6000);
     _listing_error = message;
     // A reload emptied the list: it says why until a listing succeeds. A list that another
     // listing filled meanwhile stays.
@@ -494,17 +495,17 @@ void InstallPage::_on_error(const QString& message) {
 }
 
 void InstallPage::_browse_install_dir() {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Select Install Location"), platform::home_folder());
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select Install Location"),
+                                                             platform::home_folder());
     if (!folder.isEmpty()) {
         _import_dir_edit->setText(folder);
     }
 }
 
 void InstallPage::_browse_tar() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Select TAR Archive"), platform::home_folder(),
-        QStringLiteral("TAR Archive (*.tar);;All Files (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Select TAR Archive"), platform::home_folder(),
+                                     tr("TAR Archive (*.tar);;All Files (*)"));
     if (!path.isEmpty()) {
         _import_tar_edit->setText(path);
         _update_import_btn();
@@ -524,7 +525,7 @@ void InstallPage::_run_import() {
         folder = default_import_folder(name);
     }
     _import_btn->setEnabled(false);
-    _import_status_label->setText(QStringLiteral("Importing, please wait\u2026"));
+    _import_status_label->setText(tr("Importing, please wait…"));
     auto* worker = new wsl::ImportDistroWorker(name, folder, tar_path, this);
     connect(worker, &ActionWorker::done, this, &InstallPage::_on_import_done);
     _changes->track(worker, {ChangeKind::import_distro, name, {}, {}});
@@ -560,12 +561,12 @@ void InstallPage::_on_import_done(bool success, const QString& message) {
     // changed no text on clearing) leaves Import disabled, as it would be before any import.
     _update_import_btn();
     if (success) {
-        kit::Notification::show(this, kit::NotificationKind::success,
-                                QStringLiteral("Import Successful"), message, 5000);
+        kit::Notification::show(this, kit::NotificationKind::success, tr("Import Successful"),
+                                message, 5000);
         emit distro_installed();
     } else {
-        kit::Notification::show(this, kit::NotificationKind::error, QStringLiteral("Import Failed"),
-                                message, 8000);
+        kit::Notification::show(this, kit::NotificationKind::error, tr("Import Failed"), message,
+                                8000);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/workers/wsl_names.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QThread>
 
 #include <cmath>
@@ -10,10 +12,14 @@ namespace kelvane {
 
 namespace {
 
+QString translated(const char* source) {
+    return QCoreApplication::translate("kelvane::RunningChanges", source);
+}
+
 // One of the change's sentences with its name put in: a distribution's quoted, a device's bare;
 // an export's consequence names the archive too.
-QString worded(const char16_t* words, const RunningChange& change) {
-    const QString sentence = QString::fromUtf16(words);
+QString worded(const char* words, const RunningChange& change) {
+    const QString sentence = translated(words);
     switch (row_of(change.kind).subject) {
     case ChangeSubject::distribution:
         return sentence.contains(QLatin1String("%2"))
@@ -31,8 +37,10 @@ QString worded(const char16_t* words, const RunningChange& change) {
 QString joined(const QStringList& parts) {
     if (parts.size() <= 1)
         return parts.value(0);
-    return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           parts.last();
+    return RunningChanges::tr("%1 and %2", "the last two of a list")
+        .arg(
+            parts.mid(0, parts.size() - 1).join(RunningChanges::tr(", ", "between a list's items")),
+            parts.last());
 }
 
 QStringList descriptions(const QList<RunningChange>& changes) {
@@ -61,8 +69,7 @@ QString describe(const RunningChange& change) {
 }
 
 QString change_status_text(const RunningChange& change, qint64 size_bytes) {
-    QString line =
-        QString::fromUtf16(row_of(change.kind).doing) + u' ' + elapsed_text(change.elapsed_ms());
+    QString line = translated(row_of(change.kind).doing) + u' ' + elapsed_text(change.elapsed_ms());
     if (change.kind == ChangeKind::export_distro && size_bytes >= 0)
         line += QStringLiteral(" · ") + size_text(size_bytes);
     return line;
@@ -80,8 +87,12 @@ QString elapsed_text(qint64 ms) {
 
 QString size_text(qint64 bytes) {
     if (bytes < 1024)
-        return QStringLiteral("%1 bytes").arg(qMax<qint64>(bytes, 0));
-    static const char* const units[] = {"KB", "MB", "GB", "TB"};
+        return RunningChanges::tr("%n bytes", nullptr, int(qMax<qint64>(bytes, 0)));
+    // Windows' own abbreviations in each language ("Ko" in French).
+    static const char* const units[] = {QT_TRANSLATE_NOOP("kelvane::RunningChanges", "%1 KB"),
+                                        QT_TRANSLATE_NOOP("kelvane::RunningChanges", "%1 MB"),
+                                        QT_TRANSLATE_NOOP("kelvane::RunningChanges", "%1 GB"),
+                                        QT_TRANSLATE_NOOP("kelvane::RunningChanges", "%1 TB")};
     double value = double(bytes) / 1024;
     int unit = 0;
     // Compared as shown, so that 1023.96 KB reads "1.0 MB" and not "1024.0 KB".
@@ -89,14 +100,15 @@ QString size_text(qint64 bytes) {
         value /= 1024;
         ++unit;
     }
-    return QStringLiteral("%1 %2").arg(value, 0, 'f', 1).arg(QLatin1String(units[unit]));
+    return translated(units[unit]).arg(QLocale().toString(value, 'f', 1));
 }
 
 QString waiting_to_close_text(const QList<RunningChange>& changes) {
     const QStringList parts = descriptions(changes);
-    return QStringLiteral("Waiting for %1 to finish; Kelvane will close when %2.")
-        .arg(joined(parts),
-             parts.size() == 1 ? QStringLiteral("it ends") : QStringLiteral("they end"));
+    return (parts.size() == 1
+                ? RunningChanges::tr("Waiting for %1 to finish; Kelvane will close when it ends.")
+                : RunningChanges::tr("Waiting for %1 to finish; Kelvane will close when they end."))
+        .arg(joined(parts));
 }
 
 QString close_anyway_text(const QList<RunningChange>& changes) {
@@ -113,12 +125,15 @@ QString close_anyway_text(const QList<RunningChange>& changes) {
             programs.append(program);
     }
     const QStringList parts = descriptions(changes);
-    return QStringLiteral("Closing now ends %4 half-way through %1. %2\n"
-                          "Kelvane itself then ends completely; if you wait, it closes by itself "
-                          "when %3.")
-        .arg(joined(parts), consequences.join(u' '),
-             parts.size() == 1 ? QStringLiteral("it ends") : QStringLiteral("they end"),
-             joined(programs));
+    const QString sentence =
+        parts.size() == 1
+            ? RunningChanges::tr("Closing now ends %3 half-way through %1. %2\n"
+                                 "Kelvane itself then ends completely; if you wait, it closes by "
+                                 "itself when it ends.")
+            : RunningChanges::tr("Closing now ends %3 half-way through %1. %2\n"
+                                 "Kelvane itself then ends completely; if you wait, it closes by "
+                                 "itself when they end.");
+    return sentence.arg(joined(parts), consequences.join(u' '), joined(programs));
 }
 
 void RunningChanges::track(QThread* worker, RunningChange change) {

@@ -3,6 +3,7 @@
 // The changes a page has running: what the cards show while they run, what they block, and
 // what the window waits for before it closes.
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -81,9 +82,10 @@ struct ChangeKindRow {
     const char16_t* program; // whose run closing anyway cuts short
     ChangeSubject subject;
     CardActions blocks;
-    const char16_t* doing;     // the card's line: "Exporting…"
-    const char16_t* object;    // the change as the object of a sentence
-    const char16_t* left_over; // what ending it half-way may leave
+    // Source texts of the catalogues (UTF-8), translated where they are shown.
+    const char* doing;     // the card's line: "Exporting…"
+    const char* object;    // the change as the object of a sentence
+    const char* left_over; // what ending it half-way may leave
 };
 
 namespace change_blocks {
@@ -97,47 +99,70 @@ inline constexpr CardActions nothing{};
 } // namespace change_blocks
 
 /// A change of the USB page: usbipd.exe's, on a device, blocking no card action.
-constexpr ChangeKindRow usb_change(ChangeKind kind, const char16_t* doing, const char16_t* object) {
+constexpr ChangeKindRow usb_change(ChangeKind kind, const char* doing, const char* object) {
     return {kind,
             u"usbipd.exe",
             ChangeSubject::device,
             change_blocks::nothing,
             doing,
             object,
-            u"Device %1 may be left as it was."};
+            QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Device %1 may be left as it was.")};
 }
 
 /// Every kind of change, in the order of ChangeKind.
 inline constexpr ChangeKindRow change_kinds[] = {
     {ChangeKind::export_distro, u"wsl.exe", ChangeSubject::distribution, change_blocks::disk_in_use,
-     u"Exporting…", u"the export of %1",
-     u"The archive '%2' is left incomplete and is no backup; WSL may leave %1 in the state "
-     u"Exporting."},
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Exporting…"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the export of %1"),
+     QT_TRANSLATE_NOOP(
+         "kelvane::RunningChanges",
+         "The archive '%2' is left incomplete and is no backup; WSL may leave %1 in the state "
+         "Exporting.")},
     {ChangeKind::import_distro, u"wsl.exe", ChangeSubject::distribution,
-     change_blocks::registration_changing, u"Importing…", u"the import of %1",
-     u"%1 may be left half-imported; remove it and import it again."},
+     change_blocks::registration_changing,
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Importing…"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the import of %1"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges",
+                       "%1 may be left half-imported; remove it and import it again.")},
     {ChangeKind::remove, u"wsl.exe", ChangeSubject::distribution,
-     change_blocks::registration_changing, u"Removing…", u"the removal of %1",
-     u"%1 may be left partly removed."},
+     change_blocks::registration_changing,
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Removing…"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the removal of %1"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "%1 may be left partly removed.")},
     {ChangeKind::set_default, u"wsl.exe", ChangeSubject::distribution, change_blocks::nothing,
-     u"Setting as default…", u"the change of the default to %1",
-     u"WSL may or may not make %1 the default."},
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Setting as default…"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the change of the default to %1"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "WSL may or may not make %1 the default.")},
     {ChangeKind::stop, u"wsl.exe", ChangeSubject::distribution, change_blocks::nothing,
-     u"Stopping…", u"the stop of %1", u"%1 may or may not stop."},
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Stopping…"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the stop of %1"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "%1 may or may not stop.")},
     {ChangeKind::move, u"wsl.exe", ChangeSubject::distribution, change_blocks::disk_in_use,
-     u"Moving…", u"the move of %1", u"%1 may be left half-moved."},
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Moving…"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the move of %1"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "%1 may be left half-moved.")},
     {ChangeKind::duplicate, u"wsl.exe", ChangeSubject::distribution, change_blocks::disk_in_use,
-     u"Duplicating…", u"the copy of %1",
-     u"A half-made copy of %1 and its temporary archive may be left behind."},
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Duplicating…"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the copy of %1"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges",
+                       "A half-made copy of %1 and its temporary archive may be left behind.")},
     {ChangeKind::convert, u"wsl.exe", ChangeSubject::distribution,
-     change_blocks::registration_changing, u"Converting…", u"the conversion of %1",
-     u"%1 may be left half-converted."},
+     change_blocks::registration_changing,
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Converting…"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the conversion of %1"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "%1 may be left half-converted.")},
     {ChangeKind::shutdown, u"wsl.exe", ChangeSubject::none, change_blocks::nothing,
-     u"Shutting down…", u"the shutdown of WSL", u"Some distributions may still run."},
-    usb_change(ChangeKind::usb_bind, u"Binding…", u"the binding of device %1"),
-    usb_change(ChangeKind::usb_attach, u"Attaching…", u"the attachment of device %1"),
-    usb_change(ChangeKind::usb_detach, u"Detaching…", u"the detachment of device %1"),
-    usb_change(ChangeKind::usb_unbind, u"Unbinding…", u"the unbinding of device %1"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Shutting down…"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the shutdown of WSL"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Some distributions may still run.")},
+    usb_change(ChangeKind::usb_bind, QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Binding…"),
+               QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the binding of device %1")),
+    usb_change(ChangeKind::usb_attach, QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Attaching…"),
+               QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the attachment of device %1")),
+    usb_change(ChangeKind::usb_detach, QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Detaching…"),
+               QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the detachment of device %1")),
+    usb_change(ChangeKind::usb_unbind, QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Unbinding…"),
+               QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the unbinding of device %1")),
 };
 
 constexpr bool every_kind_has_its_row() {

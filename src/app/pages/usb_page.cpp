@@ -27,7 +27,9 @@ namespace kelvane {
 
 namespace {
 
-const QString default_distro_text = QStringLiteral("(default)");
+QString default_distro_text() {
+    return UsbPage::tr("(default)");
+}
 
 enum Column { busid_column, device_column, state_column, actions_column, column_count };
 
@@ -96,7 +98,7 @@ void UsbPage::_build_ui() {
     card_layout->addWidget(new kit::CaptionLabel(tr("Target WSL Distribution:"), card));
     _distro_combo = new kit::ComboBox(card);
     _distro_combo->setObjectName(QStringLiteral("distro_combo"));
-    _distro_combo->setPlaceholderText(default_distro_text);
+    _distro_combo->setPlaceholderText(default_distro_text());
     _distro_combo->setMinimumWidth(220);
     // A long distribution name shows elided rather than widening the box (its list shows it).
     _distro_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -171,7 +173,7 @@ void UsbPage::refresh() {
 
 void UsbPage::_on_distros_loaded(const QList<Distro>& distros) {
     _distro_combo->clear();
-    _distro_combo->addItem(default_distro_text);
+    _distro_combo->addItem(default_distro_text());
     for (const Distro& distro : distros)
         _distro_combo->addItem(distro.name);
 }
@@ -246,7 +248,7 @@ std::optional<UsbDevice> UsbPage::_selected_device() {
 
 QString UsbPage::_selected_distro() const {
     const QString text = _distro_combo->currentText();
-    return text == default_distro_text ? QString() : text;
+    return text == default_distro_text() ? QString() : text;
 }
 
 void UsbPage::_bind_selected() {

@@ -1,5 +1,7 @@
 #include "app/workers/install_folder.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,13 +9,22 @@ namespace kelvane::wsl {
 
 namespace {
 
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(InstallFolder)
+};
+
+} // namespace
+
+namespace {
+
 // Why mkpath could not make `dir`: the first obstacle found walking up from it.
 QString mkpath_failure_reason(const QString& dir) {
     if (dir.trimmed().isEmpty())
-        return QStringLiteral("no folder was given");
+        return Texts::tr("no folder was given");
     const QFileInfo target(QDir::fromNativeSeparators(dir));
     if (target.exists() && !target.isDir())
-        return QStringLiteral("a file of that name is in the way");
+        return Texts::tr("a file of that name is in the way");
     QString path = QDir::cleanPath(target.absoluteFilePath());
     for (;;) {
         const QString parent = QFileInfo(path).path();
@@ -25,12 +36,12 @@ QString mkpath_failure_reason(const QString& dir) {
             continue;
         const QString shown = QDir::toNativeSeparators(path);
         if (!info.isDir())
-            return QStringLiteral("'%1' is a file, not a folder").arg(shown);
+            return Texts::tr("'%1' is a file, not a folder").arg(shown);
         if (!info.isWritable())
-            return QStringLiteral("no permission to create folders in '%1'").arg(shown);
+            return Texts::tr("no permission to create folders in '%1'").arg(shown);
         break;
     }
-    return QStringLiteral("the system refused to create it");
+    return Texts::tr("the system refused to create it");
 }
 
 } // namespace
@@ -40,7 +51,7 @@ std::optional<QString> prepare_install_dir(const QString& install_dir) {
     const bool is_file = info.exists() && !info.isDir();
     if (!is_file && !install_dir.trimmed().isEmpty() && QDir().mkpath(install_dir))
         return std::nullopt;
-    return QStringLiteral("Could not create the folder '%1': %2.")
+    return Texts::tr("Could not create the folder '%1': %2.")
         .arg(install_dir, mkpath_failure_reason(install_dir));
 }
 

@@ -1,5 +1,7 @@
 #include "app/workers/operation.h"
 
+#include <QCoreApplication>
+
 #include "app/workers/messages.h"
 #include "app/workers/usb_worker.h"
 #include "app/workers/wsl_parsers.h"
@@ -10,25 +12,38 @@ namespace kelvane {
 
 namespace {
 
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Operation)
+};
+
+} // namespace
+
+namespace {
+
 // What each program is to the workers.
 struct ProgramFacts {
     const char16_t* file;
-    FailureTexts failure_texts;    // which text of a failed hidden run speaks first
-    const char16_t* not_found_run; // a console or window of it cannot start: no such program
+    FailureTexts failure_texts; // which text of a failed hidden run speaks first
+    const char* not_found_run;  // a console or window of it cannot start: no such program
 };
 
 ProgramFacts facts(Program program) {
     switch (program) {
     case Program::wsl:
-        return {u"wsl.exe", FailureTexts::err_then_out, u"wsl.exe not found."};
+        return {u"wsl.exe", FailureTexts::err_then_out,
+                QT_TRANSLATE_NOOP("Operation", "wsl.exe not found.")};
     case Program::usbipd:
-        return {u"usbipd.exe", FailureTexts::out_then_err, u"usbipd.exe not found."};
+        return {u"usbipd.exe", FailureTexts::out_then_err,
+                QT_TRANSLATE_NOOP("Operation", "usbipd.exe not found.")};
     case Program::powershell:
-        return {u"powershell.exe", FailureTexts::out_then_err, u"PowerShell not found."};
+        return {u"powershell.exe", FailureTexts::out_then_err,
+                QT_TRANSLATE_NOOP("Operation", "PowerShell not found.")};
     case Program::explorer:
-        return {u"explorer.exe", FailureTexts::out_then_err, u"explorer.exe not found."};
+        return {u"explorer.exe", FailureTexts::out_then_err,
+                QT_TRANSLATE_NOOP("Operation", "explorer.exe not found.")};
     }
-    return {u"", FailureTexts::out_then_err, u""};
+    return {u"", FailureTexts::out_then_err, ""};
 }
 
 struct StepOutcome {
@@ -53,12 +68,17 @@ StepOutcome launch(const Command& command) {
     case platform::ConsoleLaunch::Status::started:
         return {true, command.success, {}};
     case platform::ConsoleLaunch::Status::not_found:
-        return {false, QString::fromUtf16(facts(command.program).not_found_run), {}};
+        return {false, Texts::tr(facts(command.program).not_found_run), {}};
+    case platform::ConsoleLaunch::Status::no_terminal:
+        return {false,
+                Texts::tr("No terminal emulator was found to open the console in. Install one, "
+                          "such as xterm, and try again."),
+                {}};
     case platform::ConsoleLaunch::Status::failed:
         break;
     }
     return {false,
-            launched.error_text.isEmpty() ? QStringLiteral("Could not start %1.").arg(file)
+            launched.error_text.isEmpty() ? Texts::tr("Could not start %1.").arg(file)
                                           : launched.error_text,
             {}};
 }
@@ -102,8 +122,7 @@ CommandResult run_command(const Command& command, OnQuit on_quit) {
         break;
     }
     // Only started in a window of their own, never run hidden.
-    return {-1, QString(),
-            QStringLiteral("%1 is not run hidden.").arg(program_file(command.program)),
+    return {-1, QString(), Texts::tr("%1 is not run hidden.").arg(program_file(command.program)),
             RunStatus::failed_to_start};
 }
 
@@ -114,7 +133,7 @@ OperationWorker::OperationWorker(Describe describe, QObject* parent)
 void OperationWorker::run() {
     Operation operation;
     if (!guarded(*this, [&] { operation = _describe(); }) || operation.steps.isEmpty()) {
-        emit done(false, QStringLiteral("The operation could not be prepared."));
+        emit done(false, Texts::tr("The operation could not be prepared."));
         return;
     }
     bool success = false;

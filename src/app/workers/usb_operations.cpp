@@ -1,6 +1,17 @@
 #include "app/workers/usb_operations.h"
 
+#include <QCoreApplication>
+
 namespace kelvane::usb {
+
+namespace {
+
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UsbOperations)
+};
+
+} // namespace
 
 namespace {
 
@@ -20,15 +31,15 @@ Command usbipd(QStringList args, QString success, QString failure) {
 } // namespace
 
 Command list_devices() {
-    return usbipd({QStringLiteral("list")}, {}, QStringLiteral("Failed to list USB devices."));
+    return usbipd({QStringLiteral("list")}, {}, Texts::tr("Failed to list USB devices."));
 }
 
 Operation bind_device(const QString& busid, bool force) {
     QStringList args{QStringLiteral("bind"), QStringLiteral("--busid"), busid};
     if (force)
         args.append(QStringLiteral("--force"));
-    return {{usbipd(args, QStringLiteral("Device %1 bound successfully.").arg(busid),
-                    QStringLiteral("Failed to bind device %1.").arg(busid))}};
+    return {{usbipd(args, Texts::tr("Device %1 bound successfully.").arg(busid),
+                    Texts::tr("Failed to bind device %1.").arg(busid))}};
 }
 
 Operation attach_device(const QString& busid, const QString& distro) {
@@ -36,20 +47,20 @@ Operation attach_device(const QString& busid, const QString& distro) {
                      busid};
     if (!distro.isEmpty())
         args << QStringLiteral("--distribution") << distro;
-    return {{usbipd(args, QStringLiteral("Device %1 attached to WSL successfully.").arg(busid),
-                    QStringLiteral("Failed to attach device %1.").arg(busid))}};
+    return {{usbipd(args, Texts::tr("Device %1 attached to WSL successfully.").arg(busid),
+                    Texts::tr("Failed to attach device %1.").arg(busid))}};
 }
 
 Operation detach_device(const QString& busid) {
     return {{usbipd({QStringLiteral("detach"), QStringLiteral("--busid"), busid},
-                    QStringLiteral("Device %1 detached successfully.").arg(busid),
-                    QStringLiteral("Failed to detach device %1.").arg(busid))}};
+                    Texts::tr("Device %1 detached successfully.").arg(busid),
+                    Texts::tr("Failed to detach device %1.").arg(busid))}};
 }
 
 Operation unbind_device(const QString& busid) {
     return {{usbipd({QStringLiteral("unbind"), QStringLiteral("--busid"), busid},
-                    QStringLiteral("Device %1 unbound successfully.").arg(busid),
-                    QStringLiteral("Failed to unbind device %1.").arg(busid))}};
+                    Texts::tr("Device %1 unbound successfully.").arg(busid),
+                    Texts::tr("Failed to unbind device %1.").arg(busid))}};
 }
 
 } // namespace kelvane::usb

@@ -1,5 +1,7 @@
 #include "app/workers/usb_parser.h"
 
+#include <QCoreApplication>
+
 #include "app/workers/worker.h"
 
 #include <QRegularExpression>
@@ -8,6 +10,15 @@
 #include <optional>
 
 namespace kelvane::usb {
+
+namespace {
+
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UsbParser)
+};
+
+} // namespace
 
 namespace {
 
@@ -72,7 +83,7 @@ std::optional<UsbDevice> read_row(const QString& line) {
 std::variant<QList<UsbDevice>, QString> parse_usb_list(const CommandResult& result) {
     static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
     if (std::optional<QString> failure =
-            listing_failure(result, QStringLiteral("Failed to list USB devices.")))
+            listing_failure(result, Texts::tr("Failed to list USB devices.")))
         return *failure;
 
     QList<UsbDevice> devices;

@@ -1,13 +1,24 @@
 #include "app/workers/usb_worker.h"
 
+#include <QCoreApplication>
+
 namespace kelvane::usb {
+
+namespace {
+
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UsbWorker)
+};
+
+} // namespace
 
 namespace {
 
 const RunnerProfile& usb_profile() {
     static const RunnerProfile profile{
-        QStringLiteral("usbipd.exe not found. Please install usbipd-win."),
-        QStringLiteral("Command timed out."),
+        Texts::tr("usbipd.exe not found. Please install usbipd-win."),
+        Texts::tr("Command timed out."),
         {Decoding::utf8, Decoding::windows1252},
         {},
     };

@@ -1,5 +1,7 @@
 #include "app/workers/wsl_operations.h"
 
+#include <QCoreApplication>
+
 #include "app/workers/install_folder.h"
 #include "app/workers/installer_command.h"
 #include "app/workers/wsl_names.h"
@@ -10,6 +12,15 @@
 #include <QFileInfo>
 
 namespace kelvane::wsl {
+
+namespace {
+
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WslOperations)
+};
+
+} // namespace
 
 namespace {
 
@@ -44,13 +55,13 @@ Command window(Program program, Start start, QStringList args, QString success) 
 
 Command stop_command(const QString& name) {
     return wsl({QStringLiteral("--terminate"), name}, action_timeout_s,
-               QStringLiteral("%1 terminated.").arg(quoted(name)),
-               QStringLiteral("Failed to terminate %1.").arg(quoted(name)));
+               Texts::tr("%1 terminated.").arg(quoted(name)),
+               Texts::tr("Failed to terminate %1.").arg(quoted(name)));
 }
 
 Command export_command(const QString& name, const QString& path, const QString& failure) {
     return wsl({QStringLiteral("--export"), name, path}, no_timeout,
-               QStringLiteral("%1 exported successfully to:\n%2").arg(quoted(name), path), failure);
+               Texts::tr("%1 exported successfully to:\n%2").arg(quoted(name), path), failure);
 }
 
 Command import_command(const QString& name, const QString& install_dir, const QString& tar_path,
@@ -65,18 +76,18 @@ Command import_command(const QString& name, const QString& install_dir, const QS
 
 Command list_installed() {
     return wsl({QStringLiteral("--list"), QStringLiteral("--verbose")}, listing_timeout_s, {},
-               QStringLiteral("Failed to list distributions"));
+               Texts::tr("Failed to list distributions"));
 }
 
 Command list_catalogue() {
     return wsl({QStringLiteral("--list"), QStringLiteral("--online")}, catalogue_timeout_s, {},
-               QStringLiteral("Could not fetch online distribution list."));
+               Texts::tr("Could not fetch online distribution list."));
 }
 
 Operation set_default(const QString& name) {
     return {{wsl({QStringLiteral("--set-default"), name}, action_timeout_s,
-                 QStringLiteral("%1 is now the default distribution.").arg(quoted(name)),
-                 QStringLiteral("Failed to set %1 as default.").arg(quoted(name)))}};
+                 Texts::tr("%1 is now the default distribution.").arg(quoted(name)),
+                 Texts::tr("Failed to set %1 as default.").arg(quoted(name)))}};
 }
 
 Operation stop_distro(const QString& name) {
@@ -85,64 +96,64 @@ Operation stop_distro(const QString& name) {
 
 Operation remove_distro(const QString& name) {
     return {{wsl({QStringLiteral("--unregister"), name}, action_timeout_s,
-                 QStringLiteral("%1 unregistered.").arg(quoted(name)),
-                 QStringLiteral("Failed to unregister %1.").arg(quoted(name)))}};
+                 Texts::tr("%1 unregistered.").arg(quoted(name)),
+                 Texts::tr("Failed to unregister %1.").arg(quoted(name)))}};
 }
 
 Operation export_distro(const QString& name, const QString& export_path) {
-    return {{export_command(name, export_path,
-                            QStringLiteral("Failed to export %1.").arg(quoted(name)))}};
+    return {
+        {export_command(name, export_path, Texts::tr("Failed to export %1.").arg(quoted(name)))}};
 }
 
 Operation import_distro(const QString& name, const QString& install_dir, const QString& tar_path) {
     return {{import_command(name, install_dir, tar_path,
-                            QStringLiteral("%1 imported successfully.").arg(quoted(name)),
-                            QStringLiteral("Failed to import %1.").arg(quoted(name)))}};
+                            Texts::tr("%1 imported successfully.").arg(quoted(name)),
+                            Texts::tr("Failed to import %1.").arg(quoted(name)))}};
 }
 
 Operation open_shell(const QString& name) {
     return {{window(Program::wsl, Start::console,
                     {QStringLiteral("-d"), name, QStringLiteral("--"), QStringLiteral("bash"),
                      QStringLiteral("-c"), QStringLiteral("cd ~ && exec bash -l")},
-                    QStringLiteral("Opened terminal for %1.").arg(quoted(name)))}};
+                    Texts::tr("Opened terminal for %1.").arg(quoted(name)))}};
 }
 
 Operation install_in_console(const QString& name) {
-    return {{window(
-        Program::powershell, Start::console, {QStringLiteral("-Command"), installer_command(name)},
-        QStringLiteral("Launched installer for %1 in a new terminal.").arg(quoted(name)))}};
+    return {{window(Program::powershell, Start::console,
+                    {QStringLiteral("-Command"), installer_command(name)},
+                    Texts::tr("Launched installer for %1 in a new terminal.").arg(quoted(name)))}};
 }
 
 Operation install_wsl() {
     return {{window(Program::wsl, Start::console, {QStringLiteral("--install")},
-                    QStringLiteral("Opened a console that installs WSL."))}};
+                    Texts::tr("Opened a console that installs WSL."))}};
 }
 
 Operation open_in_explorer(const QString& name) {
     return {{window(Program::explorer, Start::detached, {explorer_location(name)},
-                    QStringLiteral("Opened %1 in File Explorer.").arg(quoted(name)))}};
+                    Texts::tr("Opened %1 in File Explorer.").arg(quoted(name)))}};
 }
 
 Operation shutdown_wsl() {
     return {{wsl({QStringLiteral("--shutdown")}, shutdown_timeout_s,
-                 QStringLiteral("WSL has been shut down; no distribution is running."),
-                 QStringLiteral("Failed to shut down WSL."), OlderWsl::may_not_know_it)}};
+                 Texts::tr("WSL has been shut down; no distribution is running."),
+                 Texts::tr("Failed to shut down WSL."), OlderWsl::may_not_know_it)}};
 }
 
 Operation move_distro(const QString& name, const QString& folder, StopFirst stop_first) {
     Operation operation;
     if (stop_first == StopFirst::yes)
         operation.steps.append(stop_command(name));
-    operation.steps.append(
-        wsl({QStringLiteral("--manage"), name, QStringLiteral("--move"), folder}, no_timeout,
-            QStringLiteral("%1 moved to:\n%2").arg(quoted(name), folder),
-            QStringLiteral("Failed to move %1.").arg(quoted(name)), OlderWsl::may_not_know_it));
+    operation.steps.append(wsl({QStringLiteral("--manage"), name, QStringLiteral("--move"), folder},
+                               no_timeout, Texts::tr("%1 moved to:\n%2").arg(quoted(name), folder),
+                               Texts::tr("Failed to move %1.").arg(quoted(name)),
+                               OlderWsl::may_not_know_it));
     return operation;
 }
 
 Operation duplicate_distro(const QString& name, const QString& new_name,
                            const QString& install_dir) {
-    const QString failure = QStringLiteral("Failed to duplicate %1.").arg(quoted(name));
+    const QString failure = Texts::tr("Failed to duplicate %1.").arg(quoted(name));
     const bool folder_existed = QFileInfo::exists(QDir::fromNativeSeparators(install_dir));
     const QString archive = unused_archive_path(install_dir, new_name);
 
@@ -155,7 +166,7 @@ Operation duplicate_distro(const QString& name, const QString& new_name,
     exported.prepare = [install_dir] { return prepare_install_dir(install_dir); };
     const Command imported = import_command(
         new_name, install_dir, archive,
-        QStringLiteral("%1 duplicated as %2.").arg(quoted(name), quoted(new_name)), failure);
+        Texts::tr("%1 duplicated as %2.").arg(quoted(name), quoted(new_name)), failure);
     enum Step : qsizetype { checking_the_name, exporting, importing };
 
     Operation operation{{check_name, exported, imported}, {}};
@@ -182,8 +193,8 @@ Operation duplicate_distro(const QString& name, const QString& new_name,
 
 Operation convert_distro(const QString& name, const QString& version) {
     return {{wsl({QStringLiteral("--set-version"), name, version}, no_timeout,
-                 QStringLiteral("%1 converted to WSL %2.").arg(quoted(name), version),
-                 QStringLiteral("Failed to convert %1 to WSL %2.").arg(quoted(name), version),
+                 Texts::tr("%1 converted to WSL %2.").arg(quoted(name), version),
+                 Texts::tr("Failed to convert %1 to WSL %2.").arg(quoted(name), version),
                  OlderWsl::may_not_know_it)}};
 }
 

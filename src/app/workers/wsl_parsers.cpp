@@ -1,5 +1,7 @@
 #include "app/workers/wsl_parsers.h"
 
+#include <QCoreApplication>
+
 #include "app/utils/logo_resolver.h"
 #include "app/workers/worker.h"
 
@@ -8,6 +10,15 @@
 #include <optional>
 
 namespace kelvane::wsl {
+
+namespace {
+
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WslParsers)
+};
+
+} // namespace
 
 namespace {
 
@@ -114,7 +125,7 @@ QList<InstalledRow> installed_rows(const QString& out) {
 
 std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result) {
     if (std::optional<QString> failure =
-            listing_failure(result, QStringLiteral("Failed to list distributions")))
+            listing_failure(result, Texts::tr("Failed to list distributions")))
         return *failure;
 
     QList<Distro> distros;
@@ -139,7 +150,7 @@ QStringList installed_names(const CommandResult& result) {
 
 std::variant<QList<CatalogueEntry>, QString> parse_catalogue(const CommandResult& result) {
     if (std::optional<QString> failure =
-            listing_failure(result, QStringLiteral("Could not fetch online distribution list.")))
+            listing_failure(result, Texts::tr("Could not fetch online distribution list.")))
         return *failure;
 
     QList<CatalogueEntry> entries;
@@ -192,7 +203,7 @@ bool is_unknown_option(const CommandResult& result, const QString& option) {
 }
 
 QString newer_wsl_message() {
-    return QStringLiteral("This needs a newer WSL. Run 'wsl --update' and try again.");
+    return Texts::tr("This needs a newer WSL. Run 'wsl --update' and try again.");
 }
 
 } // namespace kelvane::wsl

@@ -1,8 +1,19 @@
 #include "app/workers/wsl_worker.h"
 
+#include <QCoreApplication>
+
 #include "platform/wsl_disks.h"
 
 namespace kelvane::wsl {
+
+namespace {
+
+// The catalogues' context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WslWorker)
+};
+
+} // namespace
 
 namespace {
 
@@ -10,8 +21,8 @@ const RunnerProfile& wsl_profile() {
     // With WSL_UTF8=1 wsl.exe answers in UTF-8; an even-length ASCII answer then passes the
     // UTF-16LE decoding as nonsense, so the child must never see the variable.
     static const RunnerProfile profile{
-        QStringLiteral("wsl.exe not found"),
-        QStringLiteral("Command timed out"),
+        Texts::tr("wsl.exe not found"),
+        Texts::tr("Command timed out"),
         {Decoding::utf16le, Decoding::utf16, Decoding::utf8, Decoding::windows1252},
         {QStringLiteral("WSL_UTF8")},
     };

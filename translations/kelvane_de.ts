@@ -1,0 +1,1039 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>EmptyStates</name>
+    <message>
+        <source>WSL is not installed on this computer.
+The Windows Subsystem for Linux runs Linux distributions on Windows, beside your Windows programs. Install it, then add a distribution.</source>
+        <translation>WSL ist auf diesem Computer nicht installiert.
+Das Windows-Subsystem für Linux führt Linux-Distributionen unter Windows aus, neben Ihren Windows-Programmen. Installieren Sie es und fügen Sie dann eine Distribution hinzu.</translation>
+    </message>
+    <message>
+        <source>Install WSL</source>
+        <translation>WSL installieren</translation>
+    </message>
+    <message>
+        <source>Run wsl --install in a new console</source>
+        <translation>wsl --install in einer neuen Konsole ausführen</translation>
+    </message>
+    <message>
+        <source>How to Install WSL</source>
+        <translation>So installieren Sie WSL</translation>
+    </message>
+    <message>
+        <source>usbipd-win is not installed on this computer.
+usbipd-win shares the USB devices of this computer with WSL. Install it, then refresh this page.</source>
+        <translation>usbipd-win ist auf diesem Computer nicht installiert.
+usbipd-win gibt die USB-Geräte dieses Computers für WSL frei. Installieren Sie es und aktualisieren Sie dann diese Seite.</translation>
+    </message>
+    <message>
+        <source>Get usbipd-win</source>
+        <translation>usbipd-win herunterladen</translation>
+    </message>
+    <message>
+        <source>Install the Windows Subsystem for Linux?
+A console opens and runs wsl --install. Windows asks for administrator rights, and a restart may be needed before WSL can be used.</source>
+        <translation>Windows-Subsystem für Linux installieren?
+Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Administratorrechten, und vor der Verwendung von WSL ist möglicherweise ein Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+</context>
+<context>
+    <name>InstallFolder</name>
+    <message>
+        <source>no folder was given</source>
+        <translation>es wurde kein Ordner angegeben</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>eine Datei mit diesem Namen ist im Weg</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a file, not a folder</source>
+        <translation>&apos;%1&apos; ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>no permission to create folders in &apos;%1&apos;</source>
+        <translation>keine Berechtigung, Ordner in &apos;%1&apos; zu erstellen</translation>
+    </message>
+    <message>
+        <source>the system refused to create it</source>
+        <translation>das System hat das Erstellen verweigert</translation>
+    </message>
+    <message>
+        <source>Could not create the folder &apos;%1&apos;: %2.</source>
+        <translation>Der Ordner &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Operation</name>
+    <message>
+        <source>wsl.exe not found.</source>
+        <translation>wsl.exe wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>usbipd.exe not found.</source>
+        <translation>usbipd.exe wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>PowerShell not found.</source>
+        <translation>PowerShell wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>explorer.exe not found.</source>
+        <translation>explorer.exe wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Could not start %1.</source>
+        <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not run hidden.</source>
+        <translation>%1 wird nicht verborgen ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The operation could not be prepared.</source>
+        <translation>Der Vorgang konnte nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
+        <translation>Es wurde kein Terminalemulator gefunden, in dem sich die Konsole öffnen lässt. Installieren Sie einen, etwa xterm, und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbOperations</name>
+    <message>
+        <source>Failed to list USB devices.</source>
+        <translation>Die USB-Geräte konnten nicht aufgelistet werden.</translation>
+    </message>
+    <message>
+        <source>Device %1 bound successfully.</source>
+        <translation>Gerät %1 wurde gebunden.</translation>
+    </message>
+    <message>
+        <source>Failed to bind device %1.</source>
+        <translation>Gerät %1 konnte nicht gebunden werden.</translation>
+    </message>
+    <message>
+        <source>Device %1 attached to WSL successfully.</source>
+        <translation>Gerät %1 wurde an WSL angefügt.</translation>
+    </message>
+    <message>
+        <source>Failed to attach device %1.</source>
+        <translation>Gerät %1 konnte nicht angefügt werden.</translation>
+    </message>
+    <message>
+        <source>Device %1 detached successfully.</source>
+        <translation>Gerät %1 wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>Failed to detach device %1.</source>
+        <translation>Gerät %1 konnte nicht getrennt werden.</translation>
+    </message>
+    <message>
+        <source>Device %1 unbound successfully.</source>
+        <translation>Die Bindung von Gerät %1 wurde aufgehoben.</translation>
+    </message>
+    <message>
+        <source>Failed to unbind device %1.</source>
+        <translation>Die Bindung von Gerät %1 konnte nicht aufgehoben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbParser</name>
+    <message>
+        <source>Failed to list USB devices.</source>
+        <translation>Die USB-Geräte konnten nicht aufgelistet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbWorker</name>
+    <message>
+        <source>usbipd.exe not found. Please install usbipd-win.</source>
+        <translation>usbipd.exe wurde nicht gefunden. Bitte installieren Sie usbipd-win.</translation>
+    </message>
+    <message>
+        <source>Command timed out.</source>
+        <translation>Zeitüberschreitung des Befehls.</translation>
+    </message>
+</context>
+<context>
+    <name>WslNames</name>
+    <message>
+        <source>Enter a name for the copy.</source>
+        <translation>Geben Sie einen Namen für die Kopie ein.</translation>
+    </message>
+    <message>
+        <source>A name may only contain letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
+        <translation>Ein Name darf nur Buchstaben, Ziffern, &apos;.&apos;, &apos;_&apos; und &apos;-&apos; enthalten.</translation>
+    </message>
+    <message>
+        <source>A distribution named %1 already exists.</source>
+        <translation>Eine Distribution namens %1 ist bereits vorhanden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name may have at most %n characters.</source>
+        <translation>
+            <numerusform>Ein Name darf höchstens %n Zeichen lang sein.</numerusform>
+            <numerusform>Ein Name darf höchstens %n Zeichen lang sein.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WslOperations</name>
+    <message>
+        <source>%1 terminated.</source>
+        <translation>%1 wurde beendet.</translation>
+    </message>
+    <message>
+        <source>Failed to terminate %1.</source>
+        <translation>%1 konnte nicht beendet werden.</translation>
+    </message>
+    <message>
+        <source>%1 exported successfully to:
+%2</source>
+        <translation>%1 wurde exportiert nach:
+%2</translation>
+    </message>
+    <message>
+        <source>Failed to list distributions</source>
+        <translation>Die Distributionen konnten nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>Could not fetch online distribution list.</source>
+        <translation>Die Online-Liste der Distributionen konnte nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is now the default distribution.</source>
+        <translation>%1 ist jetzt die Standarddistribution.</translation>
+    </message>
+    <message>
+        <source>Failed to set %1 as default.</source>
+        <translation>%1 konnte nicht als Standard festgelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 unregistered.</source>
+        <translation>Die Registrierung von %1 wurde aufgehoben.</translation>
+    </message>
+    <message>
+        <source>Failed to unregister %1.</source>
+        <translation>Die Registrierung von %1 konnte nicht aufgehoben werden.</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>%1 konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 imported successfully.</source>
+        <translation>%1 wurde importiert.</translation>
+    </message>
+    <message>
+        <source>Failed to import %1.</source>
+        <translation>%1 konnte nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>Opened terminal for %1.</source>
+        <translation>Terminal für %1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>Launched installer for %1 in a new terminal.</source>
+        <translation>Installationsprogramm für %1 in einem neuen Terminal gestartet.</translation>
+    </message>
+    <message>
+        <source>Opened a console that installs WSL.</source>
+        <translation>Eine Konsole, die WSL installiert, wurde geöffnet.</translation>
+    </message>
+    <message>
+        <source>Opened %1 in File Explorer.</source>
+        <translation>%1 im Datei-Explorer geöffnet.</translation>
+    </message>
+    <message>
+        <source>WSL has been shut down; no distribution is running.</source>
+        <translation>WSL wurde heruntergefahren; keine Distribution wird ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Failed to shut down WSL.</source>
+        <translation>WSL konnte nicht heruntergefahren werden.</translation>
+    </message>
+    <message>
+        <source>%1 moved to:
+%2</source>
+        <translation>%1 wurde verschoben nach:
+%2</translation>
+    </message>
+    <message>
+        <source>Failed to move %1.</source>
+        <translation>%1 konnte nicht verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1.</source>
+        <translation>%1 konnte nicht dupliziert werden.</translation>
+    </message>
+    <message>
+        <source>%1 duplicated as %2.</source>
+        <translation>%1 wurde als %2 dupliziert.</translation>
+    </message>
+    <message>
+        <source>%1 converted to WSL %2.</source>
+        <translation>%1 wurde in WSL %2 konvertiert.</translation>
+    </message>
+    <message>
+        <source>Failed to convert %1 to WSL %2.</source>
+        <translation>%1 konnte nicht in WSL %2 konvertiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>WslParsers</name>
+    <message>
+        <source>Failed to list distributions</source>
+        <translation>Die Distributionen konnten nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>Could not fetch online distribution list.</source>
+        <translation>Die Online-Liste der Distributionen konnte nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>This needs a newer WSL. Run &apos;wsl --update&apos; and try again.</source>
+        <translation>Dafür ist eine neuere WSL-Version nötig. Führen Sie &apos;wsl --update&apos; aus und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>WslWorker</name>
+    <message>
+        <source>wsl.exe not found</source>
+        <translation>wsl.exe wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Command timed out</source>
+        <translation>Zeitüberschreitung des Befehls</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DistroCard</name>
+    <message>
+        <source>Open a shell in &apos;%1&apos;</source>
+        <translation>Eine Shell in &apos;%1&apos; öffnen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Set as Default</source>
+        <translation>Als Standard festlegen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export this distribution to a .tar file</source>
+        <translation>Diese Distribution in eine .tar-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+    <message>
+        <source>Open in File Explorer</source>
+        <translation>Im Datei-Explorer öffnen</translation>
+    </message>
+    <message>
+        <source>Move…</source>
+        <translation>Verschieben…</translation>
+    </message>
+    <message>
+        <source>Duplicate…</source>
+        <translation>Duplizieren…</translation>
+    </message>
+    <message>
+        <source>Convert to WSL %1</source>
+        <translation>In WSL %1 konvertieren</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DistrosPage</name>
+    <message>
+        <source>Installed Distributions</source>
+        <translation>Installierte Distributionen</translation>
+    </message>
+    <message>
+        <source>Shut Down WSL</source>
+        <translation>WSL herunterfahren</translation>
+    </message>
+    <message>
+        <source>Stop every running distribution and WSL itself</source>
+        <translation>Alle laufenden Distributionen und WSL selbst beenden</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>No WSL distributions found. Go to the Install tab to add one.</source>
+        <translation>Keine WSL-Distributionen gefunden. Wechseln Sie zur Registerkarte „Installieren“, um eine hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Go to Install</source>
+        <translation>Zu „Installieren“</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The distributions could not be listed.</source>
+        <translation>Die Distributionen konnten nicht aufgelistet werden.</translation>
+    </message>
+    <message>
+        <source>Failed to Launch Installer</source>
+        <translation>Installationsprogramm konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Installer Launched</source>
+        <translation>Installationsprogramm gestartet</translation>
+    </message>
+    <message>
+        <source>Export &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; exportieren</translation>
+    </message>
+    <message>
+        <source>TAR Archive (*.tar);;All Files (*)</source>
+        <translation>TAR-Archiv (*.tar);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Exporting &apos;%1&apos;, please wait. This may take a while.</source>
+        <translation>&apos;%1&apos; wird exportiert, bitte warten. Dies kann eine Weile dauern.</translation>
+    </message>
+    <message>
+        <source>Remove Distribution</source>
+        <translation>Distribution entfernen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unregister &apos;%1&apos;?
+This will permanently delete all data in this distribution.</source>
+        <translation>Möchten Sie die Registrierung von &apos;%1&apos; wirklich aufheben?
+Dadurch werden alle Daten dieser Distribution endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Shut down WSL now?
+Every running distribution stops, and the programs running in it are closed.</source>
+        <translation>WSL jetzt herunterfahren?
+Alle laufenden Distributionen werden beendet, und die darin ausgeführten Programme werden geschlossen.</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Move &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; verschieben</translation>
+    </message>
+    <message>
+        <source>Move Distribution</source>
+        <translation>Distribution verschieben</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is running. It must stop before it moves to:
+%2
+Stop it and move it now?</source>
+        <translation>&apos;%1&apos; wird ausgeführt. Sie muss beendet werden, bevor sie verschoben wird nach:
+%2
+Jetzt beenden und verschieben?</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Moving…</source>
+        <translation>Wird verschoben…</translation>
+    </message>
+    <message>
+        <source>Moving &apos;%1&apos;, please wait. This may take a while.</source>
+        <translation>&apos;%1&apos; wird verschoben, bitte warten. Dies kann eine Weile dauern.</translation>
+    </message>
+    <message>
+        <source>Duplicating…</source>
+        <translation>Wird dupliziert…</translation>
+    </message>
+    <message>
+        <source>Duplicating &apos;%1&apos;, please wait. This may take a while.</source>
+        <translation>&apos;%1&apos; wird dupliziert, bitte warten. Dies kann eine Weile dauern.</translation>
+    </message>
+    <message>
+        <source>Convert Distribution</source>
+        <translation>Distribution konvertieren</translation>
+    </message>
+    <message>
+        <source>Convert &apos;%1&apos; to WSL %2?
+Conversion can take a long time, up to many minutes for a large distribution. It is stopped while it converts.</source>
+        <translation>&apos;%1&apos; in WSL %2 konvertieren?
+Die Konvertierung kann lange dauern, bei einer großen Distribution viele Minuten. Während der Konvertierung ist sie beendet.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <source>Converting…</source>
+        <translation>Wird konvertiert…</translation>
+    </message>
+    <message>
+        <source>Converting &apos;%1&apos; to WSL %2, please wait. This may take a while.</source>
+        <translation>&apos;%1&apos; wird in WSL %2 konvertiert, bitte warten. Dies kann eine Weile dauern.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DuplicateDialog</name>
+    <message>
+        <source>Duplicate Distribution</source>
+        <translation>Distribution duplizieren</translation>
+    </message>
+    <message>
+        <source>Make a copy of &apos;%1&apos; under a new name.
+The copy takes as much disk space as the original.</source>
+        <translation>Eine Kopie von &apos;%1&apos; unter einem neuen Namen erstellen.
+Die Kopie belegt so viel Speicherplatz wie das Original.</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>Install location (folder)</source>
+        <translation>Installationsort (Ordner)</translation>
+    </message>
+    <message>
+        <source>Browse for install folder</source>
+        <translation>Installationsordner suchen</translation>
+    </message>
+    <message>
+        <source>Select Install Location</source>
+        <translation>Installationsort auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::InstallPage</name>
+    <message>
+        <source>No distribution selected.</source>
+        <translation>Keine Distribution ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Install / Import Distributions</source>
+        <translation>Distributionen installieren / importieren</translation>
+    </message>
+    <message>
+        <source>Install from Catalogue</source>
+        <translation>Aus dem Katalog installieren</translation>
+    </message>
+    <message>
+        <source>Import from .tar</source>
+        <translation>Aus .tar importieren</translation>
+    </message>
+    <message>
+        <source>Reload available distributions</source>
+        <translation>Verfügbare Distributionen neu laden</translation>
+    </message>
+    <message>
+        <source>Select a distribution and click Install. Requires an internet connection and WSL 2 to be enabled.</source>
+        <translation>Wählen Sie eine Distribution aus und klicken Sie auf „Installieren“. Erfordert eine Internetverbindung und aktiviertes WSL 2.</translation>
+    </message>
+    <message>
+        <source>Search distributions…</source>
+        <translation>Distributionen durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Import a previously exported WSL distribution from a .tar archive. Provide a unique name, choose where to install it, and select the archive.</source>
+        <translation>Importieren Sie eine zuvor exportierte WSL-Distribution aus einem .tar-Archiv. Geben Sie einen eindeutigen Namen an, wählen Sie den Installationsort und das Archiv aus.</translation>
+    </message>
+    <message>
+        <source>e.g. MyUbuntu</source>
+        <translation>z. B. MeinUbuntu</translation>
+    </message>
+    <message>
+        <source>Distribution name</source>
+        <translation>Name der Distribution</translation>
+    </message>
+    <message>
+        <source>Install location (folder)</source>
+        <translation>Installationsort (Ordner)</translation>
+    </message>
+    <message>
+        <source>Browse for install folder</source>
+        <translation>Installationsordner suchen</translation>
+    </message>
+    <message>
+        <source>Select a .tar file…</source>
+        <translation>Eine .tar-Datei auswählen…</translation>
+    </message>
+    <message>
+        <source>TAR archive</source>
+        <translation>TAR-Archiv</translation>
+    </message>
+    <message>
+        <source>Browse for .tar archive</source>
+        <translation>.tar-Archiv suchen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>No distribution matches “%1”.</source>
+        <translation>Keine Distribution entspricht „%1“.</translation>
+    </message>
+    <message>
+        <source>The catalogue could not be fetched.</source>
+        <translation>Der Katalog konnte nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>Installer Launched</source>
+        <translation>Installationsprogramm gestartet</translation>
+    </message>
+    <message>
+        <source>Failed to Launch Installer</source>
+        <translation>Installationsprogramm konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Could not fetch distributions</source>
+        <translation>Distributionen konnten nicht abgerufen werden</translation>
+    </message>
+    <message>
+        <source>Select Install Location</source>
+        <translation>Installationsort auswählen</translation>
+    </message>
+    <message>
+        <source>Select TAR Archive</source>
+        <translation>TAR-Archiv auswählen</translation>
+    </message>
+    <message>
+        <source>TAR Archive (*.tar);;All Files (*)</source>
+        <translation>TAR-Archiv (*.tar);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Importing, please wait…</source>
+        <translation>Wird importiert, bitte warten…</translation>
+    </message>
+    <message>
+        <source>Import Successful</source>
+        <translation>Import erfolgreich</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>&lt;name&gt;</source>
+        <extracomment>Stands for the distribution name, not yet typed, in the folder an import goes to.</extracomment>
+        <translation>&lt;Name&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is no longer selected: the search changed.</source>
+        <translation>%1 ist nicht mehr ausgewählt: Die Suche hat sich geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::MainWindow</name>
+    <message>
+        <source>Distributions</source>
+        <translation>Distributionen</translation>
+    </message>
+    <message>
+        <source>USB Sharing</source>
+        <translation>USB-Freigabe</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>Wird geschlossen</translation>
+    </message>
+    <message>
+        <source>Close Kelvane</source>
+        <translation>Kelvane schließen</translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation>Trotzdem schließen</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Weiter warten</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::RunningChanges</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between a list&apos;s items</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish; Kelvane will close when it ends.</source>
+        <translation>Es wird gewartet, bis %1 abgeschlossen ist; Kelvane wird danach geschlossen.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish; Kelvane will close when they end.</source>
+        <translation>Es wird gewartet, bis %1 abgeschlossen sind; Kelvane wird danach geschlossen.</translation>
+    </message>
+    <message>
+        <source>Closing now ends %3 half-way through %1. %2
+Kelvane itself then ends completely; if you wait, it closes by itself when it ends.</source>
+        <translation>Wenn Sie jetzt schließen, wird %3 mitten in diesem Vorgang beendet: %1. %2
+Kelvane selbst wird dann vollständig beendet; wenn Sie warten, schließt es sich von selbst, sobald der Vorgang abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Closing now ends %3 half-way through %1. %2
+Kelvane itself then ends completely; if you wait, it closes by itself when they end.</source>
+        <translation>Wenn Sie jetzt schließen, wird %3 mitten in diesen Vorgängen beendet: %1. %2
+Kelvane selbst wird dann vollständig beendet; wenn Sie warten, schließt es sich von selbst, sobald die Vorgänge abgeschlossen sind.</translation>
+    </message>
+    <message>
+        <source>Device %1 may be left as it was.</source>
+        <translation>Gerät %1 bleibt möglicherweise, wie es war.</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Wird exportiert…</translation>
+    </message>
+    <message>
+        <source>the export of %1</source>
+        <translation>der Export von %1</translation>
+    </message>
+    <message>
+        <source>The archive &apos;%2&apos; is left incomplete and is no backup; WSL may leave %1 in the state Exporting.</source>
+        <translation>Das Archiv &apos;%2&apos; bleibt unvollständig und ist keine Sicherung; WSL lässt %1 möglicherweise im Status „Exporting“.</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Wird importiert…</translation>
+    </message>
+    <message>
+        <source>the import of %1</source>
+        <translation>der Import von %1</translation>
+    </message>
+    <message>
+        <source>%1 may be left half-imported; remove it and import it again.</source>
+        <translation>%1 ist danach möglicherweise nur halb importiert; entfernen Sie die Distribution und importieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation>Wird entfernt…</translation>
+    </message>
+    <message>
+        <source>the removal of %1</source>
+        <translation>das Entfernen von %1</translation>
+    </message>
+    <message>
+        <source>%1 may be left partly removed.</source>
+        <translation>%1 ist danach möglicherweise nur teilweise entfernt.</translation>
+    </message>
+    <message>
+        <source>Setting as default…</source>
+        <translation>Wird als Standard festgelegt…</translation>
+    </message>
+    <message>
+        <source>the change of the default to %1</source>
+        <translation>das Festlegen von %1 als Standard</translation>
+    </message>
+    <message>
+        <source>WSL may or may not make %1 the default.</source>
+        <translation>WSL legt %1 möglicherweise als Standard fest, möglicherweise auch nicht.</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Wird beendet…</translation>
+    </message>
+    <message>
+        <source>the stop of %1</source>
+        <translation>das Beenden von %1</translation>
+    </message>
+    <message>
+        <source>%1 may or may not stop.</source>
+        <translation>%1 wird möglicherweise beendet, möglicherweise auch nicht.</translation>
+    </message>
+    <message>
+        <source>Moving…</source>
+        <translation>Wird verschoben…</translation>
+    </message>
+    <message>
+        <source>the move of %1</source>
+        <translation>das Verschieben von %1</translation>
+    </message>
+    <message>
+        <source>%1 may be left half-moved.</source>
+        <translation>%1 ist danach möglicherweise nur halb verschoben.</translation>
+    </message>
+    <message>
+        <source>Duplicating…</source>
+        <translation>Wird dupliziert…</translation>
+    </message>
+    <message>
+        <source>the copy of %1</source>
+        <translation>das Kopieren von %1</translation>
+    </message>
+    <message>
+        <source>A half-made copy of %1 and its temporary archive may be left behind.</source>
+        <translation>Eine halb fertige Kopie von %1 und ihr temporäres Archiv bleiben möglicherweise zurück.</translation>
+    </message>
+    <message>
+        <source>Converting…</source>
+        <translation>Wird konvertiert…</translation>
+    </message>
+    <message>
+        <source>the conversion of %1</source>
+        <translation>die Konvertierung von %1</translation>
+    </message>
+    <message>
+        <source>%1 may be left half-converted.</source>
+        <translation>%1 ist danach möglicherweise nur halb konvertiert.</translation>
+    </message>
+    <message>
+        <source>Shutting down…</source>
+        <translation>Wird heruntergefahren…</translation>
+    </message>
+    <message>
+        <source>the shutdown of WSL</source>
+        <translation>das Herunterfahren von WSL</translation>
+    </message>
+    <message>
+        <source>Some distributions may still run.</source>
+        <translation>Einige Distributionen werden möglicherweise weiter ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Binding…</source>
+        <translation>Wird gebunden…</translation>
+    </message>
+    <message>
+        <source>the binding of device %1</source>
+        <translation>das Binden von Gerät %1</translation>
+    </message>
+    <message>
+        <source>Attaching…</source>
+        <translation>Wird angefügt…</translation>
+    </message>
+    <message>
+        <source>the attachment of device %1</source>
+        <translation>das Anfügen von Gerät %1</translation>
+    </message>
+    <message>
+        <source>Detaching…</source>
+        <translation>Wird getrennt…</translation>
+    </message>
+    <message>
+        <source>the detachment of device %1</source>
+        <translation>das Trennen von Gerät %1</translation>
+    </message>
+    <message>
+        <source>Unbinding…</source>
+        <translation>Bindung wird aufgehoben…</translation>
+    </message>
+    <message>
+        <source>the unbinding of device %1</source>
+        <translation>das Aufheben der Bindung von Gerät %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::UsbPage</name>
+    <message>
+        <source>USB Device Sharing</source>
+        <translation>USB-Gerätefreigabe</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Manage USB devices shared with WSL using usbipd-win. Binding may require administrator privileges.</source>
+        <translation>Verwalten Sie mit usbipd-win die für WSL freigegebenen USB-Geräte. Für das Binden sind möglicherweise Administratorrechte erforderlich.</translation>
+    </message>
+    <message>
+        <source>Target WSL Distribution:</source>
+        <translation>WSL-Zieldistribution:</translation>
+    </message>
+    <message>
+        <source>Force bind</source>
+        <translation>Binden erzwingen</translation>
+    </message>
+    <message>
+        <source>Pass --force flag to usbipd bind</source>
+        <translation>Die Option --force an usbipd bind übergeben</translation>
+    </message>
+    <message>
+        <source>Bus ID</source>
+        <translation>Bus-ID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>Binden</translation>
+    </message>
+    <message>
+        <source>Bind selected device (share it with WSL)</source>
+        <translation>Ausgewähltes Gerät binden (für WSL freigeben)</translation>
+    </message>
+    <message>
+        <source>Attach to WSL</source>
+        <translation>An WSL anfügen</translation>
+    </message>
+    <message>
+        <source>Attach the bound device to the selected WSL distribution</source>
+        <translation>Das gebundene Gerät an die ausgewählte WSL-Distribution anfügen</translation>
+    </message>
+    <message>
+        <source>Detach</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Detach device from WSL</source>
+        <translation>Gerät von WSL trennen</translation>
+    </message>
+    <message>
+        <source>Unbind</source>
+        <translation>Bindung aufheben</translation>
+    </message>
+    <message>
+        <source>Unbind selected device (stop sharing with WSL)</source>
+        <translation>Bindung des ausgewählten Geräts aufheben (Freigabe für WSL beenden)</translation>
+    </message>
+    <message>
+        <source>USB Warning</source>
+        <translation>USB-Warnung</translation>
+    </message>
+    <message>
+        <source>The USB devices could not be listed.</source>
+        <translation>Die USB-Geräte konnten nicht aufgelistet werden.</translation>
+    </message>
+    <message>
+        <source>No selection</source>
+        <translation>Keine Auswahl</translation>
+    </message>
+    <message>
+        <source>Please select a USB device from the table first.</source>
+        <translation>Bitte wählen Sie zuerst ein USB-Gerät in der Tabelle aus.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(Standard)</translation>
+    </message>
+</context>
+<context>
+    <name>kit::ConfirmDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>kit::NavigationWindow</name>
+    <message>
+        <source>Open navigation</source>
+        <translation>Navigation öffnen</translation>
+    </message>
+    <message>
+        <source>Close navigation</source>
+        <translation>Navigation schließen</translation>
+    </message>
+</context>
+<context>
+    <name>kit::Notification</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Notifications waiting for room: %1. Each shows when one before it closes.</source>
+        <translation>Benachrichtigungen, die auf Platz warten: %1. Jede erscheint, sobald eine vor ihr geschlossen wird.</translation>
+    </message>
+</context>
+</TS>

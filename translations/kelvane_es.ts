@@ -1,0 +1,1039 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>EmptyStates</name>
+    <message>
+        <source>WSL is not installed on this computer.
+The Windows Subsystem for Linux runs Linux distributions on Windows, beside your Windows programs. Install it, then add a distribution.</source>
+        <translation>WSL no está instalado en este equipo.
+El Subsistema de Windows para Linux ejecuta distribuciones de Linux en Windows, junto a sus programas de Windows. Instálelo y después agregue una distribución.</translation>
+    </message>
+    <message>
+        <source>Install WSL</source>
+        <translation>Instalar WSL</translation>
+    </message>
+    <message>
+        <source>Run wsl --install in a new console</source>
+        <translation>Ejecutar wsl --install en una consola nueva</translation>
+    </message>
+    <message>
+        <source>How to Install WSL</source>
+        <translation>Cómo instalar WSL</translation>
+    </message>
+    <message>
+        <source>usbipd-win is not installed on this computer.
+usbipd-win shares the USB devices of this computer with WSL. Install it, then refresh this page.</source>
+        <translation>usbipd-win no está instalado en este equipo.
+usbipd-win comparte los dispositivos USB de este equipo con WSL. Instálelo y después actualice esta página.</translation>
+    </message>
+    <message>
+        <source>Get usbipd-win</source>
+        <translation>Obtener usbipd-win</translation>
+    </message>
+    <message>
+        <source>Install the Windows Subsystem for Linux?
+A console opens and runs wsl --install. Windows asks for administrator rights, and a restart may be needed before WSL can be used.</source>
+        <translation>¿Instalar el Subsistema de Windows para Linux?
+Se abre una consola que ejecuta wsl --install. Windows solicita permisos de administrador y es posible que haya que reiniciar antes de poder usar WSL.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+</context>
+<context>
+    <name>InstallFolder</name>
+    <message>
+        <source>no folder was given</source>
+        <translation>no se indicó ninguna carpeta</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>hay un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a file, not a folder</source>
+        <translation>&apos;%1&apos; es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>no permission to create folders in &apos;%1&apos;</source>
+        <translation>no tiene permiso para crear carpetas en &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the system refused to create it</source>
+        <translation>el sistema se negó a crearla</translation>
+    </message>
+    <message>
+        <source>Could not create the folder &apos;%1&apos;: %2.</source>
+        <translation>No se pudo crear la carpeta &apos;%1&apos;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Operation</name>
+    <message>
+        <source>wsl.exe not found.</source>
+        <translation>No se encontró wsl.exe.</translation>
+    </message>
+    <message>
+        <source>usbipd.exe not found.</source>
+        <translation>No se encontró usbipd.exe.</translation>
+    </message>
+    <message>
+        <source>PowerShell not found.</source>
+        <translation>No se encontró PowerShell.</translation>
+    </message>
+    <message>
+        <source>explorer.exe not found.</source>
+        <translation>No se encontró explorer.exe.</translation>
+    </message>
+    <message>
+        <source>Could not start %1.</source>
+        <translation>No se pudo iniciar %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not run hidden.</source>
+        <translation>%1 no se ejecuta oculto.</translation>
+    </message>
+    <message>
+        <source>The operation could not be prepared.</source>
+        <translation>No se pudo preparar la operación.</translation>
+    </message>
+    <message>
+        <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
+        <translation>No se encontró ningún emulador de terminal en el que abrir la consola. Instale uno, como xterm, e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbOperations</name>
+    <message>
+        <source>Failed to list USB devices.</source>
+        <translation>No se pudieron enumerar los dispositivos USB.</translation>
+    </message>
+    <message>
+        <source>Device %1 bound successfully.</source>
+        <translation>El dispositivo %1 se vinculó correctamente.</translation>
+    </message>
+    <message>
+        <source>Failed to bind device %1.</source>
+        <translation>No se pudo vincular el dispositivo %1.</translation>
+    </message>
+    <message>
+        <source>Device %1 attached to WSL successfully.</source>
+        <translation>El dispositivo %1 se conectó a WSL correctamente.</translation>
+    </message>
+    <message>
+        <source>Failed to attach device %1.</source>
+        <translation>No se pudo conectar el dispositivo %1.</translation>
+    </message>
+    <message>
+        <source>Device %1 detached successfully.</source>
+        <translation>El dispositivo %1 se desconectó correctamente.</translation>
+    </message>
+    <message>
+        <source>Failed to detach device %1.</source>
+        <translation>No se pudo desconectar el dispositivo %1.</translation>
+    </message>
+    <message>
+        <source>Device %1 unbound successfully.</source>
+        <translation>El dispositivo %1 se desvinculó correctamente.</translation>
+    </message>
+    <message>
+        <source>Failed to unbind device %1.</source>
+        <translation>No se pudo desvincular el dispositivo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbParser</name>
+    <message>
+        <source>Failed to list USB devices.</source>
+        <translation>No se pudieron enumerar los dispositivos USB.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbWorker</name>
+    <message>
+        <source>usbipd.exe not found. Please install usbipd-win.</source>
+        <translation>No se encontró usbipd.exe. Instale usbipd-win.</translation>
+    </message>
+    <message>
+        <source>Command timed out.</source>
+        <translation>Se agotó el tiempo de espera del comando.</translation>
+    </message>
+</context>
+<context>
+    <name>WslNames</name>
+    <message>
+        <source>Enter a name for the copy.</source>
+        <translation>Escriba un nombre para la copia.</translation>
+    </message>
+    <message>
+        <source>A name may only contain letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
+        <translation>Un nombre solo puede contener letras, dígitos, &apos;.&apos;, &apos;_&apos; y &apos;-&apos;.</translation>
+    </message>
+    <message>
+        <source>A distribution named %1 already exists.</source>
+        <translation>Ya existe una distribución llamada %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name may have at most %n characters.</source>
+        <translation>
+            <numerusform>Un nombre puede tener como máximo %n carácter.</numerusform>
+            <numerusform>Un nombre puede tener como máximo %n caracteres.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WslOperations</name>
+    <message>
+        <source>%1 terminated.</source>
+        <translation>%1 se detuvo.</translation>
+    </message>
+    <message>
+        <source>Failed to terminate %1.</source>
+        <translation>No se pudo detener %1.</translation>
+    </message>
+    <message>
+        <source>%1 exported successfully to:
+%2</source>
+        <translation>%1 se exportó correctamente a:
+%2</translation>
+    </message>
+    <message>
+        <source>Failed to list distributions</source>
+        <translation>No se pudieron enumerar las distribuciones</translation>
+    </message>
+    <message>
+        <source>Could not fetch online distribution list.</source>
+        <translation>No se pudo obtener la lista de distribuciones en línea.</translation>
+    </message>
+    <message>
+        <source>%1 is now the default distribution.</source>
+        <translation>%1 es ahora la distribución predeterminada.</translation>
+    </message>
+    <message>
+        <source>Failed to set %1 as default.</source>
+        <translation>No se pudo establecer %1 como predeterminada.</translation>
+    </message>
+    <message>
+        <source>%1 unregistered.</source>
+        <translation>Se anuló el registro de %1.</translation>
+    </message>
+    <message>
+        <source>Failed to unregister %1.</source>
+        <translation>No se pudo anular el registro de %1.</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>No se pudo exportar %1.</translation>
+    </message>
+    <message>
+        <source>%1 imported successfully.</source>
+        <translation>%1 se importó correctamente.</translation>
+    </message>
+    <message>
+        <source>Failed to import %1.</source>
+        <translation>No se pudo importar %1.</translation>
+    </message>
+    <message>
+        <source>Opened terminal for %1.</source>
+        <translation>Se abrió un terminal para %1.</translation>
+    </message>
+    <message>
+        <source>Launched installer for %1 in a new terminal.</source>
+        <translation>Se inició el instalador de %1 en un terminal nuevo.</translation>
+    </message>
+    <message>
+        <source>Opened a console that installs WSL.</source>
+        <translation>Se abrió una consola que instala WSL.</translation>
+    </message>
+    <message>
+        <source>Opened %1 in File Explorer.</source>
+        <translation>Se abrió %1 en el Explorador de archivos.</translation>
+    </message>
+    <message>
+        <source>WSL has been shut down; no distribution is running.</source>
+        <translation>WSL se apagó; no se está ejecutando ninguna distribución.</translation>
+    </message>
+    <message>
+        <source>Failed to shut down WSL.</source>
+        <translation>No se pudo apagar WSL.</translation>
+    </message>
+    <message>
+        <source>%1 moved to:
+%2</source>
+        <translation>%1 se trasladó a:
+%2</translation>
+    </message>
+    <message>
+        <source>Failed to move %1.</source>
+        <translation>No se pudo trasladar %1.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1.</source>
+        <translation>No se pudo duplicar %1.</translation>
+    </message>
+    <message>
+        <source>%1 duplicated as %2.</source>
+        <translation>%1 se duplicó como %2.</translation>
+    </message>
+    <message>
+        <source>%1 converted to WSL %2.</source>
+        <translation>%1 se convirtió a WSL %2.</translation>
+    </message>
+    <message>
+        <source>Failed to convert %1 to WSL %2.</source>
+        <translation>No se pudo convertir %1 a WSL %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WslParsers</name>
+    <message>
+        <source>Failed to list distributions</source>
+        <translation>No se pudieron enumerar las distribuciones</translation>
+    </message>
+    <message>
+        <source>Could not fetch online distribution list.</source>
+        <translation>No se pudo obtener la lista de distribuciones en línea.</translation>
+    </message>
+    <message>
+        <source>This needs a newer WSL. Run &apos;wsl --update&apos; and try again.</source>
+        <translation>Se necesita una versión más reciente de WSL. Ejecute &apos;wsl --update&apos; y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>WslWorker</name>
+    <message>
+        <source>wsl.exe not found</source>
+        <translation>No se encontró wsl.exe</translation>
+    </message>
+    <message>
+        <source>Command timed out</source>
+        <translation>Se agotó el tiempo de espera del comando</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DistroCard</name>
+    <message>
+        <source>Open a shell in &apos;%1&apos;</source>
+        <translation>Abrir un shell en &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Set as Default</source>
+        <translation>Establecer como predeterminado</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export this distribution to a .tar file</source>
+        <translation>Exportar esta distribución a un archivo .tar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Más acciones</translation>
+    </message>
+    <message>
+        <source>Open in File Explorer</source>
+        <translation>Abrir en el Explorador de archivos</translation>
+    </message>
+    <message>
+        <source>Move…</source>
+        <translation>Trasladar…</translation>
+    </message>
+    <message>
+        <source>Duplicate…</source>
+        <translation>Duplicar…</translation>
+    </message>
+    <message>
+        <source>Convert to WSL %1</source>
+        <translation>Convertir a WSL %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DistrosPage</name>
+    <message>
+        <source>Installed Distributions</source>
+        <translation>Distribuciones instaladas</translation>
+    </message>
+    <message>
+        <source>Shut Down WSL</source>
+        <translation>Apagar WSL</translation>
+    </message>
+    <message>
+        <source>Stop every running distribution and WSL itself</source>
+        <translation>Detener todas las distribuciones en ejecución y el propio WSL</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>No WSL distributions found. Go to the Install tab to add one.</source>
+        <translation>No se encontraron distribuciones de WSL. Vaya a la pestaña Instalar para agregar una.</translation>
+    </message>
+    <message>
+        <source>Go to Install</source>
+        <translation>Ir a Instalar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The distributions could not be listed.</source>
+        <translation>No se pudieron enumerar las distribuciones.</translation>
+    </message>
+    <message>
+        <source>Failed to Launch Installer</source>
+        <translation>No se pudo iniciar el instalador</translation>
+    </message>
+    <message>
+        <source>Installer Launched</source>
+        <translation>Instalador iniciado</translation>
+    </message>
+    <message>
+        <source>Export &apos;%1&apos;</source>
+        <translation>Exportar &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>TAR Archive (*.tar);;All Files (*)</source>
+        <translation>Archivo TAR (*.tar);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <source>Exporting &apos;%1&apos;, please wait. This may take a while.</source>
+        <translation>Exportando &apos;%1&apos;, espere. Esto puede tardar un rato.</translation>
+    </message>
+    <message>
+        <source>Remove Distribution</source>
+        <translation>Quitar distribución</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unregister &apos;%1&apos;?
+This will permanently delete all data in this distribution.</source>
+        <translation>¿Seguro que quiere anular el registro de &apos;%1&apos;?
+Se eliminarán permanentemente todos los datos de esta distribución.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Shut down WSL now?
+Every running distribution stops, and the programs running in it are closed.</source>
+        <translation>¿Apagar WSL ahora?
+Se detendrán todas las distribuciones en ejecución y se cerrarán los programas que se ejecutan en ellas.</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Move &apos;%1&apos;</source>
+        <translation>Trasladar &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Move Distribution</source>
+        <translation>Trasladar distribución</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is running. It must stop before it moves to:
+%2
+Stop it and move it now?</source>
+        <translation>&apos;%1&apos; se está ejecutando. Debe detenerse antes de trasladarse a:
+%2
+¿Detenerla y trasladarla ahora?</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Trasladar</translation>
+    </message>
+    <message>
+        <source>Moving…</source>
+        <translation>Trasladando…</translation>
+    </message>
+    <message>
+        <source>Moving &apos;%1&apos;, please wait. This may take a while.</source>
+        <translation>Trasladando &apos;%1&apos;, espere. Esto puede tardar un rato.</translation>
+    </message>
+    <message>
+        <source>Duplicating…</source>
+        <translation>Duplicando…</translation>
+    </message>
+    <message>
+        <source>Duplicating &apos;%1&apos;, please wait. This may take a while.</source>
+        <translation>Duplicando &apos;%1&apos;, espere. Esto puede tardar un rato.</translation>
+    </message>
+    <message>
+        <source>Convert Distribution</source>
+        <translation>Convertir distribución</translation>
+    </message>
+    <message>
+        <source>Convert &apos;%1&apos; to WSL %2?
+Conversion can take a long time, up to many minutes for a large distribution. It is stopped while it converts.</source>
+        <translation>¿Convertir &apos;%1&apos; a WSL %2?
+La conversión puede tardar mucho, incluso muchos minutos en una distribución grande. Permanece detenida mientras se convierte.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Converting…</source>
+        <translation>Convirtiendo…</translation>
+    </message>
+    <message>
+        <source>Converting &apos;%1&apos; to WSL %2, please wait. This may take a while.</source>
+        <translation>Convirtiendo &apos;%1&apos; a WSL %2, espere. Esto puede tardar un rato.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Correcto</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DuplicateDialog</name>
+    <message>
+        <source>Duplicate Distribution</source>
+        <translation>Duplicar distribución</translation>
+    </message>
+    <message>
+        <source>Make a copy of &apos;%1&apos; under a new name.
+The copy takes as much disk space as the original.</source>
+        <translation>Crear una copia de &apos;%1&apos; con un nombre nuevo.
+La copia ocupa tanto espacio en disco como el original.</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nombre nuevo</translation>
+    </message>
+    <message>
+        <source>Install location (folder)</source>
+        <translation>Ubicación de instalación (carpeta)</translation>
+    </message>
+    <message>
+        <source>Browse for install folder</source>
+        <translation>Buscar la carpeta de instalación</translation>
+    </message>
+    <message>
+        <source>Select Install Location</source>
+        <translation>Seleccionar ubicación de instalación</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::InstallPage</name>
+    <message>
+        <source>No distribution selected.</source>
+        <translation>No hay ninguna distribución seleccionada.</translation>
+    </message>
+    <message>
+        <source>Install / Import Distributions</source>
+        <translation>Instalar o importar distribuciones</translation>
+    </message>
+    <message>
+        <source>Install from Catalogue</source>
+        <translation>Instalar desde el catálogo</translation>
+    </message>
+    <message>
+        <source>Import from .tar</source>
+        <translation>Importar desde .tar</translation>
+    </message>
+    <message>
+        <source>Reload available distributions</source>
+        <translation>Volver a cargar las distribuciones disponibles</translation>
+    </message>
+    <message>
+        <source>Select a distribution and click Install. Requires an internet connection and WSL 2 to be enabled.</source>
+        <translation>Seleccione una distribución y haga clic en Instalar. Requiere conexión a Internet y tener WSL 2 habilitado.</translation>
+    </message>
+    <message>
+        <source>Search distributions…</source>
+        <translation>Buscar distribuciones…</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Import a previously exported WSL distribution from a .tar archive. Provide a unique name, choose where to install it, and select the archive.</source>
+        <translation>Importe una distribución de WSL exportada anteriormente desde un archivo .tar. Indique un nombre único, elija dónde instalarla y seleccione el archivo.</translation>
+    </message>
+    <message>
+        <source>e.g. MyUbuntu</source>
+        <translation>p. ej., MiUbuntu</translation>
+    </message>
+    <message>
+        <source>Distribution name</source>
+        <translation>Nombre de la distribución</translation>
+    </message>
+    <message>
+        <source>Install location (folder)</source>
+        <translation>Ubicación de instalación (carpeta)</translation>
+    </message>
+    <message>
+        <source>Browse for install folder</source>
+        <translation>Buscar la carpeta de instalación</translation>
+    </message>
+    <message>
+        <source>Select a .tar file…</source>
+        <translation>Seleccione un archivo .tar…</translation>
+    </message>
+    <message>
+        <source>TAR archive</source>
+        <translation>Archivo TAR</translation>
+    </message>
+    <message>
+        <source>Browse for .tar archive</source>
+        <translation>Buscar el archivo .tar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>No distribution matches “%1”.</source>
+        <translation>Ninguna distribución coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>The catalogue could not be fetched.</source>
+        <translation>No se pudo obtener el catálogo.</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Seleccionada: %1</translation>
+    </message>
+    <message>
+        <source>Installer Launched</source>
+        <translation>Instalador iniciado</translation>
+    </message>
+    <message>
+        <source>Failed to Launch Installer</source>
+        <translation>No se pudo iniciar el instalador</translation>
+    </message>
+    <message>
+        <source>Could not fetch distributions</source>
+        <translation>No se pudieron obtener las distribuciones</translation>
+    </message>
+    <message>
+        <source>Select Install Location</source>
+        <translation>Seleccionar ubicación de instalación</translation>
+    </message>
+    <message>
+        <source>Select TAR Archive</source>
+        <translation>Seleccionar archivo TAR</translation>
+    </message>
+    <message>
+        <source>TAR Archive (*.tar);;All Files (*)</source>
+        <translation>Archivo TAR (*.tar);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Importing, please wait…</source>
+        <translation>Importando, espere…</translation>
+    </message>
+    <message>
+        <source>Import Successful</source>
+        <translation>Importación correcta</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>Error de importación</translation>
+    </message>
+    <message>
+        <source>&lt;name&gt;</source>
+        <extracomment>Stands for the distribution name, not yet typed, in the folder an import goes to.</extracomment>
+        <translation>&lt;nombre&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is no longer selected: the search changed.</source>
+        <translation>%1 ya no está seleccionada: la búsqueda cambió.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::MainWindow</name>
+    <message>
+        <source>Distributions</source>
+        <translation>Distribuciones</translation>
+    </message>
+    <message>
+        <source>USB Sharing</source>
+        <translation>Uso compartido de USB</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>Cerrando</translation>
+    </message>
+    <message>
+        <source>Close Kelvane</source>
+        <translation>Cerrar Kelvane</translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation>Cerrar de todos modos</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Seguir esperando</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::RunningChanges</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between a list&apos;s items</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish; Kelvane will close when it ends.</source>
+        <translation>Esperando a que termine %1; Kelvane se cerrará cuando termine.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish; Kelvane will close when they end.</source>
+        <translation>Esperando a que terminen %1; Kelvane se cerrará cuando terminen.</translation>
+    </message>
+    <message>
+        <source>Closing now ends %3 half-way through %1. %2
+Kelvane itself then ends completely; if you wait, it closes by itself when it ends.</source>
+        <translation>Si cierra ahora, %3 se detiene a medias durante %1. %2
+Después, Kelvane se cierra por completo; si espera, se cerrará solo cuando termine.</translation>
+    </message>
+    <message>
+        <source>Closing now ends %3 half-way through %1. %2
+Kelvane itself then ends completely; if you wait, it closes by itself when they end.</source>
+        <translation>Si cierra ahora, %3 se detiene a medias durante %1. %2
+Después, Kelvane se cierra por completo; si espera, se cerrará solo cuando terminen.</translation>
+    </message>
+    <message>
+        <source>Device %1 may be left as it was.</source>
+        <translation>Es posible que el dispositivo %1 quede como estaba.</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <source>the export of %1</source>
+        <translation>la exportación de %1</translation>
+    </message>
+    <message>
+        <source>The archive &apos;%2&apos; is left incomplete and is no backup; WSL may leave %1 in the state Exporting.</source>
+        <translation>El archivo &apos;%2&apos; queda incompleto y no sirve como copia de seguridad; WSL puede dejar %1 en el estado Exporting.</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Importando…</translation>
+    </message>
+    <message>
+        <source>the import of %1</source>
+        <translation>la importación de %1</translation>
+    </message>
+    <message>
+        <source>%1 may be left half-imported; remove it and import it again.</source>
+        <translation>%1 puede quedar importada a medias; quítela e impórtela de nuevo.</translation>
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation>Quitando…</translation>
+    </message>
+    <message>
+        <source>the removal of %1</source>
+        <translation>la eliminación de %1</translation>
+    </message>
+    <message>
+        <source>%1 may be left partly removed.</source>
+        <translation>%1 puede quedar eliminada solo en parte.</translation>
+    </message>
+    <message>
+        <source>Setting as default…</source>
+        <translation>Estableciendo como predeterminada…</translation>
+    </message>
+    <message>
+        <source>the change of the default to %1</source>
+        <translation>el cambio de la distribución predeterminada a %1</translation>
+    </message>
+    <message>
+        <source>WSL may or may not make %1 the default.</source>
+        <translation>Puede que WSL establezca %1 como predeterminada o no.</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Deteniendo…</translation>
+    </message>
+    <message>
+        <source>the stop of %1</source>
+        <translation>la detención de %1</translation>
+    </message>
+    <message>
+        <source>%1 may or may not stop.</source>
+        <translation>Puede que %1 se detenga o no.</translation>
+    </message>
+    <message>
+        <source>Moving…</source>
+        <translation>Trasladando…</translation>
+    </message>
+    <message>
+        <source>the move of %1</source>
+        <translation>el traslado de %1</translation>
+    </message>
+    <message>
+        <source>%1 may be left half-moved.</source>
+        <translation>%1 puede quedar trasladada a medias.</translation>
+    </message>
+    <message>
+        <source>Duplicating…</source>
+        <translation>Duplicando…</translation>
+    </message>
+    <message>
+        <source>the copy of %1</source>
+        <translation>la copia de %1</translation>
+    </message>
+    <message>
+        <source>A half-made copy of %1 and its temporary archive may be left behind.</source>
+        <translation>Pueden quedar una copia a medias de %1 y su archivo temporal.</translation>
+    </message>
+    <message>
+        <source>Converting…</source>
+        <translation>Convirtiendo…</translation>
+    </message>
+    <message>
+        <source>the conversion of %1</source>
+        <translation>la conversión de %1</translation>
+    </message>
+    <message>
+        <source>%1 may be left half-converted.</source>
+        <translation>%1 puede quedar convertida a medias.</translation>
+    </message>
+    <message>
+        <source>Shutting down…</source>
+        <translation>Apagando…</translation>
+    </message>
+    <message>
+        <source>the shutdown of WSL</source>
+        <translation>el apagado de WSL</translation>
+    </message>
+    <message>
+        <source>Some distributions may still run.</source>
+        <translation>Puede que algunas distribuciones sigan en ejecución.</translation>
+    </message>
+    <message>
+        <source>Binding…</source>
+        <translation>Vinculando…</translation>
+    </message>
+    <message>
+        <source>the binding of device %1</source>
+        <translation>la vinculación del dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Attaching…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>the attachment of device %1</source>
+        <translation>la conexión del dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Detaching…</source>
+        <translation>Desconectando…</translation>
+    </message>
+    <message>
+        <source>the detachment of device %1</source>
+        <translation>la desconexión del dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Unbinding…</source>
+        <translation>Desvinculando…</translation>
+    </message>
+    <message>
+        <source>the unbinding of device %1</source>
+        <translation>la desvinculación del dispositivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::UsbPage</name>
+    <message>
+        <source>USB Device Sharing</source>
+        <translation>Uso compartido de dispositivos USB</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Manage USB devices shared with WSL using usbipd-win. Binding may require administrator privileges.</source>
+        <translation>Administre los dispositivos USB compartidos con WSL mediante usbipd-win. La vinculación puede requerir privilegios de administrador.</translation>
+    </message>
+    <message>
+        <source>Target WSL Distribution:</source>
+        <translation>Distribución de WSL de destino:</translation>
+    </message>
+    <message>
+        <source>Force bind</source>
+        <translation>Forzar vinculación</translation>
+    </message>
+    <message>
+        <source>Pass --force flag to usbipd bind</source>
+        <translation>Pasar la opción --force a usbipd bind</translation>
+    </message>
+    <message>
+        <source>Bus ID</source>
+        <translation>Id. de bus</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>Vincular</translation>
+    </message>
+    <message>
+        <source>Bind selected device (share it with WSL)</source>
+        <translation>Vincular el dispositivo seleccionado (compartirlo con WSL)</translation>
+    </message>
+    <message>
+        <source>Attach to WSL</source>
+        <translation>Conectar a WSL</translation>
+    </message>
+    <message>
+        <source>Attach the bound device to the selected WSL distribution</source>
+        <translation>Conectar el dispositivo vinculado a la distribución de WSL seleccionada</translation>
+    </message>
+    <message>
+        <source>Detach</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Detach device from WSL</source>
+        <translation>Desconectar el dispositivo de WSL</translation>
+    </message>
+    <message>
+        <source>Unbind</source>
+        <translation>Desvincular</translation>
+    </message>
+    <message>
+        <source>Unbind selected device (stop sharing with WSL)</source>
+        <translation>Desvincular el dispositivo seleccionado (dejar de compartirlo con WSL)</translation>
+    </message>
+    <message>
+        <source>USB Warning</source>
+        <translation>Advertencia de USB</translation>
+    </message>
+    <message>
+        <source>The USB devices could not be listed.</source>
+        <translation>No se pudieron enumerar los dispositivos USB.</translation>
+    </message>
+    <message>
+        <source>No selection</source>
+        <translation>Sin selección</translation>
+    </message>
+    <message>
+        <source>Please select a USB device from the table first.</source>
+        <translation>Seleccione primero un dispositivo USB de la tabla.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(predeterminada)</translation>
+    </message>
+</context>
+<context>
+    <name>kit::ConfirmDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kit::NavigationWindow</name>
+    <message>
+        <source>Open navigation</source>
+        <translation>Abrir navegación</translation>
+    </message>
+    <message>
+        <source>Close navigation</source>
+        <translation>Cerrar navegación</translation>
+    </message>
+</context>
+<context>
+    <name>kit::Notification</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Notifications waiting for room: %1. Each shows when one before it closes.</source>
+        <translation>Notificaciones en espera de espacio: %1. Cada una se muestra cuando se cierra una anterior.</translation>
+    </message>
+</context>
+</TS>

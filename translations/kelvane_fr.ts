@@ -1,0 +1,1039 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>EmptyStates</name>
+    <message>
+        <source>WSL is not installed on this computer.
+The Windows Subsystem for Linux runs Linux distributions on Windows, beside your Windows programs. Install it, then add a distribution.</source>
+        <translation>WSL n&apos;est pas installé sur cet ordinateur.
+Le Sous-système Windows pour Linux exécute des distributions Linux sous Windows, à côté de vos programmes Windows. Installez-le, puis ajoutez une distribution.</translation>
+    </message>
+    <message>
+        <source>Install WSL</source>
+        <translation>Installer WSL</translation>
+    </message>
+    <message>
+        <source>Run wsl --install in a new console</source>
+        <translation>Exécuter wsl --install dans une nouvelle console</translation>
+    </message>
+    <message>
+        <source>How to Install WSL</source>
+        <translation>Comment installer WSL</translation>
+    </message>
+    <message>
+        <source>usbipd-win is not installed on this computer.
+usbipd-win shares the USB devices of this computer with WSL. Install it, then refresh this page.</source>
+        <translation>usbipd-win n&apos;est pas installé sur cet ordinateur.
+usbipd-win partage les périphériques USB de cet ordinateur avec WSL. Installez-le, puis actualisez cette page.</translation>
+    </message>
+    <message>
+        <source>Get usbipd-win</source>
+        <translation>Obtenir usbipd-win</translation>
+    </message>
+    <message>
+        <source>Install the Windows Subsystem for Linux?
+A console opens and runs wsl --install. Windows asks for administrator rights, and a restart may be needed before WSL can be used.</source>
+        <translation>Installer le Sous-système Windows pour Linux ?
+Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d&apos;administrateur, et un redémarrage peut être nécessaire avant de pouvoir utiliser WSL.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+</context>
+<context>
+    <name>InstallFolder</name>
+    <message>
+        <source>no folder was given</source>
+        <translation>aucun dossier n&apos;a été indiqué</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>un fichier porte déjà ce nom</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a file, not a folder</source>
+        <translation>&apos;%1&apos; est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>no permission to create folders in &apos;%1&apos;</source>
+        <translation>pas d&apos;autorisation pour créer des dossiers dans &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the system refused to create it</source>
+        <translation>le système a refusé de le créer</translation>
+    </message>
+    <message>
+        <source>Could not create the folder &apos;%1&apos;: %2.</source>
+        <translation>Impossible de créer le dossier &apos;%1&apos; : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Operation</name>
+    <message>
+        <source>wsl.exe not found.</source>
+        <translation>wsl.exe est introuvable.</translation>
+    </message>
+    <message>
+        <source>usbipd.exe not found.</source>
+        <translation>usbipd.exe est introuvable.</translation>
+    </message>
+    <message>
+        <source>PowerShell not found.</source>
+        <translation>PowerShell est introuvable.</translation>
+    </message>
+    <message>
+        <source>explorer.exe not found.</source>
+        <translation>explorer.exe est introuvable.</translation>
+    </message>
+    <message>
+        <source>Could not start %1.</source>
+        <translation>Impossible de démarrer %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not run hidden.</source>
+        <translation>%1 n&apos;est pas exécuté en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>The operation could not be prepared.</source>
+        <translation>Impossible de préparer l&apos;opération.</translation>
+    </message>
+    <message>
+        <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
+        <translation>Aucun émulateur de terminal n’a été trouvé pour y ouvrir la console. Installez-en un, par exemple xterm, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbOperations</name>
+    <message>
+        <source>Failed to list USB devices.</source>
+        <translation>Impossible de lister les périphériques USB.</translation>
+    </message>
+    <message>
+        <source>Device %1 bound successfully.</source>
+        <translation>Le périphérique %1 a été lié.</translation>
+    </message>
+    <message>
+        <source>Failed to bind device %1.</source>
+        <translation>Impossible de lier le périphérique %1.</translation>
+    </message>
+    <message>
+        <source>Device %1 attached to WSL successfully.</source>
+        <translation>Le périphérique %1 a été attaché à WSL.</translation>
+    </message>
+    <message>
+        <source>Failed to attach device %1.</source>
+        <translation>Impossible d&apos;attacher le périphérique %1.</translation>
+    </message>
+    <message>
+        <source>Device %1 detached successfully.</source>
+        <translation>Le périphérique %1 a été détaché.</translation>
+    </message>
+    <message>
+        <source>Failed to detach device %1.</source>
+        <translation>Impossible de détacher le périphérique %1.</translation>
+    </message>
+    <message>
+        <source>Device %1 unbound successfully.</source>
+        <translation>La liaison du périphérique %1 a été supprimée.</translation>
+    </message>
+    <message>
+        <source>Failed to unbind device %1.</source>
+        <translation>Impossible de supprimer la liaison du périphérique %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbParser</name>
+    <message>
+        <source>Failed to list USB devices.</source>
+        <translation>Impossible de lister les périphériques USB.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbWorker</name>
+    <message>
+        <source>usbipd.exe not found. Please install usbipd-win.</source>
+        <translation>usbipd.exe est introuvable. Veuillez installer usbipd-win.</translation>
+    </message>
+    <message>
+        <source>Command timed out.</source>
+        <translation>Le délai d&apos;exécution de la commande a expiré.</translation>
+    </message>
+</context>
+<context>
+    <name>WslNames</name>
+    <message>
+        <source>Enter a name for the copy.</source>
+        <translation>Entrez un nom pour la copie.</translation>
+    </message>
+    <message>
+        <source>A name may only contain letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
+        <translation>Un nom ne peut contenir que des lettres, des chiffres, &apos;.&apos;, &apos;_&apos; et &apos;-&apos;.</translation>
+    </message>
+    <message>
+        <source>A distribution named %1 already exists.</source>
+        <translation>Une distribution nommée %1 existe déjà.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name may have at most %n characters.</source>
+        <translation>
+            <numerusform>Un nom peut comporter au plus %n caractère.</numerusform>
+            <numerusform>Un nom peut comporter au plus %n caractères.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WslOperations</name>
+    <message>
+        <source>%1 terminated.</source>
+        <translation>%1 a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>Failed to terminate %1.</source>
+        <translation>Impossible d&apos;arrêter %1.</translation>
+    </message>
+    <message>
+        <source>%1 exported successfully to:
+%2</source>
+        <translation>%1 a été exportée vers :
+%2</translation>
+    </message>
+    <message>
+        <source>Failed to list distributions</source>
+        <translation>Impossible de lister les distributions</translation>
+    </message>
+    <message>
+        <source>Could not fetch online distribution list.</source>
+        <translation>Impossible de récupérer la liste des distributions en ligne.</translation>
+    </message>
+    <message>
+        <source>%1 is now the default distribution.</source>
+        <translation>%1 est maintenant la distribution par défaut.</translation>
+    </message>
+    <message>
+        <source>Failed to set %1 as default.</source>
+        <translation>Impossible de définir %1 par défaut.</translation>
+    </message>
+    <message>
+        <source>%1 unregistered.</source>
+        <translation>%1 a été désinscrite.</translation>
+    </message>
+    <message>
+        <source>Failed to unregister %1.</source>
+        <translation>Impossible de désinscrire %1.</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Impossible d&apos;exporter %1.</translation>
+    </message>
+    <message>
+        <source>%1 imported successfully.</source>
+        <translation>%1 a été importée.</translation>
+    </message>
+    <message>
+        <source>Failed to import %1.</source>
+        <translation>Impossible d&apos;importer %1.</translation>
+    </message>
+    <message>
+        <source>Opened terminal for %1.</source>
+        <translation>Terminal ouvert pour %1.</translation>
+    </message>
+    <message>
+        <source>Launched installer for %1 in a new terminal.</source>
+        <translation>Programme d&apos;installation de %1 lancé dans un nouveau terminal.</translation>
+    </message>
+    <message>
+        <source>Opened a console that installs WSL.</source>
+        <translation>Une console qui installe WSL a été ouverte.</translation>
+    </message>
+    <message>
+        <source>Opened %1 in File Explorer.</source>
+        <translation>%1 ouverte dans l&apos;Explorateur de fichiers.</translation>
+    </message>
+    <message>
+        <source>WSL has been shut down; no distribution is running.</source>
+        <translation>WSL a été arrêté ; aucune distribution n&apos;est en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Failed to shut down WSL.</source>
+        <translation>Impossible d&apos;arrêter WSL.</translation>
+    </message>
+    <message>
+        <source>%1 moved to:
+%2</source>
+        <translation>%1 a été déplacée vers :
+%2</translation>
+    </message>
+    <message>
+        <source>Failed to move %1.</source>
+        <translation>Impossible de déplacer %1.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1.</source>
+        <translation>Impossible de dupliquer %1.</translation>
+    </message>
+    <message>
+        <source>%1 duplicated as %2.</source>
+        <translation>%1 a été dupliquée sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>%1 converted to WSL %2.</source>
+        <translation>%1 a été convertie en WSL %2.</translation>
+    </message>
+    <message>
+        <source>Failed to convert %1 to WSL %2.</source>
+        <translation>Impossible de convertir %1 en WSL %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WslParsers</name>
+    <message>
+        <source>Failed to list distributions</source>
+        <translation>Impossible de lister les distributions</translation>
+    </message>
+    <message>
+        <source>Could not fetch online distribution list.</source>
+        <translation>Impossible de récupérer la liste des distributions en ligne.</translation>
+    </message>
+    <message>
+        <source>This needs a newer WSL. Run &apos;wsl --update&apos; and try again.</source>
+        <translation>Une version plus récente de WSL est nécessaire. Exécutez &apos;wsl --update&apos; et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>WslWorker</name>
+    <message>
+        <source>wsl.exe not found</source>
+        <translation>wsl.exe est introuvable</translation>
+    </message>
+    <message>
+        <source>Command timed out</source>
+        <translation>Le délai d&apos;exécution de la commande a expiré</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DistroCard</name>
+    <message>
+        <source>Open a shell in &apos;%1&apos;</source>
+        <translation>Ouvrir un shell dans &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Set as Default</source>
+        <translation>Définir par défaut</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export this distribution to a .tar file</source>
+        <translation>Exporter cette distribution dans un fichier .tar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Plus d&apos;actions</translation>
+    </message>
+    <message>
+        <source>Open in File Explorer</source>
+        <translation>Ouvrir dans l&apos;Explorateur de fichiers</translation>
+    </message>
+    <message>
+        <source>Move…</source>
+        <translation>Déplacer…</translation>
+    </message>
+    <message>
+        <source>Duplicate…</source>
+        <translation>Dupliquer…</translation>
+    </message>
+    <message>
+        <source>Convert to WSL %1</source>
+        <translation>Convertir en WSL %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DistrosPage</name>
+    <message>
+        <source>Installed Distributions</source>
+        <translation>Distributions installées</translation>
+    </message>
+    <message>
+        <source>Shut Down WSL</source>
+        <translation>Arrêter WSL</translation>
+    </message>
+    <message>
+        <source>Stop every running distribution and WSL itself</source>
+        <translation>Arrêter toutes les distributions en cours d&apos;exécution et WSL lui-même</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>No WSL distributions found. Go to the Install tab to add one.</source>
+        <translation>Aucune distribution WSL trouvée. Accédez à l&apos;onglet Installer pour en ajouter une.</translation>
+    </message>
+    <message>
+        <source>Go to Install</source>
+        <translation>Aller à Installer</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The distributions could not be listed.</source>
+        <translation>Impossible de lister les distributions.</translation>
+    </message>
+    <message>
+        <source>Failed to Launch Installer</source>
+        <translation>Échec du lancement du programme d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Installer Launched</source>
+        <translation>Programme d&apos;installation lancé</translation>
+    </message>
+    <message>
+        <source>Export &apos;%1&apos;</source>
+        <translation>Exporter &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>TAR Archive (*.tar);;All Files (*)</source>
+        <translation>Archive TAR (*.tar);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message>
+        <source>Exporting &apos;%1&apos;, please wait. This may take a while.</source>
+        <translation>Exportation de &apos;%1&apos;, veuillez patienter. Cela peut prendre un moment.</translation>
+    </message>
+    <message>
+        <source>Remove Distribution</source>
+        <translation>Supprimer la distribution</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unregister &apos;%1&apos;?
+This will permanently delete all data in this distribution.</source>
+        <translation>Voulez-vous vraiment désinscrire &apos;%1&apos; ?
+Toutes les données de cette distribution seront définitivement supprimées.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Shut down WSL now?
+Every running distribution stops, and the programs running in it are closed.</source>
+        <translation>Arrêter WSL maintenant ?
+Toutes les distributions en cours d&apos;exécution s&apos;arrêtent, et les programmes qui y tournent sont fermés.</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Move &apos;%1&apos;</source>
+        <translation>Déplacer &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Move Distribution</source>
+        <translation>Déplacer la distribution</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is running. It must stop before it moves to:
+%2
+Stop it and move it now?</source>
+        <translation>&apos;%1&apos; est en cours d&apos;exécution. Elle doit s&apos;arrêter avant d&apos;être déplacée vers :
+%2
+L&apos;arrêter et la déplacer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Moving…</source>
+        <translation>Déplacement…</translation>
+    </message>
+    <message>
+        <source>Moving &apos;%1&apos;, please wait. This may take a while.</source>
+        <translation>Déplacement de &apos;%1&apos;, veuillez patienter. Cela peut prendre un moment.</translation>
+    </message>
+    <message>
+        <source>Duplicating…</source>
+        <translation>Duplication…</translation>
+    </message>
+    <message>
+        <source>Duplicating &apos;%1&apos;, please wait. This may take a while.</source>
+        <translation>Duplication de &apos;%1&apos;, veuillez patienter. Cela peut prendre un moment.</translation>
+    </message>
+    <message>
+        <source>Convert Distribution</source>
+        <translation>Convertir la distribution</translation>
+    </message>
+    <message>
+        <source>Convert &apos;%1&apos; to WSL %2?
+Conversion can take a long time, up to many minutes for a large distribution. It is stopped while it converts.</source>
+        <translation>Convertir &apos;%1&apos; en WSL %2 ?
+La conversion peut être longue, jusqu&apos;à plusieurs minutes pour une grande distribution. Elle est arrêtée pendant la conversion.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Converting…</source>
+        <translation>Conversion…</translation>
+    </message>
+    <message>
+        <source>Converting &apos;%1&apos; to WSL %2, please wait. This may take a while.</source>
+        <translation>Conversion de &apos;%1&apos; en WSL %2, veuillez patienter. Cela peut prendre un moment.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Réussite</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DuplicateDialog</name>
+    <message>
+        <source>Duplicate Distribution</source>
+        <translation>Dupliquer la distribution</translation>
+    </message>
+    <message>
+        <source>Make a copy of &apos;%1&apos; under a new name.
+The copy takes as much disk space as the original.</source>
+        <translation>Créer une copie de &apos;%1&apos; sous un nouveau nom.
+La copie occupe autant d&apos;espace disque que l&apos;original.</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <source>Install location (folder)</source>
+        <translation>Emplacement d&apos;installation (dossier)</translation>
+    </message>
+    <message>
+        <source>Browse for install folder</source>
+        <translation>Parcourir pour choisir le dossier d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Select Install Location</source>
+        <translation>Sélectionner l&apos;emplacement d&apos;installation</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::InstallPage</name>
+    <message>
+        <source>No distribution selected.</source>
+        <translation>Aucune distribution sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Install / Import Distributions</source>
+        <translation>Installer / importer des distributions</translation>
+    </message>
+    <message>
+        <source>Install from Catalogue</source>
+        <translation>Installer depuis le catalogue</translation>
+    </message>
+    <message>
+        <source>Import from .tar</source>
+        <translation>Importer depuis un .tar</translation>
+    </message>
+    <message>
+        <source>Reload available distributions</source>
+        <translation>Recharger les distributions disponibles</translation>
+    </message>
+    <message>
+        <source>Select a distribution and click Install. Requires an internet connection and WSL 2 to be enabled.</source>
+        <translation>Sélectionnez une distribution et cliquez sur Installer. Nécessite une connexion Internet et WSL 2 activé.</translation>
+    </message>
+    <message>
+        <source>Search distributions…</source>
+        <translation>Rechercher des distributions…</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Import a previously exported WSL distribution from a .tar archive. Provide a unique name, choose where to install it, and select the archive.</source>
+        <translation>Importez une distribution WSL exportée auparavant depuis une archive .tar. Indiquez un nom unique, choisissez où l&apos;installer et sélectionnez l&apos;archive.</translation>
+    </message>
+    <message>
+        <source>e.g. MyUbuntu</source>
+        <translation>p. ex. MonUbuntu</translation>
+    </message>
+    <message>
+        <source>Distribution name</source>
+        <translation>Nom de la distribution</translation>
+    </message>
+    <message>
+        <source>Install location (folder)</source>
+        <translation>Emplacement d&apos;installation (dossier)</translation>
+    </message>
+    <message>
+        <source>Browse for install folder</source>
+        <translation>Parcourir pour choisir le dossier d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Select a .tar file…</source>
+        <translation>Sélectionnez un fichier .tar…</translation>
+    </message>
+    <message>
+        <source>TAR archive</source>
+        <translation>Archive TAR</translation>
+    </message>
+    <message>
+        <source>Browse for .tar archive</source>
+        <translation>Parcourir pour choisir l&apos;archive .tar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>No distribution matches “%1”.</source>
+        <translation>Aucune distribution ne correspond à « %1 ».</translation>
+    </message>
+    <message>
+        <source>The catalogue could not be fetched.</source>
+        <translation>Impossible de récupérer le catalogue.</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Sélection : %1</translation>
+    </message>
+    <message>
+        <source>Installer Launched</source>
+        <translation>Programme d&apos;installation lancé</translation>
+    </message>
+    <message>
+        <source>Failed to Launch Installer</source>
+        <translation>Échec du lancement du programme d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Could not fetch distributions</source>
+        <translation>Impossible de récupérer les distributions</translation>
+    </message>
+    <message>
+        <source>Select Install Location</source>
+        <translation>Sélectionner l&apos;emplacement d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Select TAR Archive</source>
+        <translation>Sélectionner l&apos;archive TAR</translation>
+    </message>
+    <message>
+        <source>TAR Archive (*.tar);;All Files (*)</source>
+        <translation>Archive TAR (*.tar);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Importing, please wait…</source>
+        <translation>Importation, veuillez patienter…</translation>
+    </message>
+    <message>
+        <source>Import Successful</source>
+        <translation>Importation réussie</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>Échec de l&apos;importation</translation>
+    </message>
+    <message>
+        <source>&lt;name&gt;</source>
+        <extracomment>Stands for the distribution name, not yet typed, in the folder an import goes to.</extracomment>
+        <translation>&lt;nom&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is no longer selected: the search changed.</source>
+        <translation>%1 n’est plus sélectionnée : la recherche a changé.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::MainWindow</name>
+    <message>
+        <source>Distributions</source>
+        <translation>Distributions</translation>
+    </message>
+    <message>
+        <source>USB Sharing</source>
+        <translation>Partage USB</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>Fermeture</translation>
+    </message>
+    <message>
+        <source>Close Kelvane</source>
+        <translation>Fermer Kelvane</translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation>Fermer quand même</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Continuer d&apos;attendre</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::RunningChanges</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between a list&apos;s items</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 To</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish; Kelvane will close when it ends.</source>
+        <translation>En attente de la fin de %1 ; Kelvane se fermera dès que ce sera terminé.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish; Kelvane will close when they end.</source>
+        <translation>En attente de la fin de %1 ; Kelvane se fermera dès que ce sera terminé.</translation>
+    </message>
+    <message>
+        <source>Closing now ends %3 half-way through %1. %2
+Kelvane itself then ends completely; if you wait, it closes by itself when it ends.</source>
+        <translation>Fermer maintenant arrête %3 au milieu de %1. %2
+Kelvane se ferme alors complètement ; si vous attendez, il se fermera de lui-même dès que ce sera terminé.</translation>
+    </message>
+    <message>
+        <source>Closing now ends %3 half-way through %1. %2
+Kelvane itself then ends completely; if you wait, it closes by itself when they end.</source>
+        <translation>Fermer maintenant arrête %3 au milieu de %1. %2
+Kelvane se ferme alors complètement ; si vous attendez, il se fermera de lui-même dès que tout sera terminé.</translation>
+    </message>
+    <message>
+        <source>Device %1 may be left as it was.</source>
+        <translation>Le périphérique %1 peut rester dans son état précédent.</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message>
+        <source>the export of %1</source>
+        <translation>l&apos;exportation de %1</translation>
+    </message>
+    <message>
+        <source>The archive &apos;%2&apos; is left incomplete and is no backup; WSL may leave %1 in the state Exporting.</source>
+        <translation>L&apos;archive &apos;%2&apos; reste incomplète et n&apos;est pas une sauvegarde ; WSL peut laisser %1 dans l&apos;état Exporting.</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Importation…</translation>
+    </message>
+    <message>
+        <source>the import of %1</source>
+        <translation>l&apos;importation de %1</translation>
+    </message>
+    <message>
+        <source>%1 may be left half-imported; remove it and import it again.</source>
+        <translation>%1 peut rester à moitié importée ; supprimez-la et importez-la à nouveau.</translation>
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation>Suppression…</translation>
+    </message>
+    <message>
+        <source>the removal of %1</source>
+        <translation>la suppression de %1</translation>
+    </message>
+    <message>
+        <source>%1 may be left partly removed.</source>
+        <translation>%1 peut rester partiellement supprimée.</translation>
+    </message>
+    <message>
+        <source>Setting as default…</source>
+        <translation>Définition par défaut…</translation>
+    </message>
+    <message>
+        <source>the change of the default to %1</source>
+        <translation>la définition de %1 comme distribution par défaut</translation>
+    </message>
+    <message>
+        <source>WSL may or may not make %1 the default.</source>
+        <translation>WSL peut ou non définir %1 par défaut.</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Arrêt…</translation>
+    </message>
+    <message>
+        <source>the stop of %1</source>
+        <translation>l&apos;arrêt de %1</translation>
+    </message>
+    <message>
+        <source>%1 may or may not stop.</source>
+        <translation>%1 peut ou non s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>Moving…</source>
+        <translation>Déplacement…</translation>
+    </message>
+    <message>
+        <source>the move of %1</source>
+        <translation>l&apos;opération de déplacement de %1</translation>
+    </message>
+    <message>
+        <source>%1 may be left half-moved.</source>
+        <translation>%1 peut rester à moitié déplacée.</translation>
+    </message>
+    <message>
+        <source>Duplicating…</source>
+        <translation>Duplication…</translation>
+    </message>
+    <message>
+        <source>the copy of %1</source>
+        <translation>la copie de %1</translation>
+    </message>
+    <message>
+        <source>A half-made copy of %1 and its temporary archive may be left behind.</source>
+        <translation>Une copie inachevée de %1 et son archive temporaire peuvent subsister.</translation>
+    </message>
+    <message>
+        <source>Converting…</source>
+        <translation>Conversion…</translation>
+    </message>
+    <message>
+        <source>the conversion of %1</source>
+        <translation>la conversion de %1</translation>
+    </message>
+    <message>
+        <source>%1 may be left half-converted.</source>
+        <translation>%1 peut rester à moitié convertie.</translation>
+    </message>
+    <message>
+        <source>Shutting down…</source>
+        <translation>Arrêt en cours…</translation>
+    </message>
+    <message>
+        <source>the shutdown of WSL</source>
+        <translation>l&apos;arrêt de WSL</translation>
+    </message>
+    <message>
+        <source>Some distributions may still run.</source>
+        <translation>Certaines distributions peuvent encore tourner.</translation>
+    </message>
+    <message>
+        <source>Binding…</source>
+        <translation>Liaison…</translation>
+    </message>
+    <message>
+        <source>the binding of device %1</source>
+        <translation>la liaison du périphérique %1</translation>
+    </message>
+    <message>
+        <source>Attaching…</source>
+        <translation>Attachement…</translation>
+    </message>
+    <message>
+        <source>the attachment of device %1</source>
+        <translation>l&apos;attachement du périphérique %1</translation>
+    </message>
+    <message>
+        <source>Detaching…</source>
+        <translation>Détachement…</translation>
+    </message>
+    <message>
+        <source>the detachment of device %1</source>
+        <translation>la déconnexion du périphérique %1</translation>
+    </message>
+    <message>
+        <source>Unbinding…</source>
+        <translation>Suppression de la liaison…</translation>
+    </message>
+    <message>
+        <source>the unbinding of device %1</source>
+        <translation>la suppression de la liaison du périphérique %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::UsbPage</name>
+    <message>
+        <source>USB Device Sharing</source>
+        <translation>Partage de périphériques USB</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Manage USB devices shared with WSL using usbipd-win. Binding may require administrator privileges.</source>
+        <translation>Gérez les périphériques USB partagés avec WSL à l&apos;aide d&apos;usbipd-win. La liaison peut nécessiter des privilèges d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>Target WSL Distribution:</source>
+        <translation>Distribution WSL cible :</translation>
+    </message>
+    <message>
+        <source>Force bind</source>
+        <translation>Forcer la liaison</translation>
+    </message>
+    <message>
+        <source>Pass --force flag to usbipd bind</source>
+        <translation>Passer l&apos;option --force à usbipd bind</translation>
+    </message>
+    <message>
+        <source>Bus ID</source>
+        <translation>ID de bus</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>Lier</translation>
+    </message>
+    <message>
+        <source>Bind selected device (share it with WSL)</source>
+        <translation>Lier le périphérique sélectionné (le partager avec WSL)</translation>
+    </message>
+    <message>
+        <source>Attach to WSL</source>
+        <translation>Attacher à WSL</translation>
+    </message>
+    <message>
+        <source>Attach the bound device to the selected WSL distribution</source>
+        <translation>Attacher le périphérique lié à la distribution WSL sélectionnée</translation>
+    </message>
+    <message>
+        <source>Detach</source>
+        <translation>Détacher</translation>
+    </message>
+    <message>
+        <source>Detach device from WSL</source>
+        <translation>Détacher le périphérique de WSL</translation>
+    </message>
+    <message>
+        <source>Unbind</source>
+        <translation>Délier</translation>
+    </message>
+    <message>
+        <source>Unbind selected device (stop sharing with WSL)</source>
+        <translation>Délier le périphérique sélectionné (arrêter le partage avec WSL)</translation>
+    </message>
+    <message>
+        <source>USB Warning</source>
+        <translation>Avertissement USB</translation>
+    </message>
+    <message>
+        <source>The USB devices could not be listed.</source>
+        <translation>Impossible de lister les périphériques USB.</translation>
+    </message>
+    <message>
+        <source>No selection</source>
+        <translation>Aucune sélection</translation>
+    </message>
+    <message>
+        <source>Please select a USB device from the table first.</source>
+        <translation>Veuillez d&apos;abord sélectionner un périphérique USB dans le tableau.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Réussite</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(par défaut)</translation>
+    </message>
+</context>
+<context>
+    <name>kit::ConfirmDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>kit::NavigationWindow</name>
+    <message>
+        <source>Open navigation</source>
+        <translation>Ouvrir la navigation</translation>
+    </message>
+    <message>
+        <source>Close navigation</source>
+        <translation>Fermer la navigation</translation>
+    </message>
+</context>
+<context>
+    <name>kit::Notification</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Notifications waiting for room: %1. Each shows when one before it closes.</source>
+        <translation>Notifications en attente de place : %1. Chacune s’affiche quand une précédente se ferme.</translation>
+    </message>
+</context>
+</TS>
