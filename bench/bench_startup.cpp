@@ -92,16 +92,17 @@ int run_child(const std::string& mode, long long t0_ns) {
     int qt_argc = 1;
     char name[] = "kelvane_bench_startup";
     char* qt_argv[] = {name, nullptr};
-    const int rc = kelvane::run_application(qt_argc, qt_argv, [&](kelvane::MainWindow& window) {
-        shown = since_main();
-        watch->window = &window;
-        watch->close_on_cards = mode == "cards";
-        QTimer::singleShot(0, &window, [&] {
-            loop = since_main();
-            if (mode == "quit")
-                window.close();
-        });
-    });
+    const int rc = kelvane::run_application(qt_argc, qt_argv, kelvane::Instances::any,
+                                            [&](kelvane::MainWindow& window) {
+                                                shown = since_main();
+                                                watch->window = &window;
+                                                watch->close_on_cards = mode == "cards";
+                                                QTimer::singleShot(0, &window, [&] {
+                                                    loop = since_main();
+                                                    if (mode == "quit")
+                                                        window.close();
+                                                });
+                                            });
     std::printf("exec_to_main=%.3f app=%.3f shown=%.3f loop=%.3f paint=%.3f listing=%.3f "
                 "cards=%.3f returned=%.3f rc=%d\n",
                 exec_to_main, watch->app_created, shown, loop, watch->first_paint, watch->listing,

@@ -134,10 +134,11 @@ int run_child(const char* mode, long long t0) {
     int qt_argc = 1;
     char name[] = "kelvane";
     char* qt_argv[] = {name, nullptr};
-    const int rc = kelvane::run_application(qt_argc, qt_argv, [&](kelvane::MainWindow& window) {
-        shown = since(t0);
-        startup_watch->window = &window;
-    });
+    const int rc = kelvane::run_application(qt_argc, qt_argv, kelvane::Instances::any,
+                                            [&](kelvane::MainWindow& window) {
+                                                shown = since(t0);
+                                                startup_watch->window = &window;
+                                            });
     std::printf("shown=%.3f cards=%.3f closed=%.3f returned=%.3f rc=%d\n", shown,
                 startup_watch->cards, startup_watch->closed, since(t0), rc);
     std::fflush(stdout);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The portable Windows folder and its zip, from a built Windows tree:
+# The portable Windows folder, its zip and the installer, from a built Windows tree:
 #   scripts/windows-dist.sh BUILD_DIR DIST_DIR
 # DIST_DIR/kelvane-win64/ gets kelvane.exe, assets/, the Qt libraries and plugins it loads and
 # the MinGW run-time libraries (every library found by following the import tables, so nothing
-# is missing and nothing extra comes along); DIST_DIR/kelvane-<version>-win64.zip holds that folder.
+# is missing and nothing extra comes along); DIST_DIR/kelvane-<version>-win64.zip holds that
+# folder, DIST_DIR/kelvane-<version>-win64.msi installs it (scripts/windows-msi.sh).
 set -euo pipefail
 build=$(cd "$1" && pwd)
 mkdir -p "$2"
@@ -57,3 +58,5 @@ done
 (cd "$dist" && zip -qrX "$zip" kelvane-win64)
 echo "$folder"
 echo "$zip ($(du -h "$zip" | cut -f1))"
+# The installer of the same files, and its winget manifest.
+"$(dirname "$0")/windows-msi.sh" "$dist" "$version"

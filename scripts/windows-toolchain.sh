@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Windows cross toolchain (MinGW-w64, Ninja, Wine, zip) from Debian's packages and
-# builds Qt for Windows once from Debian's own qt6-base source package, the same Qt version as the
-# host's. The result is cached outside the tree, keyed by the Qt version, the configure options and
-# the toolchain file, so changing any of them builds a new one. Prints the Qt prefix on stdout.
+# Installs the Windows cross toolchain (MinGW-w64, Ninja, Wine, zip, wixl and msitools for the
+# installer) from Debian's packages and builds Qt for Windows once from Debian's own qt6-base
+# source package, the same Qt version as the host's. The result is cached outside the tree, keyed
+# by the Qt version, the configure options and the toolchain file, so changing any of them builds
+# a new one. Prints the Qt prefix on stdout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -10,7 +11,7 @@ source scripts/install-debs.sh
 log() { echo "$@" >&2; }
 
 # Fonts: the offscreen tests under Wine draw with the Linux build's (Noto, DejaVu for symbols).
-packages=(g++-mingw-w64-x86-64-posix ninja-build wine wine64 zip unzip xz-utils
+packages=(g++-mingw-w64-x86-64-posix ninja-build wine wine64 zip unzip xz-utils wixl msitools
     fonts-noto-core fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

@@ -12,8 +12,9 @@ windows_path() {
 wine_setup() {
     local prefix=$1 dirs=$2 dir path=""
     export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
-    # No Mono or Gecko installer dialogs: neither is needed.
-    export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+    # No Mono or Gecko installer dialogs: neither is needed. No menu builder: an installed
+    # Start-menu shortcut would become an entry in the Linux desktop's menus, outside the prefix.
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
     IFS=: read -ra parts <<<"$dirs"
     for dir in "${parts[@]}"; do
         [[ -n $dir ]] && path+="${path:+;}$(windows_path "$dir")"

@@ -362,6 +362,18 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
         <source>Convert to WSL %1</source>
         <translation>In WSL %1 konvertieren</translation>
     </message>
+    <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1, %2, WSL %3, Standard</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1, %2, WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>Weitere Aktionen für %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -667,6 +679,10 @@ Die Kopie belegt so viel Speicherplatz wie das Original.</translation>
     <message>
         <source>%1 is no longer selected: the search changed.</source>
         <translation>%1 ist nicht mehr ausgewählt: Die Suche hat sich geändert.</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>Distributionen durchsuchen</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1017,14 @@ Kelvane selbst wird dann vollständig beendet; wenn Sie warten, schließt es sic
     <message>
         <source>(default)</source>
         <translation>(Standard)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>WSL-Zieldistribution</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>USB-Geräte</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,18 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
         <source>Convert to WSL %1</source>
         <translation>Convertir a WSL %1</translation>
     </message>
+    <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1, %2, WSL %3, predeterminada</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1, %2, WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>Más acciones para %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -667,6 +679,10 @@ La copia ocupa tanto espacio en disco como el original.</translation>
     <message>
         <source>%1 is no longer selected: the search changed.</source>
         <translation>%1 ya no está seleccionada: la búsqueda cambió.</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>Buscar distribuciones</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1017,14 @@ Después, Kelvane se cierra por completo; si espera, se cerrará solo cuando ter
     <message>
         <source>(default)</source>
         <translation>(predeterminada)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>Distribución de WSL de destino</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>Dispositivos USB</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,18 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
         <source>Convert to WSL %1</source>
         <translation>Convertir en WSL %1</translation>
     </message>
+    <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1, %2, WSL %3, par défaut</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1, %2, WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>Plus d&apos;actions pour %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -667,6 +679,10 @@ La copie occupe autant d&apos;espace disque que l&apos;original.</translation>
     <message>
         <source>%1 is no longer selected: the search changed.</source>
         <translation>%1 n’est plus sélectionnée : la recherche a changé.</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>Rechercher des distributions</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1017,14 @@ Kelvane se ferme alors complètement ; si vous attendez, il se fermera de lui-m�
     <message>
         <source>(default)</source>
         <translation>(par défaut)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>Distribution WSL cible</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>Périphériques USB</translation>
     </message>
 </context>
 <context>

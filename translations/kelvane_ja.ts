@@ -361,6 +361,18 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <source>Convert to WSL %1</source>
         <translation>WSL %1 に変換</translation>
     </message>
+    <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1、%2、WSL %3、既定</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1、%2、WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>%1 のその他の操作</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -666,6 +678,10 @@ The copy takes as much disk space as the original.</source>
     <message>
         <source>%1 is no longer selected: the search changed.</source>
         <translation>検索が変わったため、%1 の選択は解除されました。</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>ディストリビューションを検索</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1015,14 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
     <message>
         <source>(default)</source>
         <translation>(既定)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>対象の WSL ディストリビューション</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>USB デバイス</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,18 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
         <source>Convert to WSL %1</source>
         <translation>Converter para WSL %1</translation>
     </message>
+    <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1, %2, WSL %3, padrão</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1, %2, WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>Mais ações para %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -667,6 +679,10 @@ A cópia ocupa tanto espaço em disco quanto o original.</translation>
     <message>
         <source>%1 is no longer selected: the search changed.</source>
         <translation>%1 não está mais selecionada: a pesquisa mudou.</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>Pesquisar distribuições</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1017,14 @@ O próprio Kelvane será encerrado por completo; se você aguardar, ele fechará
     <message>
         <source>(default)</source>
         <translation>(padrão)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>Distribuição do WSL de destino</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>Dispositivos USB</translation>
     </message>
 </context>
 <context>

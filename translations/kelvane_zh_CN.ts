@@ -361,6 +361,18 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <source>Convert to WSL %1</source>
         <translation>转换为 WSL %1</translation>
     </message>
+    <message>
+        <source>%1, %2, WSL %3, default</source>
+        <translation>%1，%2，WSL %3，默认</translation>
+    </message>
+    <message>
+        <source>%1, %2, WSL %3</source>
+        <translation>%1，%2，WSL %3</translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation>%1 的更多操作</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DistrosPage</name>
@@ -666,6 +678,10 @@ The copy takes as much disk space as the original.</source>
     <message>
         <source>%1 is no longer selected: the search changed.</source>
         <translation>搜索已更改，%1 不再处于选中状态。</translation>
+    </message>
+    <message>
+        <source>Search distributions</source>
+        <translation>搜索发行版</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1015,14 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
     <message>
         <source>(default)</source>
         <translation>(默认)</translation>
+    </message>
+    <message>
+        <source>Target WSL distribution</source>
+        <translation>目标 WSL 发行版</translation>
+    </message>
+    <message>
+        <source>USB devices</source>
+        <translation>USB 设备</translation>
     </message>
 </context>
 <context>

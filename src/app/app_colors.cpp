@@ -4,10 +4,9 @@
 
 namespace kelvane {
 
-QColor app_color(AppColor color) {
-    const bool dark = kit::theme().is_dark();
-    const auto shade = [dark](QRgb light_shade, QRgb dark_shade) {
-        return QColor::fromRgba(dark ? dark_shade : light_shade);
+kit::Shades app_shades(AppColor color) {
+    const auto shade = [](QRgb light_shade, QRgb dark_shade) {
+        return kit::Shades(QColor::fromRgba(light_shade), QColor::fromRgba(dark_shade));
     };
     // Dark: the success and accent shades of the dark theme, and a grey as light as the tertiary
     // text; each at least 4.5:1 on a card, hovered or not.
@@ -25,7 +24,11 @@ QColor app_color(AppColor color) {
     case AppColor::default_badge_text:
         return shade(0xFFFFFFFF, 0xFF000000);
     }
-    return {};
+    return QColor();
+}
+
+QColor app_color(AppColor color) {
+    return kit::theme().pick(app_shades(color));
 }
 
 } // namespace kelvane

@@ -3,6 +3,8 @@
 // The application's own colours: the states it shows and the default badge (the kit keeps
 // Fluent's roles).
 
+#include "kit/theme.h"
+
 #include <QColor>
 
 namespace kelvane {
@@ -16,8 +18,11 @@ enum class AppColor {
     default_badge_text,
 };
 
-/// In the kit theme's current mode: exact in the light theme; in the dark theme shades of the
-/// same colours that stay legible (4.5:1) on its cards.
+/// Both shades: exact in the light theme; in the dark theme shades of the same colours that stay
+/// legible (4.5:1) on its cards. What a widget keeps, so it follows a change of mode.
+kit::Shades app_shades(AppColor color);
+
+/// In the kit theme's current mode.
 QColor app_color(AppColor color);
 
 } // namespace kelvane

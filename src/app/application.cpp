@@ -6,14 +6,25 @@
 #include "app/workers/worker.h"
 #include "kit/icons.h"
 #include "kit/theme.h"
+#include "platform/single_instance.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
 
+#include <memory>
+
 namespace kelvane {
 
-int run_application(int& argc, char** argv, const std::function<void(MainWindow&)>& after_show) {
+int run_application(int& argc, char** argv, Instances instances,
+                    const std::function<void(MainWindow&)>& after_show) {
+    // Before anything else: a second start ends before it builds a window or starts a listing.
+    std::unique_ptr<platform::SingleInstance> instance;
+    if (instances == Instances::one_per_user) {
+        instance = std::make_unique<platform::SingleInstance>(platform::user_instance_key());
+        if (!instance->is_first() && instance->activate_first())
+            return 0;
+    }
     // Must precede the application object; fractional factors (1.25, 1.5) stay as they are.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -49,6 +60,10 @@ int run_application(int& argc, char** argv, const std::function<void(MainWindow&
     if (!icon_path.isEmpty())
         window.setWindowIcon(icon);
     window.show();
+    if (instance) {
+        QObject::connect(instance.get(), &platform::SingleInstance::activation_requested, &window,
+                         &MainWindow::bring_to_front);
+    }
     if (after_show)
         after_show(window);
 

@@ -115,6 +115,13 @@ QList<RunningChange> MainWindow::running_changes() const {
 
 // Listings are not waited for (the application abandons them once the window has closed); a
 // change is, because cutting one off leaves a truncated archive or a half-made distribution.
+void MainWindow::bring_to_front() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (_closing_anyway || running_changes().isEmpty()) {
         event->accept();

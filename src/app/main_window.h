@@ -37,6 +37,8 @@ public:
     QList<RunningChange> running_changes() const;
     /// A close was asked for and waits for the running changes.
     bool waiting_to_close() const { return _waiting_to_close; }
+    /// Shown, restored if minimised, raised and active: what a second start of Kelvane asks for.
+    void bring_to_front();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

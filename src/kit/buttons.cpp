@@ -319,6 +319,17 @@ void ToolButton::enterEvent(QEnterEvent* event) {
     update();
 }
 
+// An icon says nothing to a screen reader: unless named otherwise, the button is called by its
+// tooltip, which names its action.
+bool ToolButton::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTipChange &&
+        (accessibleName().isEmpty() || accessibleName() == _name_from_tooltip)) {
+        _name_from_tooltip = toolTip();
+        setAccessibleName(_name_from_tooltip);
+    }
+    return QToolButton::event(event);
+}
+
 void ToolButton::keyPressEvent(QKeyEvent* event) {
     if (is_enter(event)) {
         if (!event->isAutoRepeat())

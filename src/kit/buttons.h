@@ -58,7 +58,7 @@ public:
     PrimaryPushButton(Icon icon, const QString& text, QWidget* parent = nullptr);
 };
 
-/// Icon-only button; give it a tooltip.
+/// Icon-only button; give it a tooltip, which is also its accessible name unless it has one.
 class ToolButton : public QToolButton {
     Q_OBJECT
 public:
@@ -77,9 +77,11 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     std::optional<Icon> _icon;
+    QString _name_from_tooltip;
     bool _transparent = false;
     bool _focus_visible = false;
 };

@@ -1,6 +1,9 @@
 #include "kit/card.h"
 
+#include "kit/accessibility.h"
 #include "kit/detail.h"
+
+#include <QAccessible>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -39,6 +42,7 @@ void paint_card(QWidget* w, const QRect& exposed, const QColor& fill) {
 CardWidget::CardWidget(QWidget* parent)
     : QFrame(parent) {
     detail::ensure_theme();
+    detail::install_accessibility();
     detail::repaint_on_theme_change(this);
 }
 
@@ -73,6 +77,12 @@ void CardWidget::set_selection_border(bool shown) {
         return;
     _selection_border = shown;
     update();
+    if (_selectable && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CardWidget::_press_from_keyboard(QEvent::Type type) {

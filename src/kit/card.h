@@ -21,8 +21,13 @@ public:
     bool focus_ring_visible() const { return _focus_visible; }
 
     /// A 2 px border in the selection colour, drawn inside the card so its content stays put.
+    /// On a selectable card it is also what a screen reader hears as "selected".
     void set_selection_border(bool shown);
     bool has_selection_border() const { return _selection_border; }
+    /// A card that is chosen from a list (rather than pressed for an action): a screen reader
+    /// hears a list item, selected or not.
+    void set_selectable(bool selectable) { _selectable = selectable; }
+    bool is_selectable() const { return _selectable; }
 
 signals:
     void clicked(); // left press then release inside
@@ -48,6 +53,7 @@ private:
     bool _selection_border = false;
     bool _space_down = false;
     bool _keyboard_pressable = false;
+    bool _selectable = false;
 };
 
 /// Makes the pressable cards of `column` one Tab stop, as a list is: Tab reaches the card that

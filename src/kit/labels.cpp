@@ -16,8 +16,9 @@ namespace kit {
 
 namespace {
 
-// A text colour given by the caller, kept over the theme's.
+// A text colour given by the caller, kept over the theme's: its light and its dark shade.
 constexpr char fixed_color_property[] = "kitTextColor";
+constexpr char fixed_dark_color_property[] = "kitTextColorDark";
 
 // A palette that sets the text colours alone (the rest resolves against the parent's), made once
 // per colour: a palette copied and changed for each label copies all its colours.
@@ -44,8 +45,11 @@ void apply_style(QLabel* label, Theme::Type type, Theme::Role color) {
     const QVariant fixed = label->property(fixed_color_property);
     if (!fixed.isValid() && color == Theme::Role::text_primary)
         return;
-    label->setPalette(text_palette(fixed.isValid() ? fixed.value<QColor>() : theme().color(color),
-                                   theme().color(Theme::Role::text_disabled)));
+    const QColor text = !fixed.isValid() ? theme().color(color)
+                        : theme().is_dark()
+                            ? label->property(fixed_dark_color_property).value<QColor>()
+                            : fixed.value<QColor>();
+    label->setPalette(text_palette(text, theme().color(Theme::Role::text_disabled)));
 }
 
 // No connection to the theme per label (a list rebuild makes hundreds of labels): a theme change
@@ -144,9 +148,10 @@ CaptionLabel::CaptionLabel(const QString& text, QWidget* parent)
     style_label(this, Theme::Type::caption, Theme::Role::text_secondary);
 }
 
-CaptionLabel::CaptionLabel(const QString& text, const QColor& color, QWidget* parent)
+CaptionLabel::CaptionLabel(const QString& text, const Shades& color, QWidget* parent)
     : QLabel(text, parent) {
-    setProperty(fixed_color_property, color);
+    setProperty(fixed_color_property, color.light);
+    setProperty(fixed_dark_color_property, color.dark);
     style_label(this, Theme::Type::caption, Theme::Role::text_secondary);
 }
 
@@ -221,11 +226,15 @@ constexpr QMargins badge_padding(9, 2, 9, 2);
 constexpr qreal badge_radius = 8;
 } // namespace
 
-Badge::Badge(const QString& text, const QColor& fill, const QColor& text_color, QWidget* parent)
+Badge::Badge(const QString& text, const Shades& fill, const Shades& text_color, QWidget* parent)
     : CaptionLabel(text, text_color, parent)
     , _fill(fill) {
     // Contents margins, which QLabel's hints and its text's place already count in.
     setContentsMargins(badge_padding);
+}
+
+QColor Badge::fill_color() const {
+    return theme().pick(_fill);
 }
 
 void Badge::paintEvent(QPaintEvent* event) {
@@ -234,7 +243,7 @@ void Badge::paintEvent(QPaintEvent* event) {
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath pill;
         pill.addRoundedRect(QRectF(rect()), badge_radius, badge_radius);
-        p.fillPath(pill, _fill);
+        p.fillPath(pill, fill_color());
     }
     CaptionLabel::paintEvent(event); // the text
 }

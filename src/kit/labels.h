@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/icons.h"
+#include "kit/theme.h"
 
 #include <QLabel>
 
@@ -49,10 +50,10 @@ class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
     explicit CaptionLabel(const QString& text = {}, QWidget* parent = nullptr);
-    /// With a text colour of its own (the disabled look stays the theme's), kept over theme
-    /// changes: a palette shared by every caption of that colour, not a style sheet, which would
-    /// give each label a style of its own.
-    CaptionLabel(const QString& text, const QColor& color, QWidget* parent);
+    /// With a text colour of its own (the disabled look stays the theme's), its shade of the
+    /// mode after each theme change: a palette shared by every caption of that colour, not a
+    /// style sheet, which would give each label a style of its own.
+    CaptionLabel(const QString& text, const Shades& color, QWidget* parent);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 };
@@ -62,15 +63,16 @@ public:
 class Badge : public CaptionLabel {
     Q_OBJECT
 public:
-    Badge(const QString& text, const QColor& fill, const QColor& text_color, QWidget* parent);
-    QColor fill_color() const { return _fill; }
+    Badge(const QString& text, const Shades& fill, const Shades& text_color, QWidget* parent);
+    /// In the current mode.
+    QColor fill_color() const;
     QColor text_color() const { return palette().color(QPalette::WindowText); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor _fill;
+    Shades _fill;
 };
 
 /// A body label for an empty list: its text, centred, under a large muted icon.

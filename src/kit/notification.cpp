@@ -1,5 +1,6 @@
 #include "kit/notification.h"
 
+#include "kit/accessibility.h"
 #include "kit/buttons.h"
 #include "kit/detail.h"
 #include "kit/icons.h"
@@ -384,6 +385,9 @@ Notification::Notification(QWidget* page, NotificationKind kind, const QString& 
     detail::ensure_theme();
     setObjectName(QStringLiteral("kit_notification"));
     setFocusPolicy(Qt::NoFocus);
+    detail::install_accessibility();
+    setAccessibleName(title);
+    setAccessibleDescription(content);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 8, 8, 8);
@@ -479,6 +483,11 @@ void Notification::_update_clock() {
 void Notification::showEvent(QShowEvent* event) {
     QFrame::showEvent(event);
     _update_clock();
+    // Once, when it can first be seen (not while it waits for room or its page is hidden).
+    if (!_announced && isVisible()) {
+        _announced = true;
+        detail::announce_alert(this);
+    }
 }
 
 void Notification::hideEvent(QHideEvent* event) {

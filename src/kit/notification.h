@@ -22,7 +22,8 @@ enum class NotificationKind { success, info, warning, error };
 /// pointer is in the row, the banners there stay where they are (a new one only takes free room
 /// beside them). A content too long for the row's two lines ends in "…", whole in its tooltip.
 /// Showing one never takes the keyboard focus; its close button is reached by Tab, and Enter,
-/// Space or Escape on it closes the banner.
+/// Space or Escape on it closes the banner. A screen reader hears it as an alert (its title and
+/// content) when it can first be seen.
 class Notification : public QFrame {
     Q_OBJECT
 public:
@@ -42,6 +43,8 @@ public:
     /// The time left to be seen.
     int remaining_ms() const;
     QToolButton* close_button() const { return _close; }
+    /// Whether it has been announced to a screen reader (once, when it could first be seen).
+    bool announced() const { return _announced; }
     void close_now();
     /// Fits the banner to `width` (a content too long for two lines elided) and returns the
     /// height it needs there.
@@ -74,6 +77,7 @@ private:
     int _remaining_ms;
     bool _hovered = false;
     bool _closed = false;
+    bool _announced = false;
 };
 
 /// A page's one banner about a lasting condition (a listing that keeps failing): it stays until

@@ -1,5 +1,6 @@
 #include "kit/scroll_page.h"
 
+#include "kit/accessibility.h"
 #include "kit/detail.h"
 #include "kit/notification.h"
 
@@ -12,6 +13,7 @@ namespace kit {
 ScrollPage::ScrollPage(QWidget* parent)
     : QScrollArea(parent) {
     detail::ensure_theme();
+    detail::install_accessibility();
     setFrameShape(QFrame::NoFrame);
     // Not a Tab stop of its own: it draws no focus and the controls inside it take the keys.
     setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,9 @@
 #include "kit/theme.h"
 
 #include "kit/detail.h"
+#include "kit/window_frames.h"
 #include "platform/system.h"
+#include "platform/system_theme.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -214,7 +216,8 @@ QString build_style_sheet(const Theme& t, Theme::Sheet kind) {
                        "QMenu::item { padding: 6px 24px 6px 12px; border-radius: 4px; }"
                        "QMenu::item:selected { background: %4; }"
                        "QMenu::item:disabled { color: %5; }"
-                       "QMenu::separator { height: 1px; background: %6; margin: 4px 0px; }")
+                       "QMenu::separator { height: 1px; background: %6; margin: 4px 0px; }"
+                       "QMenu[kitSystemFrame=\"true\"] { border-color: transparent; }")
             .arg(flyout, c(R::text_primary), flyout_stroke, solid(R::subtle_hover),
                  c(R::text_disabled), c(R::divider));
 
@@ -310,7 +313,20 @@ Theme& Theme::instance() {
 }
 
 void Theme::follow_system() {
+    if (!_following && QCoreApplication::instance() != nullptr) {
+        _following = true;
+        auto* watcher = new platform::SystemThemeWatcher(this);
+        connect(watcher, &platform::SystemThemeWatcher::changed, this, &Theme::_read_system);
+        follow_window_frames();
+    }
     set_mode(platform::system_prefers_dark() ? Mode::dark : Mode::light);
+}
+
+void Theme::_read_system() {
+    const Mode wanted = platform::system_prefers_dark() ? Mode::dark : Mode::light;
+    // A broadcast also comes when the setting was written with its old value.
+    if (wanted != _mode)
+        set_mode(wanted);
 }
 
 void Theme::set_mode(Mode mode) {

@@ -6,6 +6,19 @@
 
 namespace kit {
 
+/// One colour in both modes: what a widget keeps when its colour is the caller's, so that a
+/// change of mode while it lives gives it the other shade.
+struct Shades {
+    Shades(const QColor& both) // NOLINT(google-explicit-constructor): one colour in both modes
+        : light(both)
+        , dark(both) {}
+    Shades(const QColor& light_shade, const QColor& dark_shade)
+        : light(light_shade)
+        , dark(dark_shade) {}
+    QColor light;
+    QColor dark;
+};
+
 /// Light or dark, and every colour and font the kit paints with (from the Fluent tokens).
 class Theme : public QObject {
     Q_OBJECT
@@ -50,13 +63,16 @@ public:
 
     static Theme& instance();
 
-    /// Light or dark as the system asks; called once at start-up before any window is built.
+    /// Light or dark as the system asks, now and whenever the system's setting changes; called at
+    /// start-up before any window is built.
     void follow_system();
     void set_mode(Mode mode);
     Mode mode() const { return _mode; }
     bool is_dark() const { return _mode == Mode::dark; }
 
     QColor color(Role role) const;
+    /// The shade of the current mode.
+    QColor pick(const Shades& shades) const { return is_dark() ? shades.dark : shades.light; }
     QFont font(Type type) const;
     /// The style sheet for one kind of control in the current mode.
     QString style_sheet(Sheet kind) const;
@@ -66,7 +82,9 @@ signals:
 
 private:
     Theme() = default;
+    void _read_system();
     Mode _mode = Mode::light;
+    bool _following = false;
 };
 
 inline Theme& theme() {

@@ -16,6 +16,26 @@
 
 namespace platform {
 
+namespace {
+
+// The platform's own palette. Once the application has set one of its own (the kit's theme sets
+// every colour), that one hides the platform's: a palette that sets no colour resolves every one
+// against the platform's, and the application's comes back afterwards. Only on a change of the
+// system's theme, which is rare.
+QPalette platform_palette() {
+    if (!QCoreApplication::testAttribute(Qt::AA_SetPalette))
+        return QGuiApplication::palette();
+    const QPalette own = QGuiApplication::palette();
+    QPalette nothing_set = own;
+    nothing_set.setResolveMask(0);
+    QGuiApplication::setPalette(nothing_set);
+    const QPalette platform = QGuiApplication::palette();
+    QGuiApplication::setPalette(own);
+    return platform;
+}
+
+} // namespace
+
 QString home_folder() {
     return QDir::toNativeSeparators(QDir::homePath());
 }
@@ -44,7 +64,7 @@ bool system_prefers_dark() {
         break;
     }
 #endif
-    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    return platform_palette().color(QPalette::Window).lightness() < 128;
 }
 
 } // namespace platform

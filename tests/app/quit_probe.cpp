@@ -27,32 +27,33 @@ int main(int argc, char** argv) {
     const QString archive = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     // Qt sees no arguments of ours.
     int qt_argc = 1;
-    return kelvane::run_application(qt_argc, argv, [&](kelvane::MainWindow& window) {
-        kelvane::DistrosPage* page = window.distros_page;
-        if (mode == "stall") {
-            QTimer::singleShot(300, &window, &QWidget::close);
-        } else if (mode == "export") {
-            page->export_distro_to(first, archive);
-            QTimer::singleShot(0, &window, &QWidget::close);
-        } else {
-            std::mt19937 pick(first.toUInt());
-            const auto moment = [&](unsigned within_ms) { return int(pick() % within_ms); };
-            for (int i = 0; i < 3; ++i)
-                QTimer::singleShot(moment(700), page, &kelvane::DistrosPage::refresh);
-            if (pick() % 3 != 0) {
-                QTimer::singleShot(moment(400), page, [page, path = archive] {
-                    std::printf("export\n");
-                    std::fflush(stdout);
-                    page->export_distro_to(QStringLiteral("Debian"), path);
+    return kelvane::run_application(
+        qt_argc, argv, kelvane::Instances::any, [&](kelvane::MainWindow& window) {
+            kelvane::DistrosPage* page = window.distros_page;
+            if (mode == "stall") {
+                QTimer::singleShot(300, &window, &QWidget::close);
+            } else if (mode == "export") {
+                page->export_distro_to(first, archive);
+                QTimer::singleShot(0, &window, &QWidget::close);
+            } else {
+                std::mt19937 pick(first.toUInt());
+                const auto moment = [&](unsigned within_ms) { return int(pick() % within_ms); };
+                for (int i = 0; i < 3; ++i)
+                    QTimer::singleShot(moment(700), page, &kelvane::DistrosPage::refresh);
+                if (pick() % 3 != 0) {
+                    QTimer::singleShot(moment(400), page, [page, path = archive] {
+                        std::printf("export\n");
+                        std::fflush(stdout);
+                        page->export_distro_to(QStringLiteral("Debian"), path);
+                    });
+                }
+                QTimer::singleShot(moment(900), &window, [&window] {
+                    window.close();
+                    if (window.waiting_to_close()) {
+                        std::printf("waiting\n");
+                        std::fflush(stdout);
+                    }
                 });
             }
-            QTimer::singleShot(moment(900), &window, [&window] {
-                window.close();
-                if (window.waiting_to_close()) {
-                    std::printf("waiting\n");
-                    std::fflush(stdout);
-                }
-            });
-        }
-    });
+        });
 }

@@ -105,13 +105,16 @@ private slots:
             static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
         });
         QTest::mouseClick(button(card(f.page, "Debian"), "Export"), Qt::LeftButton);
-        const QString done = "Success | 'Debian' exported successfully to:\n" + path;
+        // The chooser answers with forward slashes on Windows too; the sentence and wsl.exe
+        // have the system's form.
+        const QString native = QDir::toNativeSeparators(path);
+        const QString done = "Success | 'Debian' exported successfully to:\n" + native;
         QTRY_VERIFY2_WITH_TIMEOUT(log->entries.contains(done), qPrintable(log->entries.join(" / ")),
                                   15000);
         QCOMPARE(log->entries.first(),
                  "Exporting… | Exporting 'Debian', please wait. This may take a while.");
         QCOMPARE(log->entries.size(), 2);
-        QVERIFY(wsl_calls(f.env).contains(QStringList({"--export", "Debian", path})));
+        QVERIFY(wsl_calls(f.env).contains(QStringList({"--export", "Debian", native})));
 
         QVERIFY2(simenv::archive_members(path).join('\n').contains("etc/os-release"),
                  "no files in the archive");

@@ -145,7 +145,9 @@ void TestLongChanges::export_shows_progress_and_blocks() {
     QVERIFY(!enabled("Debian", "Remove"));
 
     QTRY_VERIFY_WITH_TIMEOUT(
-        notification(f.page, "Success", "'Debian' exported successfully to:\n" + archive), 30000);
+        notification(f.page, "Success",
+                     "'Debian' exported successfully to:\n" + QDir::toNativeSeparators(archive)),
+        30000);
     QTRY_VERIFY_WITH_TIMEOUT(!change_label(card(f.page, "Debian"))->isVisible(), 10000);
     QVERIFY(enabled("Debian", "Export"));
     QVERIFY(enabled("Debian", "Remove"));
@@ -277,7 +279,8 @@ void TestLongChanges::second_close_asks_first() {
     QVERIFY(worker);
     QSignalSpy done(worker, &kelvane::ActionWorker::done);
     QTRY_VERIFY_WITH_TIMEOUT(
-        wsl_calls(f.env).contains(QStringList({"--export", "Debian", dir.filePath("debian.tar")})),
+        wsl_calls(f.env).contains(QStringList(
+            {"--export", "Debian", QDir::toNativeSeparators(dir.filePath("debian.tar"))})),
         10000);
 
     QVERIFY(!f.window->close());
@@ -290,7 +293,8 @@ void TestLongChanges::second_close_asks_first() {
     QTRY_VERIFY_WITH_TIMEOUT(!content.isEmpty(), 10000);
     QVERIFY2(content.startsWith("Closing now ends wsl.exe half-way through the export of "
                                 "'Debian'. The archive '" +
-                                dir.filePath("debian.tar") + "' is left incomplete"),
+                                QDir::toNativeSeparators(dir.filePath("debian.tar")) +
+                                "' is left incomplete"),
              qPrintable(content));
     QVERIFY(f.window->isVisible());
     QVERIFY(worker->isRunning());

@@ -134,8 +134,11 @@ void TestInstallEndToEnd::import_exported_archive() {
                       Qt::LeftButton);
 
     QTRY_VERIFY_WITH_TIMEOUT(notification(QStringLiteral("Import Successful")), 30000);
+    // Typed with forward slashes (Qt's temporary paths have them on Windows too): wsl.exe gets
+    // the system's form.
     QCOMPARE(last_call(*env, "wsl.exe", "--import"),
-             (QStringList{"wsl.exe", "--import", "Restored", folder, archive}));
+             (QStringList{"wsl.exe", "--import", "Restored", QDir::toNativeSeparators(folder),
+                          QDir::toNativeSeparators(archive)}));
     QVERIFY(QFileInfo(folder).isDir());
     QTRY_VERIFY_WITH_TIMEOUT(shows_card(window->distros_page, QStringLiteral("Restored")), 15000);
 }

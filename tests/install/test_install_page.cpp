@@ -595,6 +595,18 @@ void TestInstallPage::choosers() {
              dir_changed ? QDir::cleanPath(chosen_dir) : QStringLiteral("/first folder"));
     QCOMPARE(name_edit()->text(), QStringLiteral("Chooser2"));
     QVERIFY(import_btn()->isEnabled());
+#ifdef Q_OS_WIN
+    // Qt's choosers answer with forward slashes on Windows too; the fields show backslashes.
+    QVERIFY2(!tar_changed || !tar_edit()->text().contains(u'/'), qPrintable(tar_edit()->text()));
+    QVERIFY2(!dir_changed || !dir_edit()->text().contains(u'/'), qPrintable(dir_edit()->text()));
+#endif
+    // A folder typed with forward slashes, once typed (Enter in the field; without a name
+    // Enter imports nothing).
+    name_edit()->clear();
+    dir_edit()->setText(QStringLiteral("C:/typed/folder"));
+    QTest::keyClick(dir_edit(), Qt::Key_Return);
+    QCOMPARE(dir_edit()->text(), QDir::toNativeSeparators(QStringLiteral("C:/typed/folder")));
+    QVERIFY(last_call(*env, "wsl.exe", "--import").isEmpty());
 }
 
 void TestInstallPage::import_report_data() {
@@ -664,7 +676,8 @@ void TestInstallPage::import_report() {
     QCOMPARE(installed.size(), success ? 1 : 0);
 
     QCOMPARE(last_call(*env, "wsl.exe", "--import"),
-             (QStringList{"wsl.exe", "--import", name, expected_folder, archive}));
+             (QStringList{"wsl.exe", "--import", name, expected_folder,
+                          QDir::toNativeSeparators(archive)}));
     QVERIFY(QFileInfo(QDir::fromNativeSeparators(expected_folder)).isDir());
     if (success) {
         QVERIFY(name_edit()->text().isEmpty());

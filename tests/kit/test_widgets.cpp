@@ -186,7 +186,7 @@ void TestWidgets::label_keeps_a_callers_style_sheet_colour() {
 
 void TestWidgets::badge_is_a_pill_of_its_colours() {
     const QColor fill(0x0078D4);
-    kit::Badge badge(QStringLiteral("  ★ Default  "), fill, Qt::white, nullptr);
+    kit::Badge badge(QStringLiteral("  ★ Default  "), fill, QColor(Qt::white), nullptr);
     QVERIFY(badge.styleSheet().isEmpty());
     kit::CaptionLabel plain(badge.text());
     QCOMPARE(badge.sizeHint(), plain.sizeHint() + QSize(18, 4)); // 9 px beside, 2 above and below

@@ -1,13 +1,17 @@
-// What the platform layer reads from the system: light or dark, and the home folder.
+// What the platform layer reads from the system: light or dark (and when it changes), and the
+// home folder.
 
 #include "kit/theme.h"
 #include "platform/system.h"
+#include "platform/system_theme.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <optional>
 
@@ -53,6 +57,7 @@ private slots:
     void theme_from_the_personalisation_setting();
     void without_the_setting_the_palette_decides();
     void home_folder_is_native_and_absolute();
+    void a_theme_change_is_heard_once();
 };
 
 void TestSystem::theme_from_the_personalisation_setting_data() {
@@ -91,6 +96,30 @@ void TestSystem::home_folder_is_native_and_absolute() {
     QCOMPARE(home, QDir::toNativeSeparators(QDir::homePath()));
 #ifdef Q_OS_WIN
     QVERIFY2(!home.contains(QLatin1Char('/')), qPrintable(home));
+#endif
+}
+
+// Elsewhere than on Windows the platform tells its windows of a new theme; the watcher passes it
+// on once however many windows heard it, after they have.
+void TestSystem::a_theme_change_is_heard_once() {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the settings broadcast tells (tests/app/test_live_theme.cpp).");
+#else
+    platform::SystemThemeWatcher watcher;
+    QSignalSpy changed(&watcher, &platform::SystemThemeWatcher::changed);
+    QWindow first;
+    QWindow second;
+    QEvent theme_change(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(&first, &theme_change);
+    QCoreApplication::sendEvent(&second, &theme_change);
+    QCOMPARE(changed.count(), 0);
+    QTRY_COMPARE(changed.count(), 1);
+    QTest::qWait(0);
+    QCOMPARE(changed.count(), 1);
+    // Our own palette changes are not the system's.
+    QGuiApplication::setPalette(QPalette(Qt::darkGray));
+    QTest::qWait(0);
+    QCOMPARE(changed.count(), 1);
 #endif
 }
 

@@ -1,9 +1,12 @@
 // Smoke-run helper for the Windows build (scripts/windows-smoke.sh):
-//   kelvane_smoke_close TITLE SECONDS
+//   kelvane_smoke_close TITLE SECONDS [SECOND_START]
 // Waits up to SECONDS for a visible top-level window titled TITLE, then until its client area
-// shows content (dark text and images on the light or dark page: the first listing's cards),
-// sends it WM_CLOSE as the close button does, and waits for its process to end. Prints what it
-// saw; exits 0 only when the window showed, painted and its process ended with code 0.
+// shows content (dark text and images on the light or dark page: the first listing's cards).
+// With SECOND_START (the program's path): minimises the window, starts the program again, and
+// checks that this second start ends with code 0 and that the window comes back restored, the
+// only one with its title. Then sends it WM_CLOSE as the close button does, and waits for its
+// process to end. Prints what it saw; exits 0 only when all of that held and the process ended
+// with code 0.
 
 #include <windows.h>
 
@@ -66,11 +69,63 @@ long content_pixels(HWND window) {
     return differing;
 }
 
+struct TitledWindows {
+    const std::wstring* title;
+    int visible = 0;
+};
+
+BOOL CALLBACK count_titled(HWND window, LPARAM param) {
+    auto* titled = reinterpret_cast<TitledWindows*>(param);
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    if (IsWindowVisible(window) && *titled->title == text) {
+        ++titled->visible;
+    }
+    return TRUE;
+}
+
+// Starts the program a second time while the first shows minimised; true when the second ended
+// with code 0 and the first came back restored, alone with its title.
+bool second_start_hands_over(HWND window, const std::wstring& title, const std::string& program,
+                             Clock::time_point deadline) {
+    ShowWindow(window, SW_MINIMIZE);
+    std::wstring command = L"\"" + std::wstring(program.begin(), program.end()) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &started)) {
+        std::printf("the second start could not be made\n");
+        return false;
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const DWORD waited =
+        WaitForSingleObject(started.hProcess, DWORD(std::max<long long>(left.count(), 1000)));
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(started.hProcess, &code);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    if (waited != WAIT_OBJECT_0) {
+        std::printf("the second start did not end\n");
+        return false;
+    }
+    std::printf("the second start ended with code %lu\n", static_cast<unsigned long>(code));
+    while (Clock::now() < deadline && IsIconic(window)) {
+        std::this_thread::sleep_for(poll_interval);
+    }
+    TitledWindows titled{&title};
+    EnumWindows(&count_titled, reinterpret_cast<LPARAM>(&titled));
+    std::printf("the first window is %s; %d visible window(s) titled so\n",
+                IsIconic(window) ? "still minimised" : "restored", titled.visible);
+    return code == 0 && !IsIconic(window) && titled.visible == 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kelvane_smoke_close TITLE SECONDS\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: kelvane_smoke_close TITLE SECONDS [SECOND_START]\n");
         return 2;
     }
     const std::string title = argv[1];
@@ -100,6 +155,9 @@ int main(int argc, char** argv) {
     }
     std::printf("painted: %ld content pixels\n", painted);
     if (painted < painted_pixels) {
+        return 1;
+    }
+    if (argc == 4 && !second_start_hands_over(window, wide_title, argv[3], deadline)) {
         return 1;
     }
 

@@ -188,8 +188,10 @@ void TestStress::overlapping_workers_each_report_once() {
                         "ok: 'Debian' is now the default distribution.",
                         "failed: Stop refused.",
                         "ok: 'Ubuntu' terminated."};
+    // The sentence names the archive in the system's form.
     for (const QString& archive : std::as_const(archives))
-        allowed << "ok: 'kali-linux' exported successfully to:\n" + archive;
+        allowed << "ok: 'kali-linux' exported successfully to:\n" +
+                       QDir::toNativeSeparators(archive);
     for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it)
         QVERIFY2(allowed.contains(it.key()), qPrintable(it.key()));
     QVERIFY(outcomes.value("Failed to list distributions") > 0);
@@ -200,7 +202,8 @@ void TestStress::overlapping_workers_each_report_once() {
           outcomes.value("Failed to list USB devices."), outcomes.value("failed: Stop refused."));
     int exported = 0;
     for (const QString& archive : std::as_const(archives)) {
-        exported += outcomes.value("ok: 'kali-linux' exported successfully to:\n" + archive);
+        exported += outcomes.value("ok: 'kali-linux' exported successfully to:\n" +
+                                   QDir::toNativeSeparators(archive));
         QVERIFY2(complete_archive(archive), qPrintable(archive));
     }
     QCOMPARE(exported, exports);

@@ -106,10 +106,30 @@ void TestOperations::command_lines_data() {
     const QString archive = QDir::toNativeSeparators(folder + u"/Copy-1.duplicate.tar"_qs);
     QTest::newRow("duplicate")
         << wsl::duplicate_distro(name, u"Copy-1"_qs, folder)
-        << QStringList{
-               u"wsl.exe | --list | --verbose (30 s)"_qs,
-               u"wsl.exe | --export | %1 | %2 (no time-out)"_qs.arg(name, archive),
-               u"wsl.exe | --import | Copy-1 | %1 | %2 (no time-out)"_qs.arg(folder, archive)};
+        << QStringList{u"wsl.exe | --list | --verbose (30 s)"_qs,
+                       u"wsl.exe | --export | %1 | %2 (no time-out)"_qs.arg(name, archive),
+                       u"wsl.exe | --import | Copy-1 | %1 | %2 (no time-out)"_qs.arg(
+                           QDir::toNativeSeparators(folder), archive)};
+    // Typed or chosen with forward slashes (Qt's choosers answer so on Windows too): wsl.exe
+    // gets the system's form.
+#ifdef Q_OS_WIN
+    const QString archive_shown = u"C:\\exports\\Ubuntu.tar"_qs;
+    const QString folder_shown = u"C:\\Users\\me\\WSL\\Ubuntu"_qs;
+#else
+    const QString archive_shown = u"C:/exports/Ubuntu.tar"_qs;
+    const QString folder_shown = u"C:/Users/me/WSL/Ubuntu"_qs;
+#endif
+    QTest::newRow("export, forward slashes")
+        << wsl::export_distro(name, u"C:/exports/Ubuntu.tar"_qs)
+        << QStringList{u"wsl.exe | --export | %1 | %2 (no time-out)"_qs.arg(name, archive_shown)};
+    QTest::newRow("import, forward slashes")
+        << wsl::import_distro(name, u"C:/Users/me/WSL/Ubuntu"_qs, u"C:/exports/Ubuntu.tar"_qs)
+        << QStringList{u"wsl.exe | --import | %1 | %2 | %3 (no time-out)"_qs.arg(name, folder_shown,
+                                                                                 archive_shown)};
+    QTest::newRow("move, forward slashes")
+        << wsl::move_distro(name, u"C:/Users/me/WSL/Ubuntu"_qs, wsl::StopFirst::no)
+        << QStringList{u"wsl.exe | --manage | %1 | --move | %2 (no time-out) (newer "
+                       "wsl.exe)"_qs.arg(name, folder_shown)};
     QTest::newRow("convert") << wsl::convert_distro(name, u"1"_qs)
                              << QStringList{u"wsl.exe | --set-version | %1 | 1 (no time-out) "
                                             "(newer wsl.exe)"_qs.arg(name)};

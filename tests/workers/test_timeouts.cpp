@@ -6,6 +6,7 @@
 #include "app/workers/usb_worker.h"
 #include "app/workers/wsl_worker.h"
 
+#include <QDir>
 #include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -113,6 +114,11 @@ void TestTimeouts::handed_to_runner() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     args.replaceInStrings("@", dir.path());
+    // Paths reach wsl.exe in the system's form.
+    for (QString& arg : args) {
+        if (arg.startsWith(dir.path()))
+            arg = QDir::toNativeSeparators(arg);
+    }
     handed.clear();
 
     abandon_listings();
@@ -172,20 +178,23 @@ void TestTimeouts::hostile_values_travel_whole_data() {
 }
 
 // Every value a worker takes reaches the process layer as one argument of its own, unchanged,
-// in its place; nothing is joined, split or quoted on the way.
+// in its place; nothing is joined, split or quoted on the way. A path only takes the system's
+// separators (backslashes on Windows).
 void TestTimeouts::hostile_values_travel_whole() {
     QFETCH(QString, value);
     QTemporaryDir dir;
     const QString v = value;
+    const QString path = QDir::toNativeSeparators(v);
+    const QString dir_path = QDir::toNativeSeparators(dir.path());
     const QList<std::pair<std::function<QThread*()>, QStringList>> workers = {
         {[&] { return new wsl::SetDefaultWorker(v); }, {"wsl.exe", "--set-default", v}},
         {[&] { return new wsl::TerminateDistroWorker(v); }, {"wsl.exe", "--terminate", v}},
         {[&] { return new wsl::UnregisterDistroWorker(v); }, {"wsl.exe", "--unregister", v}},
-        {[&] { return new wsl::ExportDistroWorker(v, v); }, {"wsl.exe", "--export", v, v}},
+        {[&] { return new wsl::ExportDistroWorker(v, v); }, {"wsl.exe", "--export", v, path}},
         {[&] { return new wsl::ImportDistroWorker(v, dir.path(), v); },
-         {"wsl.exe", "--import", v, dir.path(), v}},
+         {"wsl.exe", "--import", v, dir_path, path}},
         {[&] { return new wsl::MoveDistroWorker(v, v, wsl::MoveDistroWorker::StopFirst::no); },
-         {"wsl.exe", "--manage", v, "--move", v}},
+         {"wsl.exe", "--manage", v, "--move", path}},
         {[&] { return new wsl::ConvertDistroWorker(v, "2"); },
          {"wsl.exe", "--set-version", v, "2"}},
         {[&] { return new usb::BindUsbWorker(v); }, {"usbipd.exe", "bind", "--busid", v}},

@@ -324,9 +324,9 @@ void TestWslWorkers::actions() {
     QCOMPARE(done.success, succeeds);
     if (succeeds) {
         const QString expected =
-            k.success.isEmpty()
-                ? u"'%1' exported successfully to:\n%2/u.tar"_qs.arg(kName, tmp.path())
-                : k.success;
+            k.success.isEmpty() ? u"'%1' exported successfully to:\n%2"_qs.arg(
+                                      kName, QDir::toNativeSeparators(tmp.path() + u"/u.tar"_qs))
+                                : k.success;
         QCOMPARE(done.message, expected);
     } else if (fault == u"err"_qs) {
         QCOMPARE(done.message, u"The err text."_qs);
@@ -354,10 +354,12 @@ void TestWslWorkers::export_path_with_spaces() {
     const Done done = run_action(worker);
     QCOMPARE(done.count, 1);
     QVERIFY2(done.success, qPrintable(done.message));
+    // Shown and passed in the system's form (backslashes on Windows).
+    const QString native = QDir::toNativeSeparators(path);
     const QStringList lines = done.message.split(u'\n');
-    QCOMPARE(lines, (QStringList{u"'Ubuntu-22.04' exported successfully to:"_qs, path}));
+    QCOMPARE(lines, (QStringList{u"'Ubuntu-22.04' exported successfully to:"_qs, native}));
     QCOMPARE(env.calls(u"wsl.exe"_qs).last(),
-             (QStringList{u"wsl.exe"_qs, u"--export"_qs, kName, path}));
+             (QStringList{u"wsl.exe"_qs, u"--export"_qs, kName, native}));
     QVERIFY(QFileInfo(path).isFile());
 }
 
@@ -390,7 +392,8 @@ void TestWslWorkers::import_creates_folder() {
     QVERIFY(done.success);
     QVERIFY(QFileInfo(install_dir).isDir());
     QCOMPARE(env.calls(u"wsl.exe"_qs).last(),
-             (QStringList{u"wsl.exe"_qs, u"--import"_qs, u"Imported-1"_qs, install_dir, tar}));
+             (QStringList{u"wsl.exe"_qs, u"--import"_qs, u"Imported-1"_qs,
+                          QDir::toNativeSeparators(install_dir), QDir::toNativeSeparators(tar)}));
 }
 
 void TestWslWorkers::import_folder_failure_data() {
@@ -591,7 +594,11 @@ void TestWslWorkers::changes() {
     QCOMPARE(done.count, 1);
     QCOMPARE(done.success, fault == u"none"_qs);
     const QMap<QString, QString> expected{
-        {u"none"_qs, QString(k.success).replace(u"{tmp}"_qs, tmp.path())},
+        // Paths in the system's form (backslashes on Windows).
+        {u"none"_qs,
+         k.success.contains(u"{tmp}"_qs)
+             ? QDir::toNativeSeparators(QString(k.success).replace(u"{tmp}"_qs, tmp.path()))
+             : k.success},
         {u"out"_qs, u"The operation failed on stdout."_qs},
         {u"err"_qs, u"The err text."_qs},
         {u"nothing"_qs, k.failure},
@@ -599,7 +606,9 @@ void TestWslWorkers::changes() {
     QCOMPARE(done.message, expected.value(fault));
     QStringList args{u"wsl.exe"_qs};
     for (const QString& a : k.args)
-        args << QString(a).replace(u"{tmp}"_qs, tmp.path());
+        args << (a.contains(u"{tmp}"_qs)
+                     ? QDir::toNativeSeparators(QString(a).replace(u"{tmp}"_qs, tmp.path()))
+                     : a);
     QCOMPARE(env.calls(u"wsl.exe"_qs), QList<QStringList>{args});
 }
 
@@ -626,9 +635,10 @@ void TestWslWorkers::move_stops_a_running_one_first() {
     if (stop_fails) {
         QCOMPARE(done.message, u"Terminating failed."_qs);
     } else {
-        QCOMPARE(done.message, u"'%1' moved to:\n%2"_qs.arg(kName, folder));
-        expected.append({u"wsl.exe"_qs, u"--manage"_qs, kName, u"--move"_qs, folder});
-        QCOMPARE(env.distros().value(0).location, folder);
+        const QString native = QDir::toNativeSeparators(folder);
+        QCOMPARE(done.message, u"'%1' moved to:\n%2"_qs.arg(kName, native));
+        expected.append({u"wsl.exe"_qs, u"--manage"_qs, kName, u"--move"_qs, native});
+        QCOMPARE(env.distros().value(0).location, native);
         QVERIFY(QFileInfo::exists(folder + u"/ext4.vhdx"_qs));
     }
     QCOMPARE(env.calls(u"wsl.exe"_qs), expected);
@@ -701,8 +711,9 @@ void TestWslWorkers::duplicate() {
         const QList<QStringList> calls = env.calls(u"wsl.exe"_qs);
         QCOMPARE(calls.value(1).mid(0, 3), (QStringList{u"wsl.exe"_qs, u"--export"_qs, kName}));
         QCOMPARE(QFileInfo(calls.value(1).value(3)).absolutePath(), folder);
-        QCOMPARE(calls.value(2), (QStringList{u"wsl.exe"_qs, u"--import"_qs, new_name, folder,
-                                              calls.value(1).value(3)}));
+        QCOMPARE(calls.value(2),
+                 (QStringList{u"wsl.exe"_qs, u"--import"_qs, new_name,
+                              QDir::toNativeSeparators(folder), calls.value(1).value(3)}));
     } else {
         QCOMPARE(names, (QStringList{kName + u":Running"_qs, u"Debian:Stopped"_qs}));
         // Only the parent made on the way stays (the copy's own folder is removed once empty).

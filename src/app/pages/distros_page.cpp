@@ -377,7 +377,10 @@ void DistrosPage::export_distro(const QString& name) {
     export_distro_to(name, path);
 }
 
-void DistrosPage::export_distro_to(const QString& name, const QString& path) {
+void DistrosPage::export_distro_to(const QString& name, const QString& chosen_path) {
+    // The chooser answers with forward slashes on Windows too; the card and wsl.exe show the
+    // system's form.
+    const QString path = QDir::toNativeSeparators(chosen_path);
     _start_long_change(new wsl::ExportDistroWorker(name, path, this), ChangeKind::export_distro,
                        name, tr("Exporting…"),
                        tr("Exporting '%1', please wait. This may take a while.").arg(name), path);
@@ -548,6 +551,13 @@ void DistrosPage::_apply_poll_state(const PollState& state, bool restart) {
         _poll_timer->start();
 }
 
+QString spoken_name(const Distro& distro) {
+    return distro.is_default
+               ? DistroCard::tr("%1, %2, WSL %3, default")
+                     .arg(distro.name, distro.state, distro.version)
+               : DistroCard::tr("%1, %2, WSL %3").arg(distro.name, distro.state, distro.version);
+}
+
 // Each column of action buttons is as wide as the widest of its texts in the language shown
 // (120 at least), the same on every card so that the columns line up; measured once per language.
 std::pair<int, int> DistroCard::_action_column_widths() {
@@ -575,7 +585,7 @@ DistroCard::DistroCard(const Distro& distro, DistrosPage* parent_page, QWidget* 
     // What a press does, for the mouse and for the keyboard (Enter or Space on the card).
     set_keyboard_pressable(true);
     setToolTip(tr("Open a shell in '%1'").arg(distro.name));
-    setAccessibleName(distro.name);
+    setAccessibleName(spoken_name(distro));
     setAccessibleDescription(toolTip());
     kit::set_rebuild_key(this, distro.name);
     _build_ui();
@@ -604,8 +614,8 @@ void DistroCard::_build_ui() {
     name_row->addWidget(name);
     if (distro.is_default) {
         auto* badge = new kit::Badge(QStringLiteral("  ★ %1  ").arg(tr("Default")),
-                                     app_color(AppColor::default_badge),
-                                     app_color(AppColor::default_badge_text), this);
+                                     app_shades(AppColor::default_badge),
+                                     app_shades(AppColor::default_badge_text), this);
         badge->setObjectName(QStringLiteral("defaultBadge"));
         name_row->addWidget(badge, 0, Qt::AlignVCenter); // a pill, not a column
     }
@@ -616,7 +626,7 @@ void DistroCard::_build_ui() {
     // #107C10 and #797775 in the light theme; legible shades of them on the dark cards.
     auto* status = new kit::CaptionLabel(
         with_disk_size(QStringLiteral("● %1   WSL%2").arg(distro.state, distro.version), distro),
-        app_color(running ? AppColor::status_running : AppColor::status_stopped), this);
+        app_shades(running ? AppColor::status_running : AppColor::status_stopped), this);
     text_column->addWidget(status);
     _change_label = new kit::CaptionLabel(QString(), this);
     _change_label->setObjectName(QStringLiteral("changeStatus"));
@@ -679,6 +689,7 @@ void DistroCard::_build_ui() {
     auto* more = new kit::ToolButton(kit::Icon::more, this);
     more->setObjectName(QStringLiteral("more_btn"));
     more->setToolTip(tr("More actions"));
+    more->setAccessibleName(tr("More actions for %1").arg(distro.name));
     connect(more, &QAbstractButton::clicked, this, [this, more] { _show_more_menu(more); });
     root->addWidget(more, 0, Qt::AlignVCenter);
 }

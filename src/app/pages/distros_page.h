@@ -150,6 +150,9 @@ private:
 
 /// One installed distribution: logo, name, default badge, state and version, and its actions.
 /// A left press on the card opens a shell console in the distribution.
+/// What a screen reader hears for a distribution's card: "Ubuntu-24.04, Running, WSL 2, default".
+QString spoken_name(const Distro& distro);
+
 class DistroCard : public kit::CardWidget {
     Q_OBJECT
 public:

@@ -27,8 +27,8 @@ QString free_copy_name(const QString& name, const QStringList& installed) {
 }
 
 // The critical colour of Fluent's status texts, as the error banner's symbol wears it.
-QColor problem_color() {
-    return kit::theme().is_dark() ? QColor(0xFF, 0x99, 0xA4) : QColor(0xC4, 0x2B, 0x1C);
+kit::Shades problem_color() {
+    return {QColor(0xC4, 0x2B, 0x1C), QColor(0xFF, 0x99, 0xA4)};
 }
 
 } // namespace
@@ -90,7 +90,7 @@ QString DuplicateDialog::new_name() const {
 }
 
 QString DuplicateDialog::install_dir() const {
-    return _folder_edit->text().trimmed();
+    return QDir::toNativeSeparators(_folder_edit->text().trimmed());
 }
 
 QString DuplicateDialog::proposed_folder(const QString& new_name) {

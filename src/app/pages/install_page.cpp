@@ -70,8 +70,10 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     setFixedHeight(80);
     setCursor(Qt::PointingHandCursor);
     set_keyboard_pressable(true); // Enter or Space selects, as a press does
-    setAccessibleName(distro_name);
-    setAccessibleDescription(friendly_name);
+    // Chosen from a list: a screen reader hears its readable name and whether it is selected.
+    set_selectable(true);
+    setAccessibleName(friendly_name);
+    setAccessibleDescription(distro_name);
     kit::set_rebuild_key(this, distro_name);
 
     auto* root = kit::quiet_layout<QHBoxLayout>(this);
@@ -91,7 +93,8 @@ AvailableDistroListItem::AvailableDistroListItem(const QString& name, const QStr
     text_column->addWidget(new kit::SubtitleLabel(distro_name, this));
     // The style sheet colour gray (a lighter grey, legible on the dark theme's cards), through
     // the palette: a style sheet gives every item a style of its own.
-    auto* friendly = new kit::CaptionLabel(friendly_name, app_color(AppColor::caption_muted), this);
+    auto* friendly =
+        new kit::CaptionLabel(friendly_name, app_shades(AppColor::caption_muted), this);
     text_column->addWidget(friendly);
     root->addLayout(text_column);
     root->addStretch();
@@ -186,6 +189,7 @@ kit::SimpleCardWidget* InstallPage::_build_catalogue_panel() {
     _search = new kit::SearchLineEdit(panel);
     _search->setObjectName(QStringLiteral("search"));
     _search->setPlaceholderText(tr("Search distributions…"));
+    _search->setAccessibleName(tr("Search distributions"));
     _search->setMaximumWidth(400);
     connect(_search, &QLineEdit::textChanged, this, &InstallPage::_filter);
     layout->addWidget(_search);
@@ -243,7 +247,13 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
     const auto add_column = [&](const QString& caption, QLayout* body) {
         auto* column = new QVBoxLayout;
         column->setSpacing(4);
-        column->addWidget(new kit::CaptionLabel(caption, panel));
+        auto* label = new kit::CaptionLabel(caption, panel);
+        // The caption names its field for a screen reader.
+        if (QWidget* field = body->itemAt(0)->widget()) {
+            label->setBuddy(field);
+            field->setAccessibleName(caption);
+        }
+        column->addWidget(label);
         column->addLayout(body);
         form->addLayout(column);
     };
@@ -289,6 +299,12 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
         _update_import_btn();
     });
     connect(_import_dir_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
+    // A folder typed with forward slashes is shown in the system's form once typed.
+    connect(_import_dir_edit, &QLineEdit::editingFinished, this, [this] {
+        const QString native = QDir::toNativeSeparators(_import_dir_edit->text());
+        if (native != _import_dir_edit->text())
+            _import_dir_edit->setText(native);
+    });
     // Enter in any field of the form does what Import does, when Import may be pressed.
     for (QLineEdit* edit : {_import_name_edit, _import_dir_edit, _import_tar_edit}) {
         connect(edit, &QLineEdit::returnPressed, this, [this] {
@@ -497,8 +513,9 @@ void InstallPage::_on_error(const QString& message) {
 void InstallPage::_browse_install_dir() {
     const QString folder = QFileDialog::getExistingDirectory(this, tr("Select Install Location"),
                                                              platform::home_folder());
+    // The choosers answer with forward slashes on Windows too: the fields show the system's form.
     if (!folder.isEmpty()) {
-        _import_dir_edit->setText(folder);
+        _import_dir_edit->setText(QDir::toNativeSeparators(folder));
     }
 }
 
@@ -507,7 +524,7 @@ void InstallPage::_browse_tar() {
         QFileDialog::getOpenFileName(this, tr("Select TAR Archive"), platform::home_folder(),
                                      tr("TAR Archive (*.tar);;All Files (*)"));
     if (!path.isEmpty()) {
-        _import_tar_edit->setText(path);
+        _import_tar_edit->setText(QDir::toNativeSeparators(path));
         _update_import_btn();
     }
 }
@@ -519,8 +536,9 @@ void InstallPage::_update_import_btn() {
 
 void InstallPage::_run_import() {
     const QString name = _import_name_edit->text().trimmed();
-    const QString tar_path = _import_tar_edit->text().trimmed();
-    QString folder = _import_dir_edit->text().trimmed();
+    // Typed paths may hold forward slashes.
+    const QString tar_path = QDir::toNativeSeparators(_import_tar_edit->text().trimmed());
+    QString folder = QDir::toNativeSeparators(_import_dir_edit->text().trimmed());
     if (folder.isEmpty()) {
         folder = default_import_folder(name);
     }

@@ -13,6 +13,7 @@
 #include "kit/icons.h"
 #include "kit/labels.h"
 #include "kit/notification.h"
+#include "kit/theme.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -45,6 +46,10 @@ QColor state_color(const QString& state) {
 }
 
 } // namespace
+
+QString spoken_row(const UsbDevice& device) {
+    return QStringLiteral("%1, %2, %3").arg(device.description, device.busid, device.state);
+}
 
 UsbPage::UsbPage(QWidget* parent)
     : kit::ScrollPage(parent) {
@@ -95,9 +100,12 @@ void UsbPage::_build_ui() {
     card->setFixedHeight(70);
     auto* card_layout = new QHBoxLayout(card);
     card_layout->setContentsMargins(16, 10, 16, 10);
-    card_layout->addWidget(new kit::CaptionLabel(tr("Target WSL Distribution:"), card));
+    auto* target_label = new kit::CaptionLabel(tr("Target WSL Distribution:"), card);
+    card_layout->addWidget(target_label);
     _distro_combo = new kit::ComboBox(card);
     _distro_combo->setObjectName(QStringLiteral("distro_combo"));
+    target_label->setBuddy(_distro_combo);
+    _distro_combo->setAccessibleName(tr("Target WSL distribution"));
     _distro_combo->setPlaceholderText(default_distro_text());
     _distro_combo->setMinimumWidth(220);
     // A long distribution name shows elided rather than widening the box (its list shows it).
@@ -113,6 +121,7 @@ void UsbPage::_build_ui() {
 
     _table = new kit::TableWidget(_content);
     _table->setObjectName(QStringLiteral("table"));
+    _table->setAccessibleName(tr("USB devices"));
     _table->setColumnCount(column_count);
     _table->setHorizontalHeaderLabels({tr("Bus ID"), tr("Device"), tr("State"), tr("Actions")});
     QHeaderView* columns = _table->horizontalHeader();
@@ -124,6 +133,8 @@ void UsbPage::_build_ui() {
     _table->setSelectionBehavior(QAbstractItemView::SelectRows);
     _table->setMinimumHeight(320);
     _layout->addWidget(_table);
+    // The state colours have a shade per mode; items are not widgets, so no restyle reaches them.
+    connect(&kit::theme(), &kit::Theme::changed, this, &UsbPage::_colour_states);
 
     auto* actions = new QHBoxLayout();
     const auto action = [this, actions](auto* button, const char* name, const QString& tooltip,
@@ -171,6 +182,16 @@ void UsbPage::refresh() {
     _start(distro_worker);
 }
 
+void UsbPage::_colour_states() {
+    for (int row = 0; row < _table->rowCount(); ++row) {
+        QTableWidgetItem* state = _table->item(row, state_column);
+        if (state == nullptr)
+            continue;
+        const QColor color = state_color(state->text());
+        state->setForeground(color.isValid() ? QBrush(color) : QBrush());
+    }
+}
+
 void UsbPage::_on_distros_loaded(const QList<Distro>& distros) {
     _distro_combo->clear();
     _distro_combo->addItem(default_distro_text());
@@ -188,12 +209,14 @@ void UsbPage::_on_usb_loaded(const QList<UsbDevice>& devices) {
         _table->insertRow(i);
         _table->setItem(i, busid_column, new QTableWidgetItem(device.busid));
         _table->setItem(i, device_column, new QTableWidgetItem(device.description));
-        auto* state = new QTableWidgetItem(device.state);
-        if (const QColor color = state_color(device.state); color.isValid())
-            state->setForeground(color);
-        _table->setItem(i, state_column, state);
+        _table->setItem(i, state_column, new QTableWidgetItem(device.state));
         _table->setItem(i, actions_column, new QTableWidgetItem(QString()));
+        // The rows are selected whole: whichever cell a screen reader is on, it hears the device.
+        const QString spoken = spoken_row(device);
+        for (int column = 0; column < column_count; ++column)
+            _table->item(i, column)->setData(Qt::AccessibleTextRole, spoken);
     }
+    _colour_states();
     _table->resizeRowsToContents();
 
     if (!_last_selected_busid)

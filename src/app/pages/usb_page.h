@@ -31,6 +31,9 @@ class ActionWorker;
 
 /// The USB sharing page: the host's USB devices as usbipd-win lists them, and bind, attach,
 /// detach and unbind of the selected one. Every action is followed by a new listing.
+/// What a screen reader hears on a device's row: "USB Mass Storage, 1-4, Shared".
+QString spoken_row(const UsbDevice& device);
+
 class UsbPage : public kit::ScrollPage {
     Q_OBJECT
 public:
@@ -50,6 +53,7 @@ private:
     void _on_distros_loaded(const QList<Distro>& distros);
     void _on_usb_loaded(const QList<UsbDevice>& devices);
     void _on_usb_error(const QString& message);
+    void _colour_states();
     /// The table, or in its place what keeps it empty (null: the table); the actions are
     /// enabled only with the table.
     void _show_in_place_of_table(kit::EmptyState* state);

@@ -59,15 +59,19 @@ Command stop_command(const QString& name) {
                Texts::tr("Failed to terminate %1.").arg(quoted(name)));
 }
 
+// Paths go to wsl.exe (and into its sentences) in the system's form: backslashes on Windows,
+// whether typed or chosen with forward ones.
 Command export_command(const QString& name, const QString& path, const QString& failure) {
-    return wsl({QStringLiteral("--export"), name, path}, no_timeout,
-               Texts::tr("%1 exported successfully to:\n%2").arg(quoted(name), path), failure);
+    const QString native = QDir::toNativeSeparators(path);
+    return wsl({QStringLiteral("--export"), name, native}, no_timeout,
+               Texts::tr("%1 exported successfully to:\n%2").arg(quoted(name), native), failure);
 }
 
 Command import_command(const QString& name, const QString& install_dir, const QString& tar_path,
                        const QString& success, const QString& failure) {
-    Command command = wsl({QStringLiteral("--import"), name, install_dir, tar_path}, no_timeout,
-                          success, failure);
+    Command command = wsl({QStringLiteral("--import"), name, QDir::toNativeSeparators(install_dir),
+                           QDir::toNativeSeparators(tar_path)},
+                          no_timeout, success, failure);
     command.prepare = [install_dir] { return prepare_install_dir(install_dir); };
     return command;
 }
@@ -144,8 +148,9 @@ Operation move_distro(const QString& name, const QString& folder, StopFirst stop
     Operation operation;
     if (stop_first == StopFirst::yes)
         operation.steps.append(stop_command(name));
-    operation.steps.append(wsl({QStringLiteral("--manage"), name, QStringLiteral("--move"), folder},
-                               no_timeout, Texts::tr("%1 moved to:\n%2").arg(quoted(name), folder),
+    const QString native = QDir::toNativeSeparators(folder);
+    operation.steps.append(wsl({QStringLiteral("--manage"), name, QStringLiteral("--move"), native},
+                               no_timeout, Texts::tr("%1 moved to:\n%2").arg(quoted(name), native),
                                Texts::tr("Failed to move %1.").arg(quoted(name)),
                                OlderWsl::may_not_know_it));
     return operation;
