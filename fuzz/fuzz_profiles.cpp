@@ -24,6 +24,7 @@ std::optional<QString> ref_utf8(const QByteArray& b) {
 
 CommandResult expected(const CapturedRun& run, const QList<Decoder>& decoders,
                        const QString& not_found, const QString& timed_out) {
+    // The result names why a run gave no output, as the process layer said.
     switch (run.status) {
     case CapturedRun::Status::not_found:
         return {-1, QString(), not_found, run.status};

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${FUZZ_SECONDS:-60}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-targets=(decoders profiles installed catalogue usb installer)
+targets=(decoders profiles installed catalogue usb installer names)
 parallel=${FUZZ_JOBS:-${#targets[@]}}
 
 ./scripts/install-fuzz-deps.sh

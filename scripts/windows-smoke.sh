@@ -2,14 +2,15 @@
 # Smoke run of the Windows zip and installer as a user gets them:
 #   scripts/windows-smoke.sh BUILD_DIR DIST_DIR
 # The zip: unzipped into a new folder, run in a new Wine prefix. The installer: installed in
-# another new prefix (msiexec /i, quietly, as a user without administrator rights), checked for
-# its files and its Start-menu shortcut, run, then uninstalled (msiexec /x), after which no file
-# of it may be left. Each run puts only the Windows substitute programs on PATH (with the Qt Core
-# and MinGW libraries they need, not the application's) and starts kelvane.exe with the real
-# windows platform plugin on a virtual display (Xvfb). A helper waits for the window, checks that
-# it painted the first listing's cards, starts kelvane.exe a second time (which must hand over
-# to the first, restore its minimised window and end with 0), closes the window as the close
-# button does and waits for a clean end. Every wait is bounded; the prefixes are removed.
+# another new prefix (msiexec /i, quietly, as a user without administrator rights), checked for its
+# files and its Start-menu shortcut, run, replaced by a newer version of itself, then uninstalled
+# (msiexec /x), after which no file of it may be left. Each run puts only the Windows substitute
+# programs on PATH (with the Qt Core and MinGW libraries they need, not the application's) and
+# starts kelvane.exe with the real windows platform plugin on a virtual display (Xvfb). A helper
+# waits for the window, checks that it painted the first listing's cards, starts kelvane.exe a
+# second time (which must hand over to the first, restore its minimised window and end with 0),
+# closes the window as the close button does and waits for a clean end. Every wait is bounded; the
+# prefixes are removed.
 set -euo pipefail
 
 # On the virtual display: start the program, let the helper close it, and check how it ended.
@@ -132,11 +133,28 @@ run_on_display "$installed/kelvane.exe"
 grep -q -- "--list" "$work/state/calls.log" ||
     { echo "the installed kelvane.exe never listed the distributions" >&2; exit 1; }
 
-timeout 300 wine msiexec /x "$(windows_path "$msi")" /qn ||
+# A newer version (the same files, the next patch number) replaces it: one entry, the new version.
+IFS=. read -r major minor patch <<<"$version"
+newer=$major.$minor.$((patch + 1))
+mkdir -p "$work/upgrade"
+cp -r "$app" "$work/upgrade/kelvane-win64"
+"$here/windows-msi.sh" "$work/upgrade" "$newer" >/dev/null
+upgrade=$work/upgrade/kelvane-$newer-win64.msi
+timeout 300 wine msiexec /i "$(windows_path "$upgrade")" /qn ||
+    { echo "msiexec /i of the newer version failed" >&2; exit 1; }
+timeout 60 wineserver --wait || true
+grep -q "\"DisplayVersion\"=\"$newer\"" "$work/msi-prefix/"*.reg &&
+    ! grep -q "\"DisplayVersion\"=\"$version\"" "$work/msi-prefix/"*.reg ||
+    { echo "the newer version did not replace $version in Installed apps" >&2; exit 1; }
+[[ -f $installed/kelvane.exe && -f $shortcut ]] ||
+    { echo "the upgrade left no kelvane.exe or no shortcut" >&2; exit 1; }
+echo "Version $newer replaced $version"
+
+timeout 300 wine msiexec /x "$(windows_path "$upgrade")" /qn ||
     { echo "msiexec /x failed" >&2; exit 1; }
 timeout 60 wineserver --wait || true
 left=$( (find "$installed" "$shortcut" 2>/dev/null || true) | head -n 5)
 [[ -z $left ]] || { echo "the uninstall left behind: $left" >&2; exit 1; }
 ! grep -q '"DisplayName"="Kelvane"' "$work/msi-prefix/"*.reg ||
     { echo "the Installed apps entry stayed after the uninstall" >&2; exit 1; }
-echo "Smoke run of the installer passed: $msi (installed, started, closed, uninstalled; nothing left)"
+echo "Smoke run of the installer passed: $msi (installed, started, closed, upgraded, uninstalled; nothing left)"

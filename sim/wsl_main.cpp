@@ -393,6 +393,19 @@ bool make_archive(const QString& files, const QString& target, int duration_ms) 
     succeed();
 }
 
+const QString location_in_use_text =
+    QStringLiteral("The supplied install location is already in use.");
+
+/// wsl.exe keeps one distribution per folder: another one's folder, or one that holds a disk.
+bool location_in_use(const State& state, const QString& folder) {
+    const QFileInfo target(folder);
+    for (const Distro& d : state.distros) {
+        if (!d.location.isEmpty() && QFileInfo(d.location) == target)
+            return true;
+    }
+    return QFileInfo::exists(QDir(folder).filePath(disk_file));
+}
+
 bool valid_new_name(const QString& name) {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9._-]{1,64}$"));
     return pattern.match(name).hasMatch();
@@ -436,6 +449,10 @@ void unregister_failed_import(const QString& dir, const QString& name) {
         if (!QFileInfo(install_dir).isDir()) {
             fail({QStringLiteral("The system cannot find the path specified. "),
                   QStringLiteral("Error code: Wsl/Service/RegisterDistro/ERROR_PATH_NOT_FOUND")});
+        }
+        if (location_in_use(state, install_dir)) {
+            fail({location_in_use_text,
+                  QStringLiteral("Error code: Wsl/Service/RegisterDistro/ERROR_FILE_EXISTS")});
         }
         // Registered at once so that a second import of the same name is refused meanwhile.
         state.distros.append({name, QStringLiteral("Installing"), command.version,

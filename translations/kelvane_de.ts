@@ -68,6 +68,14 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
         <source>Could not create the folder &apos;%1&apos;: %2.</source>
         <translation>Der Ordner &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
+    <message>
+        <source>The folder &apos;%1&apos; is where %2 keeps its files; choose another folder.</source>
+        <translation>Der Ordner &apos;%1&apos; ist der Ordner von %2; wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already holds a distribution&apos;s disk (ext4.vhdx); choose another folder.</source>
+        <translation>Der Ordner &apos;%1&apos; enthält bereits den Datenträger einer Distribution (ext4.vhdx); wählen Sie einen anderen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>Operation</name>
@@ -182,6 +190,22 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
             <numerusform>Ein Name darf höchstens %n Zeichen lang sein.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A name cannot be &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Ein Name darf nicht &apos;.&apos; oder &apos;..&apos; sein.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with &apos;-&apos;.</source>
+        <translation>Ein Name darf nicht mit &apos;-&apos; beginnen.</translation>
+    </message>
+    <message>
+        <source>A name cannot end with &apos;.&apos;.</source>
+        <translation>Ein Name darf nicht auf &apos;.&apos; enden.</translation>
+    </message>
+    <message>
+        <source>%1 is a name Windows keeps for a device.</source>
+        <translation>%1 ist ein Name, den Windows für ein Gerät reserviert.</translation>
+    </message>
 </context>
 <context>
     <name>WslOperations</name>
@@ -270,10 +294,6 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
         <translation>%1 konnte nicht verschoben werden.</translation>
     </message>
     <message>
-        <source>Failed to duplicate %1.</source>
-        <translation>%1 konnte nicht dupliziert werden.</translation>
-    </message>
-    <message>
         <source>%1 duplicated as %2.</source>
         <translation>%1 wurde als %2 dupliziert.</translation>
     </message>
@@ -284,6 +304,30 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
     <message>
         <source>Failed to convert %1 to WSL %2.</source>
         <translation>%1 konnte nicht in WSL %2 konvertiert werden.</translation>
+    </message>
+    <message>
+        <source>A partial copy %1 is left; remove it from its card.</source>
+        <translation>Eine unvollständige Kopie %1 bleibt zurück; entfernen Sie sie über ihre Karte.</translation>
+    </message>
+    <message>
+        <source>A partial copy %1 may be left; if its card shows, remove it there.</source>
+        <translation>Möglicherweise bleibt eine unvollständige Kopie %1 zurück; wenn ihre Karte erscheint, entfernen Sie sie dort.</translation>
+    </message>
+    <message>
+        <source>Could not list the installed distributions to check the name %1; nothing was copied.</source>
+        <translation>Die installierten Distributionen konnten nicht aufgelistet werden, um den Namen %1 zu prüfen; es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed any more; nothing was copied.</source>
+        <translation>%1 ist nicht mehr installiert; es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1: its export failed.</source>
+        <translation>%1 konnte nicht dupliziert werden: Der Export ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1: the import of its copy %2 failed.</source>
+        <translation>%1 konnte nicht dupliziert werden: Der Import der Kopie %2 ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +417,10 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
     <message>
         <source>More actions for %1</source>
         <translation>Weitere Aktionen für %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in the state %2; its actions wait until that ends.</source>
+        <translation>&apos;%1&apos; ist im Status %2; seine Aktionen warten, bis das endet.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +962,15 @@ Kelvane selbst wird dann vollständig beendet; wenn Sie warten, schließt es sic
     <message>
         <source>the unbinding of device %1</source>
         <translation>das Aufheben der Bindung von Gerät %1</translation>
+    </message>
+    <message>
+        <source>%1 will be cut. %2</source>
+        <comment>the change; what it then leaves</comment>
+        <translation>%1 wird abgebrochen. %2</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is taken by %2, which is still running; choose another folder.</source>
+        <translation>Der Ordner &apos;%1&apos; wird von %2 verwendet, der noch läuft; wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,14 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
         <source>Could not create the folder &apos;%1&apos;: %2.</source>
         <translation>No se pudo crear la carpeta &apos;%1&apos;: %2.</translation>
     </message>
+    <message>
+        <source>The folder &apos;%1&apos; is where %2 keeps its files; choose another folder.</source>
+        <translation>La carpeta &apos;%1&apos; es donde %2 guarda sus archivos; elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already holds a distribution&apos;s disk (ext4.vhdx); choose another folder.</source>
+        <translation>La carpeta &apos;%1&apos; ya contiene el disco de una distribución (ext4.vhdx); elija otra carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>Operation</name>
@@ -182,6 +190,22 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
             <numerusform>Un nombre puede tener como máximo %n caracteres.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A name cannot be &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Un nombre no puede ser &apos;.&apos; ni &apos;..&apos;.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with &apos;-&apos;.</source>
+        <translation>Un nombre no puede empezar por &apos;-&apos;.</translation>
+    </message>
+    <message>
+        <source>A name cannot end with &apos;.&apos;.</source>
+        <translation>Un nombre no puede terminar en &apos;.&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 is a name Windows keeps for a device.</source>
+        <translation>%1 es un nombre que Windows reserva para un dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>WslOperations</name>
@@ -270,10 +294,6 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
         <translation>No se pudo trasladar %1.</translation>
     </message>
     <message>
-        <source>Failed to duplicate %1.</source>
-        <translation>No se pudo duplicar %1.</translation>
-    </message>
-    <message>
         <source>%1 duplicated as %2.</source>
         <translation>%1 se duplicó como %2.</translation>
     </message>
@@ -284,6 +304,30 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
     <message>
         <source>Failed to convert %1 to WSL %2.</source>
         <translation>No se pudo convertir %1 a WSL %2.</translation>
+    </message>
+    <message>
+        <source>A partial copy %1 is left; remove it from its card.</source>
+        <translation>Queda una copia parcial %1; quítela desde su tarjeta.</translation>
+    </message>
+    <message>
+        <source>A partial copy %1 may be left; if its card shows, remove it there.</source>
+        <translation>Puede quedar una copia parcial %1; si aparece su tarjeta, quítela desde allí.</translation>
+    </message>
+    <message>
+        <source>Could not list the installed distributions to check the name %1; nothing was copied.</source>
+        <translation>No se pudieron listar las distribuciones instaladas para comprobar el nombre %1; no se copió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed any more; nothing was copied.</source>
+        <translation>%1 ya no está instalada; no se copió nada.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1: its export failed.</source>
+        <translation>No se pudo duplicar %1: falló su exportación.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1: the import of its copy %2 failed.</source>
+        <translation>No se pudo duplicar %1: falló la importación de su copia %2.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +417,10 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
     <message>
         <source>More actions for %1</source>
         <translation>Más acciones para %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in the state %2; its actions wait until that ends.</source>
+        <translation>&apos;%1&apos; está en el estado %2; sus acciones esperan a que termine.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +962,15 @@ Después, Kelvane se cierra por completo; si espera, se cerrará solo cuando ter
     <message>
         <source>the unbinding of device %1</source>
         <translation>la desvinculación del dispositivo %1</translation>
+    </message>
+    <message>
+        <source>%1 will be cut. %2</source>
+        <comment>the change; what it then leaves</comment>
+        <translation>%1 se interrumpirá. %2</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is taken by %2, which is still running; choose another folder.</source>
+        <translation>La carpeta &apos;%1&apos; está ocupada por %2, que aún está en curso; elija otra carpeta.</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,14 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
         <source>Could not create the folder &apos;%1&apos;: %2.</source>
         <translation>Impossible de créer le dossier &apos;%1&apos; : %2.</translation>
     </message>
+    <message>
+        <source>The folder &apos;%1&apos; is where %2 keeps its files; choose another folder.</source>
+        <translation>Le dossier &apos;%1&apos; est celui où %2 garde ses fichiers ; choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already holds a distribution&apos;s disk (ext4.vhdx); choose another folder.</source>
+        <translation>Le dossier &apos;%1&apos; contient déjà le disque d&apos;une distribution (ext4.vhdx) ; choisissez un autre dossier.</translation>
+    </message>
 </context>
 <context>
     <name>Operation</name>
@@ -182,6 +190,22 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
             <numerusform>Un nom peut comporter au plus %n caractères.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A name cannot be &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Un nom ne peut pas être &apos;.&apos; ni &apos;..&apos;.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with &apos;-&apos;.</source>
+        <translation>Un nom ne peut pas commencer par &apos;-&apos;.</translation>
+    </message>
+    <message>
+        <source>A name cannot end with &apos;.&apos;.</source>
+        <translation>Un nom ne peut pas se terminer par &apos;.&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 is a name Windows keeps for a device.</source>
+        <translation>%1 est un nom que Windows réserve à un périphérique.</translation>
+    </message>
 </context>
 <context>
     <name>WslOperations</name>
@@ -270,10 +294,6 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
         <translation>Impossible de déplacer %1.</translation>
     </message>
     <message>
-        <source>Failed to duplicate %1.</source>
-        <translation>Impossible de dupliquer %1.</translation>
-    </message>
-    <message>
         <source>%1 duplicated as %2.</source>
         <translation>%1 a été dupliquée sous le nom %2.</translation>
     </message>
@@ -284,6 +304,30 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
     <message>
         <source>Failed to convert %1 to WSL %2.</source>
         <translation>Impossible de convertir %1 en WSL %2.</translation>
+    </message>
+    <message>
+        <source>A partial copy %1 is left; remove it from its card.</source>
+        <translation>Une copie partielle %1 reste ; supprimez-la depuis sa carte.</translation>
+    </message>
+    <message>
+        <source>A partial copy %1 may be left; if its card shows, remove it there.</source>
+        <translation>Une copie partielle %1 peut rester ; si sa carte apparaît, supprimez-la depuis celle-ci.</translation>
+    </message>
+    <message>
+        <source>Could not list the installed distributions to check the name %1; nothing was copied.</source>
+        <translation>Impossible de lister les distributions installées pour vérifier le nom %1 ; rien n&apos;a été copié.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed any more; nothing was copied.</source>
+        <translation>%1 n&apos;est plus installée ; rien n&apos;a été copié.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1: its export failed.</source>
+        <translation>Impossible de dupliquer %1 : son exportation a échoué.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1: the import of its copy %2 failed.</source>
+        <translation>Impossible de dupliquer %1 : l&apos;importation de sa copie %2 a échoué.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +417,10 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
     <message>
         <source>More actions for %1</source>
         <translation>Plus d&apos;actions pour %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in the state %2; its actions wait until that ends.</source>
+        <translation>&apos;%1&apos; est dans l&apos;état %2 ; ses actions attendent que cela se termine.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +962,15 @@ Kelvane se ferme alors complètement ; si vous attendez, il se fermera de lui-m�
     <message>
         <source>the unbinding of device %1</source>
         <translation>la suppression de la liaison du périphérique %1</translation>
+    </message>
+    <message>
+        <source>%1 will be cut. %2</source>
+        <comment>the change; what it then leaves</comment>
+        <translation>Cela interrompra %1. %2</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is taken by %2, which is still running; choose another folder.</source>
+        <translation>Le dossier &apos;%1&apos; est pris par %2, encore en cours ; choisissez un autre dossier.</translation>
     </message>
 </context>
 <context>

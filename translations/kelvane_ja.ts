@@ -68,6 +68,14 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <source>Could not create the folder &apos;%1&apos;: %2.</source>
         <translation>フォルダー &apos;%1&apos; を作成できませんでした: %2。</translation>
     </message>
+    <message>
+        <source>The folder &apos;%1&apos; is where %2 keeps its files; choose another folder.</source>
+        <translation>フォルダー &apos;%1&apos; は %2 がファイルを置いているフォルダーです。別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already holds a distribution&apos;s disk (ext4.vhdx); choose another folder.</source>
+        <translation>フォルダー &apos;%1&apos; にはすでにディストリビューションのディスク (ext4.vhdx) があります。別のフォルダーを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>Operation</name>
@@ -181,6 +189,22 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
             <numerusform>名前は最大 %n 文字です。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A name cannot be &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>名前を &apos;.&apos; や &apos;..&apos; にすることはできません。</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with &apos;-&apos;.</source>
+        <translation>名前を &apos;-&apos; で始めることはできません。</translation>
+    </message>
+    <message>
+        <source>A name cannot end with &apos;.&apos;.</source>
+        <translation>名前を &apos;.&apos; で終えることはできません。</translation>
+    </message>
+    <message>
+        <source>%1 is a name Windows keeps for a device.</source>
+        <translation>%1 は Windows がデバイス用に予約している名前です。</translation>
+    </message>
 </context>
 <context>
     <name>WslOperations</name>
@@ -269,10 +293,6 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <translation>%1 を移動できませんでした。</translation>
     </message>
     <message>
-        <source>Failed to duplicate %1.</source>
-        <translation>%1 を複製できませんでした。</translation>
-    </message>
-    <message>
         <source>%1 duplicated as %2.</source>
         <translation>%1 を %2 として複製しました。</translation>
     </message>
@@ -283,6 +303,30 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     <message>
         <source>Failed to convert %1 to WSL %2.</source>
         <translation>%1 を WSL %2 に変換できませんでした。</translation>
+    </message>
+    <message>
+        <source>A partial copy %1 is left; remove it from its card.</source>
+        <translation>不完全なコピー %1 が残っています。そのカードから削除してください。</translation>
+    </message>
+    <message>
+        <source>A partial copy %1 may be left; if its card shows, remove it there.</source>
+        <translation>不完全なコピー %1 が残っている可能性があります。カードが表示されたら、そこから削除してください。</translation>
+    </message>
+    <message>
+        <source>Could not list the installed distributions to check the name %1; nothing was copied.</source>
+        <translation>名前 %1 を確認するためにインストール済みのディストリビューションを一覧表示できませんでした。何もコピーされていません。</translation>
+    </message>
+    <message>
+        <source>%1 is not installed any more; nothing was copied.</source>
+        <translation>%1 はもうインストールされていません。何もコピーされていません。</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1: its export failed.</source>
+        <translation>%1 を複製できませんでした: エクスポートに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1: the import of its copy %2 failed.</source>
+        <translation>%1 を複製できませんでした: コピー %2 のインポートに失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -372,6 +416,10 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     <message>
         <source>More actions for %1</source>
         <translation>%1 のその他の操作</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in the state %2; its actions wait until that ends.</source>
+        <translation>&apos;%1&apos; は %2 の状態です。終わるまで操作はできません。</translation>
     </message>
 </context>
 <context>
@@ -912,6 +960,15 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
     <message>
         <source>the unbinding of device %1</source>
         <translation>デバイス %1 のバインド解除</translation>
+    </message>
+    <message>
+        <source>%1 will be cut. %2</source>
+        <comment>the change; what it then leaves</comment>
+        <translation>%1 は中断されます。%2</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is taken by %2, which is still running; choose another folder.</source>
+        <translation>フォルダー &apos;%1&apos; は実行中の %2 が使用しています。別のフォルダーを選んでください。</translation>
     </message>
 </context>
 <context>

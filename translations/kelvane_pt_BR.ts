@@ -68,6 +68,14 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
         <source>Could not create the folder &apos;%1&apos;: %2.</source>
         <translation>Não foi possível criar a pasta &apos;%1&apos;: %2.</translation>
     </message>
+    <message>
+        <source>The folder &apos;%1&apos; is where %2 keeps its files; choose another folder.</source>
+        <translation>A pasta &apos;%1&apos; é onde %2 guarda seus arquivos; escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already holds a distribution&apos;s disk (ext4.vhdx); choose another folder.</source>
+        <translation>A pasta &apos;%1&apos; já contém o disco de uma distribuição (ext4.vhdx); escolha outra pasta.</translation>
+    </message>
 </context>
 <context>
     <name>Operation</name>
@@ -182,6 +190,22 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
             <numerusform>Um nome pode ter no máximo %n caracteres.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A name cannot be &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Um nome não pode ser &apos;.&apos; nem &apos;..&apos;.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with &apos;-&apos;.</source>
+        <translation>Um nome não pode começar com &apos;-&apos;.</translation>
+    </message>
+    <message>
+        <source>A name cannot end with &apos;.&apos;.</source>
+        <translation>Um nome não pode terminar com &apos;.&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 is a name Windows keeps for a device.</source>
+        <translation>%1 é um nome que o Windows reserva para um dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>WslOperations</name>
@@ -270,10 +294,6 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
         <translation>Falha ao mover %1.</translation>
     </message>
     <message>
-        <source>Failed to duplicate %1.</source>
-        <translation>Falha ao duplicar %1.</translation>
-    </message>
-    <message>
         <source>%1 duplicated as %2.</source>
         <translation>%1 duplicada como %2.</translation>
     </message>
@@ -284,6 +304,30 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
     <message>
         <source>Failed to convert %1 to WSL %2.</source>
         <translation>Falha ao converter %1 para WSL %2.</translation>
+    </message>
+    <message>
+        <source>A partial copy %1 is left; remove it from its card.</source>
+        <translation>Restou uma cópia parcial %1; remova-a pelo cartão dela.</translation>
+    </message>
+    <message>
+        <source>A partial copy %1 may be left; if its card shows, remove it there.</source>
+        <translation>Pode ter restado uma cópia parcial %1; se o cartão dela aparecer, remova-a por ali.</translation>
+    </message>
+    <message>
+        <source>Could not list the installed distributions to check the name %1; nothing was copied.</source>
+        <translation>Não foi possível listar as distribuições instaladas para verificar o nome %1; nada foi copiado.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed any more; nothing was copied.</source>
+        <translation>%1 não está mais instalada; nada foi copiado.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1: its export failed.</source>
+        <translation>Falha ao duplicar %1: a exportação falhou.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1: the import of its copy %2 failed.</source>
+        <translation>Falha ao duplicar %1: a importação da cópia %2 falhou.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +417,10 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
     <message>
         <source>More actions for %1</source>
         <translation>Mais ações para %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in the state %2; its actions wait until that ends.</source>
+        <translation>&apos;%1&apos; está no estado %2; suas ações aguardam até que isso termine.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +962,15 @@ O próprio Kelvane será encerrado por completo; se você aguardar, ele fechará
     <message>
         <source>the unbinding of device %1</source>
         <translation>a desvinculação do dispositivo %1</translation>
+    </message>
+    <message>
+        <source>%1 will be cut. %2</source>
+        <comment>the change; what it then leaves</comment>
+        <translation>Isso interromperá %1. %2</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is taken by %2, which is still running; choose another folder.</source>
+        <translation>A pasta &apos;%1&apos; está ocupada por %2, que ainda está em andamento; escolha outra pasta.</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,14 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <source>Could not create the folder &apos;%1&apos;: %2.</source>
         <translation>无法创建文件夹 &apos;%1&apos;：%2。</translation>
     </message>
+    <message>
+        <source>The folder &apos;%1&apos; is where %2 keeps its files; choose another folder.</source>
+        <translation>文件夹 &apos;%1&apos; 是 %2 存放文件的位置；请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already holds a distribution&apos;s disk (ext4.vhdx); choose another folder.</source>
+        <translation>文件夹 &apos;%1&apos; 中已有某个发行版的磁盘 (ext4.vhdx)；请选择其他文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>Operation</name>
@@ -181,6 +189,22 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
             <numerusform>名称最多可包含 %n 个字符。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A name cannot be &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>名称不能是 &apos;.&apos; 或 &apos;..&apos;。</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with &apos;-&apos;.</source>
+        <translation>名称不能以 &apos;-&apos; 开头。</translation>
+    </message>
+    <message>
+        <source>A name cannot end with &apos;.&apos;.</source>
+        <translation>名称不能以 &apos;.&apos; 结尾。</translation>
+    </message>
+    <message>
+        <source>%1 is a name Windows keeps for a device.</source>
+        <translation>%1 是 Windows 为设备保留的名称。</translation>
+    </message>
 </context>
 <context>
     <name>WslOperations</name>
@@ -269,10 +293,6 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <translation>无法移动 %1。</translation>
     </message>
     <message>
-        <source>Failed to duplicate %1.</source>
-        <translation>无法复制 %1。</translation>
-    </message>
-    <message>
         <source>%1 duplicated as %2.</source>
         <translation>已将 %1 复制为 %2。</translation>
     </message>
@@ -283,6 +303,30 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     <message>
         <source>Failed to convert %1 to WSL %2.</source>
         <translation>无法将 %1 转换为 WSL %2。</translation>
+    </message>
+    <message>
+        <source>A partial copy %1 is left; remove it from its card.</source>
+        <translation>留下了不完整的副本 %1；请在它的卡片上将其删除。</translation>
+    </message>
+    <message>
+        <source>A partial copy %1 may be left; if its card shows, remove it there.</source>
+        <translation>可能留下了不完整的副本 %1；如果出现它的卡片，请在那里将其删除。</translation>
+    </message>
+    <message>
+        <source>Could not list the installed distributions to check the name %1; nothing was copied.</source>
+        <translation>无法列出已安装的发行版以检查名称 %1；未复制任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is not installed any more; nothing was copied.</source>
+        <translation>%1 已不再安装；未复制任何内容。</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1: its export failed.</source>
+        <translation>无法复制 %1：导出失败。</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate %1: the import of its copy %2 failed.</source>
+        <translation>无法复制 %1：其副本 %2 的导入失败。</translation>
     </message>
 </context>
 <context>
@@ -372,6 +416,10 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     <message>
         <source>More actions for %1</source>
         <translation>%1 的更多操作</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in the state %2; its actions wait until that ends.</source>
+        <translation>&apos;%1&apos; 处于 %2 状态；其操作需等待该状态结束。</translation>
     </message>
 </context>
 <context>
@@ -912,6 +960,15 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
     <message>
         <source>the unbinding of device %1</source>
         <translation>设备 %1 的解除绑定</translation>
+    </message>
+    <message>
+        <source>%1 will be cut. %2</source>
+        <comment>the change; what it then leaves</comment>
+        <translation>%1 将被中断。%2</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is taken by %2, which is still running; choose another folder.</source>
+        <translation>文件夹 &apos;%1&apos; 正被仍在进行的 %2 使用；请选择其他文件夹。</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,7 @@ void MainWindow::_init_navigation() {
     connect(install_page, &InstallPage::install_launched, distros_page,
             &DistrosPage::start_install_polling);
     distros_page->watch_changes(install_page->running_changes());
+    install_page->watch_changes(distros_page->running_changes());
 
     _change_sources = {distros_page->running_changes(), usb_page->running_changes(),
                        install_page->running_changes()};

@@ -3,15 +3,18 @@
 
 #include "app/main_window.h"
 #include "app/pages/distros_page.h"
+#include "app/pages/duplicate_dialog.h"
 #include "app/pages/install_page.h"
 #include "app/pages/usb_page.h"
 #include "kit/notification.h"
 #include "kit/theme.h"
 #include "support/sim_env.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QMenu>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
@@ -122,6 +125,30 @@ void TestAccessibility::every_control_is_named() {
     install->findChild<QWidget*>(QStringLiteral("catalogue_panel"))->hide();
     install->findChild<QWidget*>(QStringLiteral("import_panel"))->show();
     check_all(QStringLiteral("InstallPage, import"));
+    // A dialog with a form, and a card's More menu.
+    window.set_current_item(QStringLiteral("DistrosPage"));
+    kelvane::DuplicateDialog dialog(QStringLiteral("Debian"), {QStringLiteral("Debian")}, &window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    walk(QAccessible::queryAccessibleInterface(&dialog), [&](QAccessibleInterface* node) {
+        ++seen;
+        if (!has_a_word(node->text(QAccessible::Name)))
+            problems << QStringLiteral("Duplicate dialog: ") + describe(node);
+    });
+    dialog.close();
+    auto* more = window.distros_page->findChild<QAbstractButton*>(QStringLiteral("more_btn"));
+    QTest::mouseClick(more, Qt::LeftButton);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = window.distros_page->findChild<QMenu*>(QStringLiteral("more_menu"))) &&
+                menu->isVisible());
+    QAccessibleInterface* menu_node = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(menu_node->childCount() > 2);
+    for (int i = 0; i < menu_node->childCount(); ++i) {
+        QAccessibleInterface* item = menu_node->child(i);
+        if (item->role() != QAccessible::Separator && !has_a_word(item->text(QAccessible::Name)))
+            problems << QStringLiteral("More menu: item %1").arg(i);
+    }
+    menu->close();
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QVERIFY(seen > 20);

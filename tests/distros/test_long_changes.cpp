@@ -4,13 +4,16 @@
 #include "distros_test_helpers.h"
 
 #include "app/main_window.h"
+#include "app/pages/duplicate_dialog.h"
 #include "app/pages/install_page.h"
 #include "app/workers/file_size_worker.h"
+#include "app/workers/messages.h"
 #include "app/workers/worker.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/dialog.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -59,6 +62,20 @@ std::optional<std::pair<int, QString>> parse_progress(const QString& text) {
     return std::pair{match.captured(1).toInt() * 60 + match.captured(2).toInt(), match.captured(3)};
 }
 
+// A run of wsl.exe that answers `out` (as wsl.exe writes it) and `exit_code`.
+simenv::Fault answering(int exit_code, const QByteArray& out) {
+    simenv::Fault fault;
+    fault.exit_code = exit_code;
+    fault.out = out;
+    return fault;
+}
+
+simenv::Fault slowed(int ms) {
+    simenv::Fault fault;
+    fault.delay_ms = ms;
+    return fault;
+}
+
 // "512 bytes", "4.5 KB" back to a number of bytes, roughly.
 double bytes_of(const QString& size) {
     const QStringList parts = size.split(u' ');
@@ -79,6 +96,11 @@ private slots:
     void close_waits_for_the_export();
     void second_close_asks_first();
     void import_shows_elapsed_and_is_waited_for();
+    void shutdown_question_names_the_export();
+    void card_kept_while_converting();
+    void copy_being_made_is_not_offered_for_removal();
+    void folder_of_a_running_import_refused();
+    void huge_error_output_keeps_the_window_responsive();
 };
 
 void TestLongChanges::export_shows_progress_and_blocks() {
@@ -335,6 +357,187 @@ void TestLongChanges::import_shows_elapsed_and_is_waited_for() {
     QTRY_VERIFY_WITH_TIMEOUT(!f.window->isVisible(), 30000);
     QCOMPARE(elapsed->text(), QString());
     QVERIFY(f.env.distros().size() == 3);
+}
+
+// The question names the running export and what cutting it leaves; Enter alone keeps it.
+void TestLongChanges::shutdown_question_names_the_export() {
+    Fixture f;
+    QVERIFY(wait_idle(f.page));
+    f.env.set_fault("wsl.exe", "export", slowed(2500));
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("debian.tar");
+    f.page->export_distro_to("Debian", archive);
+    auto* shutdown = f.page->findChild<QPushButton*>("shutdown_btn");
+    QVERIFY(shutdown && shutdown->isEnabled());
+
+    QString content;
+    when_modal<kit::ConfirmDialog>([&](kit::ConfirmDialog* question) {
+        content = question->content();
+        QTest::keyClick(question, Qt::Key_Return);
+    });
+    QTest::mouseClick(shutdown, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!content.isEmpty(), 10000);
+    QCOMPARE(content,
+             "Shut down WSL now?\nEvery running distribution stops, and the programs "
+             "running in it are closed.\nThe export of 'Debian' will be cut. The archive '" +
+                 archive +
+                 "' is left incomplete and is no backup; WSL may leave 'Debian' in the "
+                 "state Exporting.");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        notification(f.page, "Success", "'Debian' exported successfully to:\n" + archive), 30000);
+    QVERIFY(!wsl_calls(f.env).contains(QStringList{"--shutdown"}));
+    QVERIFY(complete_archive(archive));
+}
+
+// While wsl.exe lists the distribution as Converting, its card stays with the state and the
+// change's line; another program's installing distribution shows with only Remove offered.
+void TestLongChanges::card_kept_while_converting() {
+    Fixture f;
+    QVERIFY(wait_idle(f.page));
+    f.env.set_fault("wsl.exe", "set-version", slowed(2500));
+    f.env.set_fault("wsl.exe", "list-verbose",
+                    answering(0, utf16le("  NAME      STATE           VERSION\r\n"
+                                         "* Ubuntu    Running         2\r\n"
+                                         "  Debian    Converting      2\r\n"
+                                         "  Fedora    Installing      2\r\n")));
+    when_modal<kit::ConfirmDialog>([](kit::ConfirmDialog* question) { question->accept(); });
+    f.page->convert_distro("Debian");
+    f.page->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(card(f.page, "Fedora"), 10000);
+    kelvane::DistroCard* converting = card(f.page, "Debian");
+    QVERIFY(converting);
+    QCOMPARE(status_label(converting)->text(), QStringLiteral("● Converting   WSL2"));
+    QVERIFY(change_label(converting)->isVisible());
+    QVERIFY2(change_label(converting)->text().startsWith("Converting… 0:0"),
+             qPrintable(change_label(converting)->text()));
+    for (const char* text : {"Set as Default", "Export", "Remove"})
+        QVERIFY(!button(converting, text)->isEnabled());
+
+    kelvane::DistroCard* installing = card(f.page, "Fedora");
+    QCOMPARE(status_label(installing)->text(), QStringLiteral("● Installing   WSL2"));
+    QVERIFY(!button(installing, "Export")->isEnabled());
+    QVERIFY(!button(installing, "Set as Default")->isEnabled());
+    QVERIFY(button(installing, "Remove")->isEnabled());
+    QTest::mouseClick(installing, Qt::LeftButton); // no shell for a distribution being changed
+    QVERIFY(!f.page->findChild<kelvane::wsl::LaunchDistroTerminalWorker*>());
+
+    f.env.clear_faults();
+    QTRY_VERIFY_WITH_TIMEOUT(notification(f.page, "Success", "'Debian' converted to WSL 1."),
+                             30000);
+    QVERIFY(wait_idle(f.page));
+    QCOMPARE(status_label(card(f.page, "Debian"))->text(), QStringLiteral("● Stopped   WSL1"));
+    QVERIFY(!card(f.page, "Fedora"));
+}
+
+// While a copy is imported, wsl.exe lists it as Installing: its card carries the copy's line
+// and offers no removal of the copy being made.
+void TestLongChanges::copy_being_made_is_not_offered_for_removal() {
+    Fixture f;
+    QVERIFY(wait_idle(f.page));
+    QTemporaryDir dir;
+    f.env.set_fault("wsl.exe", "import", slowed(2500));
+    f.page->duplicate_distro_as("Debian", "Copy", dir.filePath("Copy"));
+    const auto importing = [&] {
+        const QList<QStringList> calls = wsl_calls(f.env);
+        return std::any_of(calls.begin(), calls.end(),
+                           [](const QStringList& call) { return call.value(0) == "--import"; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(importing(), 10000);
+    f.env.set_fault("wsl.exe", "list-verbose",
+                    answering(0, utf16le("  NAME      STATE           VERSION\r\n"
+                                         "* Ubuntu    Running         2\r\n"
+                                         "  Debian    Stopped         2\r\n"
+                                         "  Copy      Installing      2\r\n")));
+    f.page->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(card(f.page, "Copy"), 10000);
+    kelvane::DistroCard* copy = card(f.page, "Copy");
+    QVERIFY(!button(copy, "Remove")->isEnabled());
+    QVERIFY2(change_label(copy)->text().startsWith("Duplicating… 0:0"),
+             qPrintable(change_label(copy)->text()));
+    f.env.clear_faults();
+    QTRY_VERIFY_WITH_TIMEOUT(notification(f.page, "Success", "'Debian' duplicated as 'Copy'."),
+                             30000);
+    QVERIFY(wait_idle(f.page));
+    QVERIFY(button(card(f.page, "Copy"), "Remove")->isEnabled());
+}
+
+// An import that runs into a folder takes it: a copy into the same folder is refused before
+// anything runs.
+void TestLongChanges::folder_of_a_running_import_refused() {
+    Fixture f;
+    QVERIFY(wait_idle(f.page));
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("files/etc"));
+    QVERIFY(simenv::make_archive(dir.filePath("files"), dir.filePath("in.tar")));
+    f.env.set_fault("wsl.exe", "import", slowed(2500));
+    QWidget* install = f.window->install_page;
+    const QString folder = QDir::toNativeSeparators(dir.filePath("Mine"));
+    install->findChild<QLineEdit*>("import_name_edit")->setText("Mine");
+    install->findChild<QLineEdit*>("import_dir_edit")->setText(folder);
+    install->findChild<QLineEdit*>("import_tar_edit")->setText(dir.filePath("in.tar"));
+    auto* import = install->findChild<QPushButton*>("import_btn");
+    import->setEnabled(true);
+    QTest::mouseClick(import, Qt::LeftButton);
+
+    when_modal<kelvane::DuplicateDialog>([&](kelvane::DuplicateDialog* dialog) {
+        dialog->findChild<QLineEdit*>("duplicate_name_edit")->setText("Other");
+        dialog->findChild<QLineEdit*>("duplicate_dir_edit")->setText(folder);
+        dialog->accept();
+    });
+    f.page->duplicate_distro("Debian");
+    QVERIFY(notification(f.page, "Error",
+                         "The folder '" + folder +
+                             "' is taken by the import of 'Mine', which is still running; "
+                             "choose another folder."));
+    QVERIFY(!f.page->findChild<kelvane::wsl::DuplicateDistroWorker*>());
+    QTRY_VERIFY_WITH_TIMEOUT(f.env.distros().size() == 3 && wait_idle(f.window), 30000);
+    QCOMPARE(f.env.distros().last().name, QStringLiteral("Mine"));
+}
+
+// 8 MiB of output from a failed conversion: the message is cut on the worker's thread, the
+// window keeps serving its timers meanwhile, and the banner fits the window with the cut text
+// whole in its tooltip.
+void TestLongChanges::huge_error_output_keeps_the_window_responsive() {
+    Fixture f;
+    QVERIFY(wait_idle(f.page));
+    const QByteArray line = utf16le("Conversion failed: a very long line of the error output.\r\n");
+    QByteArray huge;
+    huge.reserve(8 << 20);
+    while (huge.size() < (8 << 20))
+        huge += line;
+    simenv::Fault fault = answering(255, huge);
+    fault.times = 1;
+    f.env.set_fault("wsl.exe", "set-version", fault);
+
+    when_modal<kit::ConfirmDialog>([](kit::ConfirmDialog* question) { question->accept(); });
+    f.page->convert_distro("Debian");
+    QElapsedTimer since_tick;
+    qint64 longest_gap_ms = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    connect(&tick, &QTimer::timeout, this,
+            [&] { longest_gap_ms = qMax(longest_gap_ms, since_tick.restart()); });
+    since_tick.start();
+    tick.start();
+    QTRY_VERIFY_WITH_TIMEOUT(notification(f.page, "Error"), 60000);
+    tick.stop();
+    qInfo("longest gap between 10 ms ticks: %lld ms", longest_gap_ms);
+    QVERIFY2(longest_gap_ms < 100, qPrintable(QString::number(longest_gap_ms) + " ms"));
+
+    kit::Notification* banner = notification(f.page, "Error");
+    const QString shown = banner->content();
+    QVERIFY(shown.endsWith(u'…'));
+    QVERIFY(shown.size() <= kelvane::shown_chars_max);
+    QVERIFY(shown.count(u'\n') < kelvane::shown_lines_max);
+    QVERIFY(shown.startsWith("Conversion failed: a very long line of the error output.\n"));
+    QVERIFY(banner->isVisible());
+    const QRect in_window(banner->mapTo(f.window, QPoint(0, 0)), banner->size());
+    QVERIFY(f.window->rect().contains(in_window));
+    QVERIFY(banner->height() <= kit::Notification::row_height());
+    const QList<QLabel*> tooltip_holder = banner->findChildren<QLabel*>();
+    QVERIFY(std::any_of(tooltip_holder.begin(), tooltip_holder.end(),
+                        [&](QLabel* label) { return label->toolTip() == shown; }));
+    QVERIFY(wait_idle(f.page));
 }
 
 QTEST_MAIN(TestLongChanges)

@@ -8,8 +8,9 @@ using namespace kelvane;
 
 namespace {
 
-RunningChange change(ChangeKind kind, const QString& name, const QString& path = {}) {
-    return {kind, name, path, {}};
+RunningChange change(ChangeKind kind, const QString& name, const QString& path = {},
+                     const QString& folder = {}) {
+    return {kind, name, path, folder};
 }
 
 } // namespace
@@ -27,6 +28,9 @@ private slots:
     void status_line();
     void blocks_data();
     void blocks();
+    void shutdown_question_data();
+    void shutdown_question();
+    void folder_in_use();
 };
 
 void TestRunningChanges::elapsed_and_size_data() {
@@ -140,6 +144,46 @@ void TestRunningChanges::blocks() {
             actual << word;
     }
     QCOMPARE(actual.join(' '), blocked);
+}
+
+void TestRunningChanges::shutdown_question_data() {
+    QTest::addColumn<QList<RunningChange>>("changes");
+    QTest::addColumn<QString>("cut"); // the lines the question adds to its own two
+    QTest::newRow("nothing runs") << QList<RunningChange>{} << "";
+    QTest::newRow("an export")
+        << QList{change(ChangeKind::export_distro, "Debian", "C:\\b\\Debian.tar")}
+        << "The export of 'Debian' will be cut. The archive 'C:\\b\\Debian.tar' is left "
+           "incomplete and is no backup; WSL may leave 'Debian' in the state Exporting.";
+    // A second shutdown cuts nothing more; usbipd.exe's changes are not WSL's.
+    QTest::newRow("a conversion, a copy, another shutdown and a device")
+        << QList{change(ChangeKind::convert, "A"), change(ChangeKind::shutdown, ""),
+                 change(ChangeKind::duplicate, "B"), change(ChangeKind::usb_bind, "1-4")}
+        << "The conversion of 'A' will be cut. 'A' may be left half-converted.\n"
+           "The copy of 'B' will be cut. A half-made copy of 'B' and its temporary archive may "
+           "be left behind.";
+}
+
+// The question says what it cuts before anything is cut.
+void TestRunningChanges::shutdown_question() {
+    QFETCH(QList<RunningChange>, changes);
+    QFETCH(QString, cut);
+    QCOMPARE(shutdown_cuts_text(changes), cut);
+}
+
+// The folder a running import, copy or move writes into, however it is written, is taken;
+// an export's archive folder is not.
+void TestRunningChanges::folder_in_use() {
+    const QList<RunningChange> changes{
+        change(ChangeKind::export_distro, "E", "C:/WSL/Copy/e.tar"),
+        change(ChangeKind::import_distro, "Mine", {}, "C:\\WSL\\Mine"),
+        change(ChangeKind::duplicate, "Debian", {}, "C:\\WSL\\Copy")};
+    QCOMPARE(change_into(changes, "c:/wsl/mine/").value_or(RunningChange{}).name, "Mine");
+    QCOMPARE(change_into(changes, "C:\\WSL\\Copy").value_or(RunningChange{}).name, "Debian");
+    QVERIFY(!change_into(changes, "C:\\WSL\\Mine2"));
+    QVERIFY(!change_into(changes, "C:\\WSL"));
+    QCOMPARE(folder_in_use_text(changes.at(1), "C:\\WSL\\Mine"),
+             "The folder 'C:\\WSL\\Mine' is taken by the import of 'Mine', which is still "
+             "running; choose another folder.");
 }
 
 QTEST_GUILESS_MAIN(TestRunningChanges)

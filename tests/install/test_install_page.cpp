@@ -148,6 +148,21 @@ void TestInstallPage::initTestCase() {
 }
 
 void TestInstallPage::init() {
+#ifdef Q_OS_WIN
+    // The default folder is below the real home here: an earlier run's import left the
+    // substitute's disk there, another distribution's disk to the next import of the name.
+    // Only the substitute's own disk, of this test's names, goes.
+    for (const char* name : {"Imported1", "Imported3", "Keyed1"}) {
+        const QString folder = QDir(home_path).filePath(QStringLiteral("WSL/") + name);
+        QFile disk(folder + QStringLiteral("/ext4.vhdx"));
+        if (disk.open(QIODevice::ReadOnly) &&
+            disk.read(64).startsWith("Kelvane simulated ext4 disk")) {
+            disk.close();
+            disk.remove();
+            QDir().rmdir(folder);
+        }
+    }
+#endif
     env = std::make_unique<simenv::SimEnvironment>();
     env->set_catalogue(catalogue);
     env->set_install_delay_ms(0);

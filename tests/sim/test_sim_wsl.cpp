@@ -319,7 +319,9 @@ void TestSimWsl::export_import_round_trip() {
     QVERIFY(original.contains(QStringLiteral("home/user/.bashrc")));
     QCOMPARE(tree(env.state_dir() + QStringLiteral("/distros/Debian-Copy")), original);
 
-    result = run(wsl, {"--import", "Old", install_dir, archive, "--version", "1"});
+    QVERIFY(QDir().mkpath(install_dir + QStringLiteral("-old")));
+    result = run(
+        wsl, {"--import", "Old", install_dir + QStringLiteral("-old"), archive, "--version", "1"});
     QCOMPARE(result.exit_code, 0);
     QCOMPARE(env.distros().last().version, 1);
 }
@@ -349,6 +351,13 @@ void TestSimWsl::import_refusals_data() {
         << QStringList{
                QStringLiteral("The imported file is not a valid tar archive. "),
                QStringLiteral("Error code: Wsl/Service/RegisterDistro/WSL_E_IMPORT_FAILED")};
+    const QStringList in_use{
+        QStringLiteral("The supplied install location is already in use."),
+        QStringLiteral("Error code: Wsl/Service/RegisterDistro/ERROR_FILE_EXISTS")};
+    QTest::newRow("another distribution's folder")
+        << QStringLiteral("New") << QStringLiteral("taken") << QStringLiteral("good") << in_use;
+    QTest::newRow("a folder that holds a disk")
+        << QStringLiteral("New") << QStringLiteral("disk") << QStringLiteral("good") << in_use;
     QTest::newRow("name with a slash")
         << QStringLiteral("../evil") << QStringLiteral("dir") << QStringLiteral("good")
         << QStringList{QStringLiteral("The distribution name is invalid. Distribution names may "
@@ -363,8 +372,15 @@ void TestSimWsl::import_refusals() {
     QFETCH(QString, archive);
     QFETCH(QStringList, message);
     SimEnvironment env;
-    env.set_distros({{QStringLiteral("Debian"), QStringLiteral("Stopped"), 2, true}});
     QTemporaryDir work;
+    env.set_distros({{QStringLiteral("Debian"), QStringLiteral("Stopped"), 2, true,
+                      work.path() + QStringLiteral("/taken")}});
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("taken")));
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("disk")));
+    QFile disk(work.path() + QStringLiteral("/disk/ext4.vhdx"));
+    QVERIFY(disk.open(QIODevice::WriteOnly));
+    disk.write("mine\n");
+    disk.close();
     const QString good = work.path() + QStringLiteral("/good.tar");
     QCOMPARE(run(wsl, {"--export", "Debian", good}).exit_code, 0);
     QFile junk(work.path() + QStringLiteral("/junk.tar"));
@@ -382,7 +398,11 @@ void TestSimWsl::import_refusals() {
     QVERIFY(result.err.isEmpty());
     QCOMPARE(lines_of(result.out), message);
     QCOMPARE(summary(env.distros()), QStringLiteral("*Debian:Stopped:2"));
-    QVERIFY(!QFile::exists(folder_path + QStringLiteral("/ext4.vhdx")));
+    QFile kept(folder_path + QStringLiteral("/ext4.vhdx"));
+    if (folder == QLatin1String("disk"))
+        QVERIFY(kept.open(QIODevice::ReadOnly) && kept.readAll() == "mine\n");
+    else
+        QVERIFY(!kept.exists());
     QCOMPARE(QDir(env.state_dir() + QStringLiteral("/distros"))
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("Debian")});

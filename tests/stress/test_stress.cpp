@@ -1,12 +1,14 @@
 // Hundreds of overlapping listings and actions against the substitute programs, with scripted
 // crashes, delays and failures: every worker sends exactly one signal, with an outcome the
-// script allows, every export is complete, and no thread or child process is left afterwards.
+// script allows, every export is complete, no copy removes a distribution that was there
+// before it, and no thread or child process is left afterwards.
 
 #include "app/workers/usb_worker.h"
 #include "app/workers/wsl_worker.h"
 #include "support/sim_env.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
@@ -31,6 +33,10 @@ constexpr int usb_listings = 50;
 constexpr int set_defaults = 40;
 constexpr int stops = 40;
 constexpr int exports = 20;
+// Copies of Debian, some of whose imports fail after registering: their name checks and
+// clean-ups meet the crashing listings.
+constexpr int duplicates = 20;
+constexpr int failing_imports = 5;
 // Overlapping, but not more than the machine can run well within the 20 s of a USB listing:
 // 50 at once on a large machine, 8 on two cores.
 const int at_once = qBound(8, 4 * QThread::idealThreadCount(), 50);
@@ -103,6 +109,11 @@ void TestStress::overlapping_workers_each_report_once() {
     refused.exit_code = 1;
     refused.err = simenv::utf16le("Stop refused.");
     env.set_fault("wsl.exe", "terminate", refused);
+    simenv::Fault half_imported;
+    half_imported.exit_code = 1;
+    half_imported.out = simenv::utf16le("Import failed.");
+    half_imported.times = failing_imports;
+    env.set_fault("wsl.exe", "import-registered", half_imported);
     QTemporaryDir out;
     QVERIFY(out.isValid());
 
@@ -154,6 +165,11 @@ void TestStress::overlapping_workers_each_report_once() {
         archives << out.filePath(QStringLiteral("export %1.tar").arg(i));
         add_action(new wsl::ExportDistroWorker("kali-linux", archives.last(), &owner));
     }
+    for (int i = 0; i < duplicates; ++i) {
+        const QString copy = QStringLiteral("Copy-%1").arg(i);
+        add_action(
+            new wsl::DuplicateDistroWorker("Debian", copy, out.filePath("copies/" + copy), &owner));
+    }
     // Interleaved, so listings overlap the actions; at most `at_once` run together.
     std::shuffle(workers.begin(), workers.end(), std::mt19937(20261218));
     qsizetype next = 0;
@@ -180,18 +196,35 @@ void TestStress::overlapping_workers_each_report_once() {
     // Every outcome is one the script allows, and the crashes and refusals did happen. The
     // counts are not compared with the script: under heavy load the substitutes' shared fault
     // file can hand a counted fault to one run more or fewer.
-    QStringList allowed{"listed 3",
-                        "Failed to list distributions",
+    // The copies come and go meanwhile; a listing shows the three and any made so far.
+    QStringList allowed{"Failed to list distributions",
                         "devices 1",
                         "Failed to list USB devices.",
                         "ok: 'Ubuntu' is now the default distribution.",
                         "ok: 'Debian' is now the default distribution.",
                         "failed: Stop refused.",
                         "ok: 'Ubuntu' terminated."};
+    for (int shown = 3; shown <= 3 + duplicates; ++shown)
+        allowed << QStringLiteral("listed %1").arg(shown);
     // The sentence names the archive in the system's form.
     for (const QString& archive : std::as_const(archives))
         allowed << "ok: 'kali-linux' exported successfully to:\n" +
                        QDir::toNativeSeparators(archive);
+    QStringList copies_made;
+    QStringList copies_maybe_left;
+    for (int i = 0; i < duplicates; ++i) {
+        const QString copy = QStringLiteral("'Copy-%1'").arg(i);
+        const QString made = "ok: 'Debian' duplicated as " + copy + ".";
+        const QString maybe_left = "failed: Import failed.\nA partial copy " + copy +
+                                   " may be left; if its card shows, remove it there.";
+        allowed << made << maybe_left << "failed: Import failed."
+                << "failed: Could not list the installed distributions to check the name " + copy +
+                       "; nothing was copied.";
+        if (outcomes.contains(made))
+            copies_made << copy.mid(1, copy.size() - 2);
+        if (outcomes.contains(maybe_left))
+            copies_maybe_left << copy.mid(1, copy.size() - 2);
+    }
     for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it)
         QVERIFY2(allowed.contains(it.key()), qPrintable(it.key()));
     QVERIFY(outcomes.value("Failed to list distributions") > 0);
@@ -207,6 +240,28 @@ void TestStress::overlapping_workers_each_report_once() {
         QVERIFY2(complete_archive(archive), qPrintable(archive));
     }
     QCOMPARE(exported, exports);
+
+    // Every distribution that was there stays; beside them only the copies that were made and
+    // those whose clean-up could not look, and no temporary archive anywhere.
+    QStringList names;
+    for (const simenv::SimDistro& d : env.distros())
+        names << d.name;
+    QStringList expected = QStringList{"Ubuntu", "Debian", "kali-linux"} + copies_made;
+    for (const QString& name : std::as_const(copies_maybe_left)) {
+        if (names.contains(name))
+            expected << name;
+    }
+    names.sort();
+    expected.sort();
+    QCOMPARE(names, expected);
+    QDirIterator left(out.filePath("copies"), {"*.tar"}, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY2(!left.hasNext(), qPrintable(left.hasNext() ? left.next() : QString()));
+    int checks_failed = 0;
+    for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it)
+        checks_failed += it.key().startsWith("failed: Could not list") ? it.value() : 0;
+    qInfo("%d copies: %lld made, %d stopped by a crashed name check, %lld left for the user "
+          "after a crashed clean-up listing",
+          duplicates, qint64(copies_made.size()), checks_failed, qint64(copies_maybe_left.size()));
 
 #ifdef Q_OS_LINUX
     QVERIFY2(child_processes().isEmpty(), qPrintable(child_processes().join(", ")));

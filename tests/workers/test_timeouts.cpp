@@ -6,6 +6,8 @@
 #include "app/workers/usb_worker.h"
 #include "app/workers/wsl_worker.h"
 
+#include "worker_fixture.h"
+
 #include <QDir>
 #include <QMutex>
 #include <QTemporaryDir>
@@ -135,45 +137,7 @@ void TestTimeouts::handed_to_runner() {
 
 void TestTimeouts::hostile_values_travel_whole_data() {
     QTest::addColumn<QString>("value");
-    const char* const values[] = {"O'Brien",
-                                  "''",
-                                  "a;b",
-                                  "$(Remove-Item -Recurse ~)",
-                                  "`whoami`",
-                                  "a & b | c",
-                                  "  with  spaces ",
-                                  "x'; Stop-Computer; '",
-                                  "\"$env:PATH\"",
-                                  "back\\slash\\",
-                                  "trailing\\\\\"",
-                                  "line\nbreak",
-                                  "tab\there",
-                                  "-d",
-                                  "--",
-                                  "--unregister Ubuntu",
-                                  "%PATH%",
-                                  "!x!",
-                                  "^&^|",
-                                  "C:\\Users\\a b\\c.tar",
-                                  "*",
-                                  "?",
-                                  "~",
-                                  "Ünïcödé-発",
-                                  "O\u2019Brien \u2018x\u2019; \u201ANew-Item pwned\u201B",
-                                  "\u201Cdq\u201D",
-                                  ">out.txt",
-                                  "<in",
-                                  "a\rb",
-                                  "",
-                                  "\u00A0nbsp\u3000",
-                                  "..\\..\\x",
-                                  "/etc/passwd",
-                                  "$null",
-                                  "@(1,2)",
-                                  "{}",
-                                  "#comment",
-                                  "a=b c=d"};
-    for (const char* value : values)
+    for (const char* value : workertest::hostile_values)
         QTest::newRow(value) << QString::fromUtf8(value);
 }
 

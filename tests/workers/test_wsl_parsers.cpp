@@ -340,11 +340,32 @@ void TestWslParsers::new_name_problem_data() {
     QTest::newRow("backslash") << u"a\\b"_qs << characters;
     QTest::newRow("quote") << u"it's"_qs << characters;
     QTest::newRow("non-ASCII letter") << u"Ubuntü"_qs << characters;
+    QTest::newRow("trailing line break") << u"99\n"_qs << characters; // found by fuzz_names
     QTest::newRow("installed") << u"Debian"_qs
                                << u"A distribution named 'Debian' already exists."_qs;
     QTest::newRow("installed, other case")
         << u"debian"_qs << u"A distribution named 'Debian' already exists."_qs;
     QTest::newRow("a prefix of an installed name") << u"Deb"_qs << QString();
+    // The name is also the proposed folder's, and a word on wsl.exe's command line.
+    const QString dots = u"A name cannot be '.' or '..'."_qs;
+    QTest::newRow(".") << u"."_qs << dots;
+    QTest::newRow("..") << u".."_qs << dots;
+    QTest::newRow("three dots: a trailing dot") << u"..."_qs << u"A name cannot end with '.'."_qs;
+    QTest::newRow("trailing dot") << u"a."_qs << u"A name cannot end with '.'."_qs;
+    QTest::newRow("leading dot") << u".hidden"_qs << QString();
+    QTest::newRow("-d") << u"-d"_qs << u"A name cannot begin with '-'."_qs;
+    QTest::newRow("--help") << u"--help"_qs << u"A name cannot begin with '-'."_qs;
+    QTest::newRow("a dash inside") << u"a-b"_qs << QString();
+    const auto device = [](const char* name) {
+        return u"'%1' is a name Windows keeps for a device."_qs.arg(QLatin1String(name));
+    };
+    for (const char* name : {"CON", "PRN", "AUX", "NUL", "con", "Nul", "COM1", "com9", "LPT1",
+                             "lpt9", "NUL.txt", "con.tar.gz", "aux."})
+        QTest::newRow(name) << QString::fromLatin1(name)
+                            << (QByteArray(name).endsWith('.') ? u"A name cannot end with '.'."_qs
+                                                               : device(name));
+    for (const char* name : {"COM0", "COM10", "LPT", "CONSOLE", "nul-copy", "my.con"})
+        QTest::newRow(name) << QString::fromLatin1(name) << QString();
 }
 
 void TestWslParsers::new_name_problem() {
@@ -378,6 +399,10 @@ void TestWslParsers::unknown_option_data() {
         << false;
     QTest::newRow("the option glued to a word") << res(-1, u"see wsl--manage"_qs) << false;
     QTest::newRow("the runner's own failure") << res(-1, {}, u"wsl.exe not found"_qs) << false;
+    // Found by fuzz_names: a text that is not valid UTF-16 split into no lines at all.
+    QTest::newRow("after a lone surrogate")
+        << res(-1, QString(QChar(0xDB8E)) + u"\r\nInvalid command line option: --manage"_qs)
+        << true;
 }
 
 void TestWslParsers::unknown_option() {

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -112,8 +113,12 @@ private slots:
     void move_stops_a_running_one_first();
     void duplicate_data();
     void duplicate();
+    void occupied_folder_refused_data();
+    void occupied_folder_refused();
     void explorer_data();
     void explorer();
+    void hostile_values_through_explorer_and_duplicate_data();
+    void hostile_values_through_explorer_and_duplicate();
 
 private:
     QTemporaryDir _tmp;
@@ -646,48 +651,131 @@ void TestWslWorkers::move_stops_a_running_one_first() {
 
 void TestWslWorkers::duplicate_data() {
     QTest::addColumn<QString>("new_name");
-    QTest::addColumn<bool>("folder_exists"); // with a file of the user's in it
-    QTest::addColumn<QString>("fault");      // none, export, import, import-registered
+    QTest::addColumn<QString>("folder");     // new, nested (three new levels), mine (a file of the
+                                             // user's in it), disk (an ext4.vhdx in it)
+    QTest::addColumn<QStringList>("faults"); // wsl.exe command keys; "old-listing": the name
+                                             // check sees a list without the copy's name
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("after"); // the distributions afterwards, beyond the two
     const QString failed_text = u"It failed."_qs;
+    const QString made = u"'Ubuntu-22.04' duplicated as 'Copy-1'."_qs;
     QTest::newRow("into a new folder")
-        << u"Copy-1"_qs << false << u"none"_qs << u"'Ubuntu-22.04' duplicated as 'Copy-1'."_qs;
+        << u"Copy-1"_qs << u"new"_qs << QStringList{} << made << QStringList{u"Copy-1:Stopped"_qs};
+    QTest::newRow("into new nested folders") << u"Copy-1"_qs << u"nested"_qs << QStringList{}
+                                             << made << QStringList{u"Copy-1:Stopped"_qs};
     QTest::newRow("into a folder in use")
-        << u"Copy-1"_qs << true << u"none"_qs << u"'Ubuntu-22.04' duplicated as 'Copy-1'."_qs;
-    QTest::newRow("the export fails") << u"Copy-1"_qs << false << u"export"_qs << failed_text;
-    QTest::newRow("the import fails") << u"Copy-1"_qs << false << u"import"_qs << failed_text;
+        << u"Copy-1"_qs << u"mine"_qs << QStringList{} << made << QStringList{u"Copy-1:Stopped"_qs};
+    QTest::newRow("the export fails") << u"Copy-1"_qs << u"nested"_qs << QStringList{u"export"_qs}
+                                      << failed_text << QStringList{};
+    QTest::newRow("the import fails") << u"Copy-1"_qs << u"nested"_qs << QStringList{u"import"_qs}
+                                      << failed_text << QStringList{};
     QTest::newRow("the import fails after registering")
-        << u"Copy-1"_qs << false << u"import-registered"_qs << failed_text;
+        << u"Copy-1"_qs << u"nested"_qs << QStringList{u"import-registered"_qs} << failed_text
+        << QStringList{};
     QTest::newRow("the import fails, folder in use")
-        << u"Copy-1"_qs << true << u"import-registered"_qs << failed_text;
+        << u"Copy-1"_qs << u"mine"_qs << QStringList{u"import-registered"_qs} << failed_text
+        << QStringList{};
+    QTest::newRow("the import fails and so does its clean-up")
+        << u"Copy-1"_qs << u"new"_qs << QStringList{u"import-registered"_qs, u"unregister"_qs}
+        << failed_text + u"\nA partial copy 'Copy-1' is left; remove it from its card."_qs
+        << QStringList{u"Copy-1:Installing"_qs};
+    QTest::newRow("the name check's listing fails")
+        << u"Copy-1"_qs << u"new"_qs << QStringList{u"list-verbose"_qs}
+        << u"Could not list the installed distributions to check the name 'Copy-1'; nothing "
+           "was copied.\nIt failed."_qs
+        << QStringList{};
+    // Another program registered the name after the check: its import is refused, and the
+    // other's distribution stays.
+    QTest::newRow("the name taken meanwhile")
+        << u"Copy-1"_qs << u"new"_qs << QStringList{u"old-listing"_qs}
+        << u"A distribution with the supplied name already exists.\nError code: "
+           "Wsl/Service/RegisterDistro/ERROR_ALREADY_EXISTS"_qs
+        << QStringList{u"Copy-1:Running"_qs};
+    // Another import took the name and the folder while the export ran: the copy's import is
+    // refused before it runs, and nothing of the other's is touched.
+    QTest::newRow("name and folder taken during the export")
+        << u"Copy-1"_qs << u"new"_qs << QStringList{u"disk-meanwhile"_qs}
+        << u"The folder '{folder}' already holds a distribution's disk (ext4.vhdx); choose "
+           "another folder."_qs
+        << QStringList{u"Copy-1:Running"_qs};
+    QTest::newRow("a folder that holds a disk") << u"Copy-1"_qs << u"disk"_qs << QStringList{}
+                                                << u"The folder '{folder}' already holds a "
+                                                   "distribution's disk (ext4.vhdx); "
+                                                   "choose another folder."_qs
+                                                << QStringList{};
     QTest::newRow("name taken, in another case")
-        << u"debian"_qs << false << u"none"_qs
-        << u"A distribution named 'Debian' already exists."_qs;
-    QTest::newRow("name wsl.exe refuses") << u"my copy"_qs << false << u"none"_qs
-                                          << u"A name may only contain letters, digits, '.', '_' "
-                                             "and '-'."_qs;
+        << u"debian"_qs << u"new"_qs << QStringList{}
+        << u"A distribution named 'Debian' already exists."_qs << QStringList{};
+    QTest::newRow("name wsl.exe refuses")
+        << u"my copy"_qs << u"new"_qs << QStringList{}
+        << u"A name may only contain letters, digits, '.', '_' and '-'."_qs << QStringList{};
+    QTest::newRow("name of the folder above")
+        << u".."_qs << u"new"_qs << QStringList{} << u"A name cannot be '.' or '..'."_qs
+        << QStringList{};
 }
 
 // Whatever happens, the temporary archive goes; a failed copy leaves no distribution and no
-// folder of its own.
+// folder of its own, and never removes one that was there before it started.
 void TestWslWorkers::duplicate() {
     QFETCH(QString, new_name);
-    QFETCH(bool, folder_exists);
-    QFETCH(QString, fault);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, faults);
     QFETCH(QString, message);
+    QFETCH(QStringList, after);
     QTemporaryDir tmp;
     SimEnvironment env;
-    env.set_distros({{kName, u"Running"_qs, 2, true}, {u"Debian"_qs, u"Stopped"_qs, 2, false}});
-    const QString folder = tmp.filePath(u"WSL/"_qs + new_name);
-    if (folder_exists) {
-        QVERIFY(QDir().mkpath(folder));
-        QFile mine(folder + u"/notes.txt"_qs);
+    QList<SimDistro> distros{{kName, u"Running"_qs, 2, true}, {u"Debian"_qs, u"Stopped"_qs, 2}};
+    const QString base = folder == u"nested"_qs ? u"WSL/a/b/"_qs : u"WSL/"_qs;
+    const QString target = tmp.filePath(base + new_name);
+    QStringList before; // what the folders held before
+    if (folder == u"mine"_qs || folder == u"disk"_qs) {
+        QVERIFY(QDir().mkpath(target));
+        const QString file = folder == u"mine"_qs ? u"/notes.txt"_qs : u"/ext4.vhdx"_qs;
+        QFile mine(target + file);
         QVERIFY(mine.open(QIODevice::WriteOnly));
+        before = {u"WSL"_qs, u"WSL/"_qs + new_name, u"WSL/"_qs + new_name + file};
     }
-    if (fault != u"none"_qs)
-        env.set_fault(u"wsl.exe"_qs, fault, answer(255, utf16le(u"It failed.\r\n"_qs), ""));
+    QObject context; // of what happens while the worker runs
+    for (const QString& fault : faults) {
+        if (fault == u"disk-meanwhile"_qs) {
+            env.set_fault(u"wsl.exe"_qs, u"export"_qs, delay(1500));
+            // Once the export has started, whatever the load.
+            auto* watch = new QTimer(&context);
+            connect(watch, &QTimer::timeout, watch, [watch, &env, &distros, target, new_name] {
+                const QList<QStringList> calls = env.calls(u"wsl.exe"_qs);
+                if (!std::any_of(calls.begin(), calls.end(), [](const QStringList& call) {
+                        return call.value(1) == u"--export"_qs;
+                    }))
+                    return;
+                watch->stop();
+                QFile disk(target + u"/ext4.vhdx"_qs);
+                if (disk.open(QIODevice::WriteOnly))
+                    disk.write("the other's disk");
+                env.set_distros(distros + QList<SimDistro>{{new_name, u"Running"_qs, 2}});
+            });
+            watch->start(20);
+            before = {u"WSL"_qs, u"WSL/"_qs + new_name, u"WSL/"_qs + new_name + u"/ext4.vhdx"_qs};
+            continue;
+        }
+        if (fault == u"old-listing"_qs) {
+            // The other program's copy runs already; the listing the check sees is older.
+            distros.append({new_name, u"Running"_qs, 2});
+            env.set_fault(u"wsl.exe"_qs, u"list-verbose"_qs,
+                          answer(0,
+                                 utf16le(u"  NAME            STATE           VERSION\r\n"
+                                         "* Ubuntu-22.04    Running         2\r\n"
+                                         "  Debian          Stopped         2\r\n"_qs),
+                                 ""));
+            continue;
+        }
+        simenv::Fault failing = answer(255, utf16le(u"It failed.\r\n"_qs), "");
+        failing.times = 1;
+        env.set_fault(u"wsl.exe"_qs, fault, failing);
+    }
+    env.set_distros(distros);
+    message.replace(u"{folder}"_qs, target);
 
-    wsl::DuplicateDistroWorker worker(kName, new_name, folder);
+    wsl::DuplicateDistroWorker worker(kName, new_name, target);
     const Done done = run_action(worker);
     QCOMPARE(done.count, 1);
     QCOMPARE(done.message, message);
@@ -697,33 +785,76 @@ void TestWslWorkers::duplicate() {
     QStringList names;
     for (const SimDistro& d : env.distros())
         names << d.name + u':' + d.state;
-    QStringList files = folder_exists ? QStringList{u"WSL"_qs, u"WSL/"_qs + new_name,
-                                                    u"WSL/"_qs + new_name + u"/notes.txt"_qs}
-                                      : QStringList{};
+    QCOMPARE(names, (QStringList{kName + u":Running"_qs, u"Debian:Stopped"_qs} + after));
+    const QList<QStringList> calls = env.calls(u"wsl.exe"_qs);
+    QStringList files = before;
     if (succeeds) {
-        QCOMPARE(names, (QStringList{kName + u":Running"_qs, u"Debian:Stopped"_qs,
-                                     new_name + u":Stopped"_qs}));
-        files << u"WSL/"_qs + new_name + u"/ext4.vhdx"_qs;
-        if (!folder_exists)
-            files << u"WSL"_qs << u"WSL/"_qs + new_name;
-        files.sort();
+        QString path;
+        for (const QString& part : (base + new_name).split(u'/')) {
+            path += (path.isEmpty() ? QString() : u"/"_qs) + part;
+            if (!files.contains(path))
+                files << path;
+        }
+        files << base + new_name + u"/ext4.vhdx"_qs;
         // The export went through an archive in the target folder, which is gone again.
-        const QList<QStringList> calls = env.calls(u"wsl.exe"_qs);
         QCOMPARE(calls.value(1).mid(0, 3), (QStringList{u"wsl.exe"_qs, u"--export"_qs, kName}));
-        QCOMPARE(QFileInfo(calls.value(1).value(3)).absolutePath(), folder);
+        QCOMPARE(QFileInfo(calls.value(1).value(3)).absolutePath(), target);
         QCOMPARE(calls.value(2),
                  (QStringList{u"wsl.exe"_qs, u"--import"_qs, new_name,
-                              QDir::toNativeSeparators(folder), calls.value(1).value(3)}));
-    } else {
-        QCOMPARE(names, (QStringList{kName + u":Running"_qs, u"Debian:Stopped"_qs}));
-        // Only the parent made on the way stays (the copy's own folder is removed once empty).
-        if (!folder_exists && fault != u"none"_qs)
-            files << u"WSL"_qs;
+                              QDir::toNativeSeparators(target), calls.value(1).value(3)}));
     }
+    files.sort();
     QCOMPARE(entries_below(tmp.path()), files);
+    // A refused start runs nothing but the name check's listing.
+    const bool refused = faults.value(0) == u"list-verbose"_qs || folder == u"disk"_qs ||
+                         message.startsWith(u"A name"_qs) ||
+                         message.startsWith(u"A distribution named"_qs);
+    QCOMPARE(calls.size() > 1, !refused);
+    if (folder == u"disk"_qs)
+        QVERIFY(calls.isEmpty());
+    // Only a copy this import registered is unregistered, never a distribution that was there.
     const bool unregistered =
-        env.calls(u"wsl.exe"_qs).contains(QStringList{u"wsl.exe"_qs, u"--unregister"_qs, new_name});
-    QCOMPARE(unregistered, fault == u"import-registered"_qs);
+        calls.contains(QStringList{u"wsl.exe"_qs, u"--unregister"_qs, new_name});
+    QCOMPARE(unregistered, faults.value(0) == u"import-registered"_qs);
+}
+
+void TestWslWorkers::occupied_folder_refused_data() {
+    QTest::addColumn<QString>("kind"); // import, move, move-running
+    QTest::newRow("import") << u"import"_qs;
+    QTest::newRow("move") << u"move"_qs;
+    QTest::newRow("move of a running one: not even stopped") << u"move-running"_qs;
+}
+
+// A folder that holds a distribution's disk is refused before anything runs; the disk there
+// stays as it was.
+void TestWslWorkers::occupied_folder_refused() {
+    QFETCH(QString, kind);
+    QTemporaryDir tmp;
+    SimEnvironment env;
+    env.set_distros({{kName, kind == u"move-running"_qs ? u"Running"_qs : u"Stopped"_qs, 2, true}});
+    const QString folder = tmp.filePath(u"Other"_qs);
+    QVERIFY(QDir().mkpath(folder));
+    QFile disk(folder + u"/ext4.vhdx"_qs);
+    QVERIFY(disk.open(QIODevice::WriteOnly));
+    disk.write("another distribution's disk");
+    disk.close();
+    std::unique_ptr<ActionWorker> worker;
+    if (kind == u"import"_qs)
+        worker =
+            std::make_unique<wsl::ImportDistroWorker>(u"New"_qs, folder, tmp.filePath(u"a.tar"_qs));
+    else
+        worker = std::make_unique<wsl::MoveDistroWorker>(
+            kName, folder, kind == u"move"_qs ? wsl::StopFirst::no : wsl::StopFirst::yes);
+    const Done done = run_action(*worker);
+    QCOMPARE(done.count, 1);
+    QVERIFY(!done.success);
+    QCOMPARE(done.message, u"The folder '%1' already holds a distribution's disk (ext4.vhdx); "
+                           "choose another folder."_qs.arg(folder));
+    QVERIFY(env.calls(u"wsl.exe"_qs).isEmpty());
+    QVERIFY(disk.open(QIODevice::ReadOnly));
+    QCOMPARE(disk.readAll(), QByteArray("another distribution's disk"));
+    QCOMPARE(env.distros().value(0).state,
+             kind == u"move-running"_qs ? u"Running"_qs : u"Stopped"_qs);
 }
 
 void TestWslWorkers::explorer_data() {
@@ -748,6 +879,48 @@ void TestWslWorkers::explorer() {
     QCOMPARE(done.message, u"Opened 'Ubuntu-22.04' in File Explorer."_qs);
     const QStringList expected{u"explorer.exe"_qs, u"\\\\wsl.localhost\\Ubuntu-22.04"_qs};
     QTRY_COMPARE_WITH_TIMEOUT(env.calls(u"explorer.exe"_qs), QList<QStringList>{expected}, 10000);
+}
+
+void TestWslWorkers::hostile_values_through_explorer_and_duplicate_data() {
+    QTest::addColumn<QString>("value");
+    for (const char* value : workertest::hostile_values)
+        QTest::newRow(value) << QString::fromUtf8(value);
+}
+
+// File Explorer gets the share of the name as one argument; a copy into a folder of that name
+// hands the folder and its archive to wsl.exe as one argument each (where the system can make
+// such a folder at all; else nothing runs after the check).
+void TestWslWorkers::hostile_values_through_explorer_and_duplicate() {
+    QFETCH(QString, value);
+    QTemporaryDir tmp;
+    SimEnvironment env;
+    env.set_distros({{kName, u"Stopped"_qs, 2, true}});
+
+    wsl::OpenInExplorerWorker explorer(value);
+    QVERIFY(run_action(explorer).success);
+    const QStringList shown{u"explorer.exe"_qs, u"\\\\wsl.localhost\\"_qs + value};
+    QTRY_COMPARE_WITH_TIMEOUT(env.calls(u"explorer.exe"_qs), QList<QStringList>{shown}, 10000);
+
+    const QString folder = tmp.path() + u"/in "_qs + value;
+    const bool possible = QDir().mkpath(folder);
+    wsl::DuplicateDistroWorker duplicate(kName, u"Copy"_qs, folder);
+    const Done done = run_action(duplicate);
+    QCOMPARE(done.count, 1);
+    const QList<QStringList> calls = env.calls(u"wsl.exe"_qs);
+    QCOMPARE(calls.value(0), (QStringList{u"wsl.exe"_qs, u"--list"_qs, u"--verbose"_qs}));
+    if (!possible) {
+        QVERIFY(!done.success);
+        QCOMPARE(calls.size(), 1);
+        return;
+    }
+    QVERIFY2(done.success, qPrintable(done.message));
+    const QString archive = calls.value(1).value(3);
+    QCOMPARE(calls.value(1), (QStringList{u"wsl.exe"_qs, u"--export"_qs, kName, archive}));
+    QCOMPARE(QFileInfo(archive).absolutePath(),
+             QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    QCOMPARE(calls.value(2),
+             (QStringList{u"wsl.exe"_qs, u"--import"_qs, u"Copy"_qs, folder, archive}));
+    QCOMPARE(env.distros().value(1).location, folder);
 }
 
 QTEST_GUILESS_MAIN(TestWslWorkers)

@@ -51,6 +51,49 @@ inline kelvane::CommandResult run_on_thread(const std::function<kelvane::Command
     return result;
 }
 
+/// Values a hostile or careless name or path may hold: quotes of every kind, the separators
+/// and expansions of cmd.exe, PowerShell and POSIX shells, leading dashes, line breaks,
+/// wildcards, non-ASCII letters and the empty value.
+inline const char* const hostile_values[] = {
+    "O'Brien",
+    "''",
+    "a;b",
+    "$(Remove-Item -Recurse ~)",
+    "`whoami`",
+    "a & b | c",
+    "  with  spaces ",
+    "x'; Stop-Computer; '",
+    "\"$env:PATH\"",
+    "back\\slash\\",
+    "trailing\\\\\"",
+    "line\nbreak",
+    "tab\there",
+    "-d",
+    "--",
+    "--unregister Ubuntu",
+    "%PATH%",
+    "!x!",
+    "^&^|",
+    "C:\\Users\\a b\\c.tar",
+    "*",
+    "?",
+    "~",
+    "Ünïcödé-発",
+    "O\u2019Brien \u2018x\u2019; \u201ANew-Item pwned\u201B",
+    "\u201Cdq\u201D",
+    ">out.txt",
+    "<in",
+    "a\rb",
+    "",
+    "\u00A0nbsp\u3000",
+    "..\\..\\x",
+    "/etc/passwd",
+    "$null",
+    "@(1,2)",
+    "{}",
+    "#comment",
+    "a=b c=d"};
+
 inline QString describe(const kelvane::CommandResult& r) {
     return QStringLiteral("(%1, \"%2\", \"%3\")").arg(r.exit_code).arg(r.out, r.err);
 }

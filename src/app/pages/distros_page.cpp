@@ -138,10 +138,24 @@ void DistrosPage::_start_action(ActionWorker* worker,
     _start(worker);
 }
 
-void DistrosPage::_start_change(ActionWorker* worker, ChangeKind kind, const QString& name,
-                                const QString& path) {
-    _changes->track(worker, {kind, name, path, {}});
+void DistrosPage::_start_change(ActionWorker* worker, const RunningChange& change) {
+    _changes->track(worker, change);
     _start_action(worker, &DistrosPage::_on_action_done);
+}
+
+QList<RunningChange> DistrosPage::_all_changes() const {
+    QList<RunningChange> changes = _changes->all();
+    for (const RunningChanges* other : _watched)
+        changes += other->all();
+    return changes;
+}
+
+bool DistrosPage::_refuse_folder_in_use(const QString& folder) {
+    const std::optional<RunningChange> busy = change_into(_all_changes(), folder);
+    if (busy)
+        kit::Notification::show(this, kit::NotificationKind::error, tr("Error"),
+                                folder_in_use_text(*busy, folder), error_duration_ms);
+    return busy.has_value();
 }
 
 void DistrosPage::watch_changes(const RunningChanges* other) {
@@ -203,7 +217,9 @@ void DistrosPage::_read_archive_sizes() {
 
 void DistrosPage::refresh() {
     _progress->show();
-    auto* worker = new wsl::ListInstalledWorker(this);
+    // With the distributions in a passing state: a conversion's or an export's own card stays,
+    // and one that another program changes shows its state.
+    auto* worker = new wsl::ListInstalledWorker(wsl::Listed::with_passing, this);
     connect(worker, &wsl::ListInstalledWorker::result, this, &DistrosPage::_on_distros_loaded);
     connect(worker, &wsl::ListInstalledWorker::error, this, &DistrosPage::_on_error);
     connect(worker, &QThread::finished, this, [this] { _progress->hide(); });
@@ -262,7 +278,14 @@ void DistrosPage::_on_distros_loaded(const QList<Distro>& listed) {
     kit::restore_focus(_cards_widget, focus);
     if (!_removing_focus.isEmpty() && !_distro(_removing_focus))
         _focus_neighbour_of(std::exchange(_removing_focus, QString()), before);
-    _apply_poll_state(poll_step(_poll_state(), distros), false);
+    // Polling waits for what settles: a distribution that is still installing is not yet the
+    // new one it waits for.
+    QList<Distro> settled;
+    for (const Distro& d : distros) {
+        if (!wsl::is_passing_state(d.state))
+            settled.append(d);
+    }
+    _apply_poll_state(poll_step(_poll_state(), settled), false);
 }
 
 void DistrosPage::_on_error(const QString& message) {
@@ -360,11 +383,11 @@ void DistrosPage::_on_wsl_install_done(bool success, const QString& message) {
 }
 
 void DistrosPage::set_default(const QString& name) {
-    _start_change(new wsl::SetDefaultWorker(name, this), ChangeKind::set_default, name);
+    _start_change(new wsl::SetDefaultWorker(name, this), {ChangeKind::set_default, name});
 }
 
 void DistrosPage::terminate_distro(const QString& name) {
-    _start_change(new wsl::TerminateDistroWorker(name, this), ChangeKind::stop, name);
+    _start_change(new wsl::TerminateDistroWorker(name, this), {ChangeKind::stop, name});
 }
 
 void DistrosPage::export_distro(const QString& name) {
@@ -381,9 +404,9 @@ void DistrosPage::export_distro_to(const QString& name, const QString& chosen_pa
     // The chooser answers with forward slashes on Windows too; the card and wsl.exe show the
     // system's form.
     const QString path = QDir::toNativeSeparators(chosen_path);
-    _start_long_change(new wsl::ExportDistroWorker(name, path, this), ChangeKind::export_distro,
-                       name, tr("Exporting…"),
-                       tr("Exporting '%1', please wait. This may take a while.").arg(name), path);
+    _start_long_change(new wsl::ExportDistroWorker(name, path, this),
+                       {ChangeKind::export_distro, name, path}, tr("Exporting…"),
+                       tr("Exporting '%1', please wait. This may take a while.").arg(name));
 }
 
 void DistrosPage::remove_distro(const QString& name) {
@@ -403,7 +426,7 @@ void DistrosPage::remove_distro(const QString& name) {
         _removing_focus = name;
         _removing_ring = spot->ring;
     }
-    _start_change(new wsl::UnregisterDistroWorker(name, this), ChangeKind::remove, name);
+    _start_change(new wsl::UnregisterDistroWorker(name, this), {ChangeKind::remove, name});
 }
 
 void DistrosPage::launch_terminal(const QString& name) {
@@ -411,15 +434,18 @@ void DistrosPage::launch_terminal(const QString& name) {
 }
 
 void DistrosPage::shutdown_wsl() {
+    // It says what it would cut: an export's archive left incomplete, a half-made copy, ...
+    const QString cuts = shutdown_cuts_text(_all_changes());
     kit::ConfirmDialog dialog(tr("Shut Down WSL"),
                               tr("Shut down WSL now?\nEvery running distribution "
-                                 "stops, and the programs running in it are closed."),
+                                 "stops, and the programs running in it are closed.") +
+                                  (cuts.isEmpty() ? QString() : u'\n' + cuts),
                               this,
                               // Closes every program in every distribution: never on Enter alone.
                               {tr("Shut Down"), kit::DefaultAnswer::cancel});
     if (dialog.exec() != QDialog::Accepted)
         return;
-    _start_change(new wsl::ShutdownWslWorker(this), ChangeKind::shutdown, QString());
+    _start_change(new wsl::ShutdownWslWorker(this), {ChangeKind::shutdown, QString()});
 }
 
 void DistrosPage::open_in_explorer(const QString& name) {
@@ -431,7 +457,12 @@ void DistrosPage::move_distro(const QString& name) {
         QFileDialog::getExistingDirectory(this, tr("Move '%1'").arg(name), platform::home_folder());
     if (folder.isEmpty())
         return;
-    const QString target = QDir::toNativeSeparators(folder);
+    move_distro_to(name, QDir::toNativeSeparators(folder));
+}
+
+void DistrosPage::move_distro_to(const QString& name, const QString& target) {
+    if (_refuse_folder_in_use(target))
+        return;
     const Distro* distro = _distro(name);
     const bool running = distro != nullptr && is_running(distro->state);
     if (running) {
@@ -447,7 +478,7 @@ void DistrosPage::move_distro(const QString& name) {
     using StopFirst = wsl::MoveDistroWorker::StopFirst;
     _start_long_change(
         new wsl::MoveDistroWorker(name, target, running ? StopFirst::yes : StopFirst::no, this),
-        ChangeKind::move, name, tr("Moving…"),
+        {ChangeKind::move, name, {}, target}, tr("Moving…"),
         tr("Moving '%1', please wait. This may take a while.").arg(name));
 }
 
@@ -458,10 +489,16 @@ void DistrosPage::duplicate_distro(const QString& name) {
     DuplicateDialog dialog(name, installed, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    _start_long_change(
-        new wsl::DuplicateDistroWorker(name, dialog.new_name(), dialog.install_dir(), this),
-        ChangeKind::duplicate, name, tr("Duplicating…"),
-        tr("Duplicating '%1', please wait. This may take a while.").arg(name));
+    duplicate_distro_as(name, dialog.new_name(), dialog.install_dir());
+}
+
+void DistrosPage::duplicate_distro_as(const QString& name, const QString& new_name,
+                                      const QString& install_dir) {
+    if (_refuse_folder_in_use(install_dir))
+        return;
+    _start_long_change(new wsl::DuplicateDistroWorker(name, new_name, install_dir, this),
+                       {ChangeKind::duplicate, name, {}, install_dir, new_name}, tr("Duplicating…"),
+                       tr("Duplicating '%1', please wait. This may take a while.").arg(name));
 }
 
 void DistrosPage::convert_distro(const QString& name) {
@@ -478,17 +515,16 @@ void DistrosPage::convert_distro(const QString& name) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     _start_long_change(
-        new wsl::ConvertDistroWorker(name, version, this), ChangeKind::convert, name,
+        new wsl::ConvertDistroWorker(name, version, this), {ChangeKind::convert, name},
         tr("Converting…"),
         tr("Converting '%1' to WSL %2, please wait. This may take a while.").arg(name, version));
 }
 
-void DistrosPage::_start_long_change(ActionWorker* worker, ChangeKind kind, const QString& name,
-                                     const QString& title, const QString& content,
-                                     const QString& path) {
+void DistrosPage::_start_long_change(ActionWorker* worker, const RunningChange& change,
+                                     const QString& title, const QString& content) {
     kit::Notification::show(this, kit::NotificationKind::info, title, content,
                             exporting_duration_ms);
-    _start_change(worker, kind, name, path);
+    _start_change(worker, change);
 }
 
 const Distro* DistrosPage::_distro(const QString& name) const {
@@ -580,11 +616,19 @@ std::pair<int, int> DistroCard::_action_column_widths() {
 DistroCard::DistroCard(const Distro& distro, DistrosPage* parent_page, QWidget* parent)
     : kit::CardWidget(parent)
     , distro(distro)
-    , parent_page(parent_page) {
-    setCursor(Qt::PointingHandCursor);
-    // What a press does, for the mouse and for the keyboard (Enter or Space on the card).
-    set_keyboard_pressable(true);
-    setToolTip(tr("Open a shell in '%1'").arg(distro.name));
+    , parent_page(parent_page)
+    , _passing(wsl::is_passing_state(distro.state)) {
+    // What a press does, for the mouse and for the keyboard (Enter or Space on the card); a
+    // distribution that wsl.exe is changing has no shell to open.
+    if (!_passing) {
+        setCursor(Qt::PointingHandCursor);
+        set_keyboard_pressable(true);
+        setToolTip(tr("Open a shell in '%1'").arg(distro.name));
+    } else {
+        // The state as wsl.exe prints it, which no language translates.
+        setToolTip(tr("'%1' is in the state %2; its actions wait until that ends.")
+                       .arg(distro.name, distro.state));
+    }
     setAccessibleName(spoken_name(distro));
     setAccessibleDescription(toolTip());
     kit::set_rebuild_key(this, distro.name);
@@ -692,6 +736,8 @@ void DistroCard::_build_ui() {
     more->setAccessibleName(tr("More actions for %1").arg(distro.name));
     connect(more, &QAbstractButton::clicked, this, [this, more] { _show_more_menu(more); });
     root->addWidget(more, 0, Qt::AlignVCenter);
+    if (_passing)
+        show_changes({});
 }
 
 void DistroCard::_show_more_menu(QWidget* anchor) {
@@ -705,9 +751,7 @@ void DistroCard::_show_more_menu(QWidget* anchor) {
                          const QString& text, void (DistrosPage::*op)(const QString&),
                          std::optional<CardAction> action) {
         QAction* item = menu->addAction(text);
-        item->setEnabled(!action ||
-                         std::none_of(changes.begin(), changes.end(),
-                                      [&](const auto& c) { return blocks(c.kind, *action); }));
+        item->setEnabled(action ? _allows(*action, changes) : !_passing);
         connect(item, &QAction::triggered, page, [page, name, op] {
             QMetaObject::invokeMethod(
                 page, [page, name, op] { (page->*op)(name); }, Qt::QueuedConnection);
@@ -731,16 +775,23 @@ void DistroCard::show_changes(const QList<RunningChange>& changes,
         lines << change_status_text(change, archive_sizes.value(change.path, -1));
     _change_label->setText(lines.join(QStringLiteral("   ")));
     _change_label->setVisible(!lines.isEmpty());
-    for (auto it = _actions.cbegin(); it != _actions.cend(); ++it) {
-        const bool blocked = std::any_of(changes.begin(), changes.end(), [&](const auto& change) {
-            return blocks(change.kind, it.key());
+    for (auto it = _actions.cbegin(); it != _actions.cend(); ++it)
+        it.value()->setEnabled(_allows(it.key(), changes));
+}
+
+// A change of Kelvane's says what it blocks. Without one, a distribution in a passing state is
+// being changed by another program: only its removal is offered (wsl.exe refuses it while the
+// change runs, and it clears a half-made one that is left in that state).
+bool DistroCard::_allows(CardAction action, const QList<RunningChange>& changes) const {
+    if (!changes.isEmpty())
+        return std::none_of(changes.begin(), changes.end(), [&](const RunningChange& change) {
+            return blocks(change.kind, action);
         });
-        it.value()->setEnabled(!blocked);
-    }
+    return !_passing || action == CardAction::remove;
 }
 
 void DistroCard::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && !_passing)
         parent_page->launch_terminal(distro.name);
     kit::CardWidget::mousePressEvent(event);
 }

@@ -58,7 +58,12 @@ public:
     void shutdown_wsl();
     void open_in_explorer(const QString& name);
     void move_distro(const QString& name);
+    /// The move without its folder dialog (a running one is still asked about).
+    void move_distro_to(const QString& name, const QString& folder);
     void duplicate_distro(const QString& name);
+    /// The copy without its dialog.
+    void duplicate_distro_as(const QString& name, const QString& new_name,
+                             const QString& install_dir);
     void convert_distro(const QString& name);
 
     // Read-only views of the polling fields.
@@ -89,8 +94,11 @@ private:
     void _clear_cards();
     void _start(QThread* worker);
     void _start_action(ActionWorker* worker, void (DistrosPage::*on_done)(bool, const QString&));
-    void _start_change(ActionWorker* worker, ChangeKind kind, const QString& name,
-                       const QString& path = {});
+    void _start_change(ActionWorker* worker, const RunningChange& change);
+    /// This page's changes and the watched ones.
+    QList<RunningChange> _all_changes() const;
+    /// Says so and returns true when a running change puts a distribution into `folder`.
+    bool _refuse_folder_in_use(const QString& folder);
     void _show_changes();
     /// The cards' change lines, with the archive sizes read last.
     void _show_change_lines();
@@ -109,8 +117,8 @@ private:
     void _show_state(kit::EmptyState* state);
     /// A change that may run for minutes (export, move, duplicate, conversion), told as it
     /// starts.
-    void _start_long_change(ActionWorker* worker, ChangeKind kind, const QString& name,
-                            const QString& title, const QString& content, const QString& path = {});
+    void _start_long_change(ActionWorker* worker, const RunningChange& change, const QString& title,
+                            const QString& content);
     const Distro* _distro(const QString& name) const;
 
     PollState _poll_state() const;
@@ -175,6 +183,9 @@ private:
     void _show_more_menu(QWidget* anchor);
     static std::pair<int, int> _action_column_widths();
 
+    bool _allows(CardAction action, const QList<RunningChange>& changes) const;
+
+    const bool _passing; // in a passing state: Converting, Exporting, Installing, Uninstalling
     QLabel* _change_label = nullptr;
     QMap<CardAction, QPushButton*> _actions;
 };

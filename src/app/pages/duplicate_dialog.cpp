@@ -45,8 +45,10 @@ DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& install
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
 
-    column->addWidget(new kit::CaptionLabel(tr("New name"), form));
+    auto* name_caption = new kit::CaptionLabel(tr("New name"), form);
+    column->addWidget(name_caption);
     _name_edit = new kit::LineEdit(form);
+    name_caption->setBuddy(_name_edit); // the caption names the field for a screen reader
     _name_edit->setObjectName(QStringLiteral("duplicate_name_edit"));
     _name_edit->setText(free_copy_name(name, installed));
     column->addWidget(_name_edit);
@@ -60,10 +62,12 @@ DuplicateDialog::DuplicateDialog(const QString& name, const QStringList& install
     column->addWidget(_problem);
 
     column->addSpacing(8);
-    column->addWidget(new kit::CaptionLabel(tr("Install location (folder)"), form));
+    auto* folder_caption = new kit::CaptionLabel(tr("Install location (folder)"), form);
+    column->addWidget(folder_caption);
     auto* folder_row = new QHBoxLayout;
     folder_row->setSpacing(6);
     _folder_edit = new kit::LineEdit(form);
+    folder_caption->setBuddy(_folder_edit);
     _folder_edit->setObjectName(QStringLiteral("duplicate_dir_edit"));
     _folder_edit->setText(proposed_folder(_name_edit->text()));
     folder_row->addWidget(_folder_edit, 1);

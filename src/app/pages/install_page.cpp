@@ -30,6 +30,11 @@
 namespace kelvane {
 
 namespace {
+// How long the import's error banner stays.
+constexpr int import_failed_duration_ms = 8000;
+} // namespace
+
+namespace {
 
 QString no_selection_text() {
     return InstallPage::tr("No distribution selected.");
@@ -542,12 +547,24 @@ void InstallPage::_run_import() {
     if (folder.isEmpty()) {
         folder = default_import_folder(name);
     }
+    QList<RunningChange> changes = _changes->all();
+    for (const RunningChanges* other : std::as_const(_watched))
+        changes += other->all();
+    if (const std::optional<RunningChange> busy = change_into(changes, folder)) {
+        kit::Notification::show(this, kit::NotificationKind::error, tr("Import Failed"),
+                                folder_in_use_text(*busy, folder), import_failed_duration_ms);
+        return;
+    }
     _import_btn->setEnabled(false);
     _import_status_label->setText(tr("Importing, please wait…"));
     auto* worker = new wsl::ImportDistroWorker(name, folder, tar_path, this);
     connect(worker, &ActionWorker::done, this, &InstallPage::_on_import_done);
-    _changes->track(worker, {ChangeKind::import_distro, name, {}, {}});
+    _changes->track(worker, {ChangeKind::import_distro, name, {}, folder});
     _start(worker);
+}
+
+void InstallPage::watch_changes(const RunningChanges* other) {
+    _watched.append(other);
 }
 
 // The longest-running import's time, while any runs.
@@ -584,7 +601,7 @@ void InstallPage::_on_import_done(bool success, const QString& message) {
         emit distro_installed();
     } else {
         kit::Notification::show(this, kit::NotificationKind::error, tr("Import Failed"), message,
-                                8000);
+                                import_failed_duration_ms);
     }
 }
 

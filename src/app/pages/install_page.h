@@ -65,6 +65,9 @@ public:
 
     /// The imports that run now.
     const RunningChanges* running_changes() const { return _changes; }
+    /// Another page's changes that put distributions into folders (copies, moves): an import
+    /// into one of their folders is refused while they run.
+    void watch_changes(const RunningChanges* other);
 
 signals:
     void distro_installed();
@@ -129,6 +132,7 @@ private:
     kit::BodyLabel* _import_status_label = nullptr;
     QLabel* _import_elapsed_label = nullptr; // how long the running imports have taken
     RunningChanges* _changes = nullptr;
+    QList<const RunningChanges*> _watched;
     QTimer* _elapsed_timer = nullptr; // ticks while an import runs
     kit::PrimaryPushButton* _import_btn = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "app/pages/running_changes.h"
 
+#include "app/workers/install_folder.h"
 #include "app/workers/wsl_names.h"
 
 #include <QCoreApplication>
@@ -136,6 +137,37 @@ QString close_anyway_text(const QList<RunningChange>& changes) {
     return sentence.arg(joined(parts), consequences.join(u' '), joined(programs));
 }
 
+QString shutdown_cuts_text(const QList<RunningChange>& changes) {
+    QStringList cut;
+    for (const RunningChange& change : changes) {
+        const ChangeKindRow& row = row_of(change.kind);
+        if (change.kind == ChangeKind::shutdown || QStringView(row.program) != u"wsl.exe")
+            continue;
+        QString sentence =
+            RunningChanges::tr("%1 will be cut. %2", "the change; what it then leaves")
+                .arg(describe(change), consequence(change));
+        sentence[0] = sentence.at(0).toUpper();
+        if (!cut.contains(sentence))
+            cut.append(sentence);
+    }
+    return cut.join(u'\n');
+}
+
+std::optional<RunningChange> change_into(const QList<RunningChange>& changes,
+                                         const QString& folder) {
+    for (const RunningChange& change : changes) {
+        if (!change.folder.isEmpty() && wsl::same_folder(change.folder, folder))
+            return change;
+    }
+    return std::nullopt;
+}
+
+QString folder_in_use_text(const RunningChange& change, const QString& folder) {
+    return RunningChanges::tr("The folder '%1' is taken by %2, which is still running; choose "
+                              "another folder.")
+        .arg(folder, describe(change));
+}
+
 void RunningChanges::track(QThread* worker, RunningChange change) {
     change.started.start();
     _running.append({worker, std::move(change)});
@@ -162,7 +194,7 @@ QList<RunningChange> RunningChanges::all() const {
 QList<RunningChange> RunningChanges::of(const QString& name) const {
     QList<RunningChange> changes;
     for (const auto& [worker, change] : _running) {
-        if (change.name == name)
+        if (change.name == name || (!change.copy.isEmpty() && change.copy == name))
             changes.append(change);
     }
     return changes;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QThread;
@@ -42,9 +43,11 @@ inline constexpr int change_kind_count = int(ChangeKind::usb_unbind) + 1;
 /// One change that runs now: its kind, the distribution it works on and when it started.
 struct RunningChange {
     ChangeKind kind = ChangeKind::export_distro;
-    QString name; // the distribution (a bus id for the USB kinds)
-    QString path; // export: the archive being written; otherwise empty
-    QElapsedTimer started;
+    QString name;        // the distribution (a bus id for the USB kinds)
+    QString path = {};   // export: the archive being written; otherwise empty
+    QString folder = {}; // import, duplicate, move: the folder the distribution's disk goes to
+    QString copy = {};   // duplicate: the copy's name, which is being made too
+    QElapsedTimer started = {};
 
     qint64 elapsed_ms() const { return started.isValid() ? started.elapsed() : 0; }
 };
@@ -202,6 +205,19 @@ QString waiting_to_close_text(const QList<RunningChange>& changes);
 /// What closing now does to the running changes, for the question whether to close anyway.
 QString close_anyway_text(const QList<RunningChange>& changes);
 
+/// What shutting WSL down cuts, for its question: each running change of wsl.exe with what it
+/// then leaves, one a line ("The export of 'Debian' will be cut. The archive … is left
+/// incomplete …"); empty when none runs.
+QString shutdown_cuts_text(const QList<RunningChange>& changes);
+
+/// The running change that puts a distribution into `folder` (an import, a copy, a move), if
+/// any: a second distribution there would write over the first one's disk.
+std::optional<RunningChange> change_into(const QList<RunningChange>& changes,
+                                         const QString& folder);
+
+/// Why `folder` is refused while `change` puts a distribution there.
+QString folder_in_use_text(const RunningChange& change, const QString& folder);
+
 /// The changes one page has running, each until its worker's thread has finished.
 class RunningChanges : public QObject {
     Q_OBJECT
@@ -213,6 +229,7 @@ public:
     void track(QThread* worker, RunningChange change);
 
     QList<RunningChange> all() const;
+    /// The changes on `name`: those named so, and a copy that is being made under that name.
     QList<RunningChange> of(const QString& name) const;
     bool is_empty() const { return _running.isEmpty(); }
 

@@ -239,7 +239,7 @@ void abandon_listings() {
     listings_abandoned.store(true);
 }
 
-bool listings_abandoned_now() {
+bool listings_are_abandoned() {
     return listings_abandoned.load();
 }
 

@@ -60,9 +60,9 @@ CommandResult run_with_profile(const RunnerProfile& profile, const QStringList& 
 /// Called once when the application quits: running listings give up their children.
 void abandon_listings();
 
-/// Whether abandon_listings() has been called since the last resume_runs(): what a worker that
-/// runs no child (a stat of a file) asks to know that it may give up.
-bool listings_abandoned_now();
+/// Whether abandon_listings() has been called (and not yet ended by resume_runs()): a listing
+/// does no further work of its own, and a worker that runs no child (a stat of a file) gives up.
+bool listings_are_abandoned();
 
 /// Called when the user closes the window anyway: running changes give up their children too.
 void abandon_changes();

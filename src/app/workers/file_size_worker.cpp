@@ -76,7 +76,7 @@ void FileSizeWorker::run() {
             reading->read.notify_all();
         }).detach();
         std::unique_lock lock(reading->lock);
-        while (!reading->done && !listings_abandoned_now())
+        while (!reading->done && !listings_are_abandoned())
             reading->read.wait_for(lock, quit_check);
         if (reading->done)
             read = std::move(reading->sizes);

@@ -1,5 +1,7 @@
 #include "app/workers/install_folder.h"
 
+#include "app/workers/wsl_names.h"
+
 #include <QCoreApplication>
 
 #include <QDir>
@@ -53,6 +55,58 @@ std::optional<QString> prepare_install_dir(const QString& install_dir) {
         return std::nullopt;
     return Texts::tr("Could not create the folder '%1': %2.")
         .arg(install_dir, mkpath_failure_reason(install_dir));
+}
+
+QStringList folders_to_make(const QString& install_dir) {
+    QStringList made;
+    if (install_dir.trimmed().isEmpty())
+        return made;
+    QString path =
+        QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(install_dir)).absoluteFilePath());
+    while (!QFileInfo::exists(path)) {
+        made.append(path);
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    return made;
+}
+
+void remove_made_folders(const QStringList& made) {
+    for (const QString& folder : made) {
+        // rmdir keeps a folder that holds anything, and so do all above it.
+        if (!QDir().rmdir(folder))
+            return;
+    }
+}
+
+bool same_folder(const QString& a, const QString& b) {
+    // Both separators, whatever the system: the folders come from Windows' registry and
+    // dialogs, and a false match only refuses a folder.
+    const auto clean = [](const QString& path) {
+        return QDir::cleanPath(platform::local_form(path.trimmed()).replace(u'\\', u'/'));
+    };
+    return clean(a).compare(clean(b), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QString>
+occupied_folder_problem(const QString& folder,
+                        const QList<platform::RegisteredDistro>& registered) {
+    if (folder.trimmed().isEmpty())
+        return std::nullopt; // no folder: making it says so
+    for (const platform::RegisteredDistro& distro : registered) {
+        if (same_folder(folder, distro.base_path))
+            return Texts::tr("The folder '%1' is where %2 keeps its files; choose another "
+                             "folder.")
+                .arg(folder, quoted(distro.name));
+    }
+    if (QFileInfo(QDir(QDir::fromNativeSeparators(folder)).filePath(QStringLiteral("ext4.vhdx")))
+            .exists())
+        return Texts::tr("The folder '%1' already holds a distribution's disk (ext4.vhdx); "
+                         "choose another folder.")
+            .arg(folder);
+    return std::nullopt;
 }
 
 QString unused_archive_path(const QString& dir, const QString& new_name) {

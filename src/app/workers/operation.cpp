@@ -50,6 +50,7 @@ struct StepOutcome {
     bool success = false;
     QString message;
     CommandResult result;
+    bool ran = true; // false: the preparation refused, the program never started
 };
 
 QString failure_of(const Command& command, const CommandResult& result) {
@@ -86,7 +87,7 @@ StepOutcome launch(const Command& command) {
 StepOutcome run_step(const Command& command) {
     if (command.prepare) {
         if (std::optional<QString> problem = command.prepare())
-            return {false, *problem, {}};
+            return {false, *problem, {}, false};
     }
     if (command.start != Start::hidden)
         return launch(command);
@@ -146,6 +147,7 @@ void OperationWorker::run() {
             message = operation.steps.at(i).failure;
             StepOutcome outcome = run_step(operation.steps.at(i));
             ending.last = std::move(outcome.result);
+            ending.last_ran = outcome.ran;
             message = std::move(outcome.message);
             if (!outcome.success)
                 return;
@@ -153,8 +155,12 @@ void OperationWorker::run() {
         ending.failed_step = -1;
         success = true;
     });
-    if (operation.clean_up)
-        guarded(*this, [&] { operation.clean_up(ending); });
+    if (operation.clean_up) {
+        QString left_behind;
+        guarded(*this, [&] { left_behind = operation.clean_up(ending); });
+        if (!success && !left_behind.isEmpty())
+            message += u'\n' + left_behind;
+    }
     emit done(success, message);
 }
 

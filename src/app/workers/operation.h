@@ -54,7 +54,8 @@ QStringList command_line(const Command& command);
 /// What an operation's steps came to, for its clean-up.
 struct Ending {
     qsizetype failed_step = -1; // the step that failed, or -1: every step succeeded
-    CommandResult last;         // the result of the last step that ran
+    CommandResult last;         // the result of the last step
+    bool last_ran = false;      // whether its program ran (its preparation may refuse first)
 };
 
 /// An operation: its steps in order, each a command. The first step that fails ends it with
@@ -62,7 +63,9 @@ struct Ending {
 struct Operation {
     QList<Command> steps;
     /// Runs once the steps have ended, before the worker reports (a temporary file to remove).
-    std::function<void(const Ending&)> clean_up = {};
+    /// What it returns, when not empty, is added to a failure's message as a line of its own:
+    /// what the failed operation leaves behind.
+    std::function<QString(const Ending&)> clean_up = {};
 };
 
 /// Runs `command` through its program's runner profile and returns the result. For hidden

@@ -4,8 +4,10 @@
 
 #include "app/workers/install_folder.h"
 #include "app/workers/installer_command.h"
+#include "app/workers/messages.h"
 #include "app/workers/wsl_names.h"
 #include "app/workers/wsl_parsers.h"
+#include "platform/wsl_disks.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,13 +69,49 @@ Command export_command(const QString& name, const QString& path, const QString& 
                Texts::tr("%1 exported successfully to:\n%2").arg(quoted(name), native), failure);
 }
 
+// Another distribution's disk or folder is never written over: wsl.exe's own refusal comes
+// only once it has run, and an older one does not refuse at all.
+std::optional<QString> occupied_folder(const QString& folder) {
+    return occupied_folder_problem(folder, platform::wsl_registered());
+}
+
 Command import_command(const QString& name, const QString& install_dir, const QString& tar_path,
                        const QString& success, const QString& failure) {
     Command command = wsl({QStringLiteral("--import"), name, QDir::toNativeSeparators(install_dir),
                            QDir::toNativeSeparators(tar_path)},
                           no_timeout, success, failure);
-    command.prepare = [install_dir] { return prepare_install_dir(install_dir); };
+    command.prepare = [install_dir]() -> std::optional<QString> {
+        if (std::optional<QString> problem = occupied_folder(install_dir))
+            return problem;
+        return prepare_install_dir(install_dir);
+    };
     return command;
+}
+
+// wsl.exe refused the import before registering anything: the name is taken, or the folder is
+// another distribution's. Its error codes are never translated.
+bool refused_before_registering(const CommandResult& result) {
+    for (const QString* text : {&result.out, &result.err}) {
+        if (text->contains(QLatin1String("ERROR_ALREADY_EXISTS")) ||
+            text->contains(QLatin1String("ERROR_FILE_EXISTS")))
+            return true;
+    }
+    return false;
+}
+
+// Unregisters the half-made copy `new_name` if a listing shows it; what is left when that
+// cannot be done.
+QString remove_partial_copy(const QString& new_name) {
+    const QString left = Texts::tr("A partial copy %1 is left; remove it from its card.");
+    const CommandResult listing = run_command(list_installed());
+    if (listing.exit_code != 0)
+        return Texts::tr("A partial copy %1 may be left; if its card shows, remove it there.")
+            .arg(quoted(new_name));
+    if (!installed_names(listing).contains(new_name, Qt::CaseInsensitive))
+        return {};
+    if (run_command(remove_distro(new_name).steps.first()).exit_code == 0)
+        return {};
+    return left.arg(quoted(new_name));
 }
 
 } // namespace
@@ -153,45 +191,65 @@ Operation move_distro(const QString& name, const QString& folder, StopFirst stop
                                no_timeout, Texts::tr("%1 moved to:\n%2").arg(quoted(name), native),
                                Texts::tr("Failed to move %1.").arg(quoted(name)),
                                OlderWsl::may_not_know_it));
+    // Before the stop too: a refused folder leaves the distribution as it was.
+    operation.steps.first().prepare = [native] { return occupied_folder(native); };
     return operation;
 }
 
 Operation duplicate_distro(const QString& name, const QString& new_name,
                            const QString& install_dir) {
-    const QString failure = Texts::tr("Failed to duplicate %1.").arg(quoted(name));
-    const bool folder_existed = QFileInfo::exists(QDir::fromNativeSeparators(install_dir));
+    // Made by the export's preparation; removed again, innermost first, when the copy fails.
+    const QStringList made = folders_to_make(install_dir);
     const QString archive = unused_archive_path(install_dir, new_name);
 
-    // The page's listing may be old; the names right now decide.
+    // The page's listing may be old; the names right now decide. Without them a failed import
+    // could not tell its own half-made copy from a distribution that was there before, so a
+    // listing that fails, or that lacks the original, stops the copy before anything runs.
     Command check_name = list_installed();
-    check_name.verdict = [new_name](const CommandResult& listing) {
-        return new_name_problem(new_name, installed_names(listing));
+    check_name.prepare = [install_dir] { return occupied_folder(install_dir); };
+    check_name.verdict = [name, new_name](const CommandResult& listing) -> std::optional<QString> {
+        if (listing.exit_code != 0) {
+            QString problem = Texts::tr("Could not list the installed distributions to check the "
+                                        "name %1; nothing was copied.")
+                                  .arg(quoted(new_name));
+            if (const QString said =
+                    failure_message(listing, FailureTexts::err_then_out, QString());
+                !said.isEmpty())
+                problem += u'\n' + said;
+            return problem;
+        }
+        const QStringList names = installed_names(listing);
+        if (!names.contains(name, Qt::CaseInsensitive))
+            return Texts::tr("%1 is not installed any more; nothing was copied.").arg(quoted(name));
+        return new_name_problem(new_name, names);
     };
-    Command exported = export_command(name, archive, failure);
+    Command exported = export_command(
+        name, archive, Texts::tr("Failed to duplicate %1: its export failed.").arg(quoted(name)));
     exported.prepare = [install_dir] { return prepare_install_dir(install_dir); };
-    const Command imported = import_command(
-        new_name, install_dir, archive,
-        Texts::tr("%1 duplicated as %2.").arg(quoted(name), quoted(new_name)), failure);
+    const Command imported =
+        import_command(new_name, install_dir, archive,
+                       Texts::tr("%1 duplicated as %2.").arg(quoted(name), quoted(new_name)),
+                       Texts::tr("Failed to duplicate %1: the import of its copy %2 failed.")
+                           .arg(quoted(name), quoted(new_name)));
     enum Step : qsizetype { checking_the_name, exporting, importing };
 
     Operation operation{{check_name, exported, imported}, {}};
-    operation.clean_up = [=](const Ending& ending) {
+    operation.clean_up = [=](const Ending& ending) -> QString {
         if (ending.failed_step == checking_the_name)
-            return;
+            return {};
         QFile::remove(archive);
         if (ending.failed_step < 0)
-            return;
-        // An import that failed after registering the name leaves it half there. The name was
-        // free a moment ago, so a registration of it now is this import's; a refusal because
-        // it exists means someone else took it meanwhile, and that one stays.
-        const bool taken_meanwhile =
-            (ending.last.out + ending.last.err).contains(QLatin1String("ERROR_ALREADY_EXISTS"));
-        if (ending.failed_step == importing && !taken_meanwhile &&
-            installed_names(run_command(list_installed())).contains(new_name, Qt::CaseInsensitive))
-            run_command(remove_distro(new_name).steps.first());
-        // Only a folder made here, and only while it is empty (rmdir keeps anything else).
-        if (!folder_existed)
-            QDir().rmdir(install_dir);
+            return {};
+        QString left_behind;
+        // The name check saw the name free, the import ran, and wsl.exe did not refuse it as
+        // taken: a registration of it now is this import's half-made copy. An import that
+        // never ran or was refused registered nothing (someone else may have taken the name
+        // meanwhile; that one stays).
+        if (ending.failed_step == importing && ending.last_ran &&
+            !refused_before_registering(ending.last))
+            left_behind = remove_partial_copy(new_name);
+        remove_made_folders(made);
+        return left_behind;
     };
     return operation;
 }

@@ -73,9 +73,23 @@ QStringList split_installed_lines(const QString& text) {
     return lines;
 }
 
+// At CRLF, CR and LF. By hand: a regular expression matches nothing in a text that is not
+// valid UTF-16 (a lone surrogate), and the text is whatever a program printed.
 QStringList split_plain_lines(const QString& text) {
-    static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
-    return text.split(breaks);
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
 }
 
 // One row of the verbose listing, whatever its state.
@@ -123,7 +137,15 @@ QList<InstalledRow> installed_rows(const QString& out) {
 
 } // namespace
 
-std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result) {
+bool is_passing_state(const QString& state) {
+    for (const char* passing : {"installing", "uninstalling", "converting", "exporting"}) {
+        if (state.compare(QLatin1String(passing), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result, Listed listed) {
     if (std::optional<QString> failure =
             listing_failure(result, Texts::tr("Failed to list distributions")))
         return *failure;
@@ -131,7 +153,9 @@ std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result
     QList<Distro> distros;
     for (const InstalledRow& row : installed_rows(result.out)) {
         const QString lower_state = row.state.toLower();
-        if (lower_state != QLatin1String("running") && lower_state != QLatin1String("stopped"))
+        const bool settled =
+            lower_state == QLatin1String("running") || lower_state == QLatin1String("stopped");
+        if (!settled && !(listed == Listed::with_passing && is_passing_state(row.state)))
             continue;
         distros.append(
             Distro{row.name, row.state, row.version, row.is_default, resolve_logo_path(row.name)});

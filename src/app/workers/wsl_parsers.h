@@ -13,8 +13,17 @@
 
 namespace kelvane::wsl {
 
+/// Whether `state` is one that a distribution passes through while wsl.exe changes it:
+/// Installing, Uninstalling, Converting or Exporting, in any letter case.
+bool is_passing_state(const QString& state);
+
+/// Which rows of the verbose listing become records: the running and stopped ones, or those
+/// and the distributions in a passing state.
+enum class Listed { settled, with_passing };
+
 /// Parse of `wsl.exe --list --verbose`: the records, or the error text.
-std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result);
+std::variant<QList<Distro>, QString> parse_installed(const CommandResult& result,
+                                                     Listed listed = Listed::settled);
 
 /// Every name of a successful verbose listing, whatever its state (one that is installing or
 /// converting counts as taken too); none when the listing failed.

@@ -42,14 +42,21 @@ CommandResult _run(const QStringList& args, int timeout, OnQuit on_quit) {
 ListInstalledWorker::ListInstalledWorker(QObject* parent)
     : QThread(parent) {}
 
+ListInstalledWorker::ListInstalledWorker(Listed listed, QObject* parent)
+    : QThread(parent)
+    , listed(listed) {}
+
 void ListInstalledWorker::run() {
     const Command listing = list_installed();
+    // The sizes count into the listing's time-out: a slow disk leaves the rest without one.
+    const QDeadlineTimer deadline(std::chrono::seconds(listing.timeout_s));
     run_listing(*this, listing.failure, [&] {
-        auto parsed = parse_installed(run_command(listing, OnQuit::abandon));
+        auto parsed = parse_installed(run_command(listing, OnQuit::abandon), listed);
         // The disks' sizes come from the registry and the file system, so here, off the main
-        // thread, with the listing they belong to.
-        if (auto* distros = std::get_if<QList<Distro>>(&parsed))
-            attach_disk_sizes(*distros, platform::wsl_disk_sizes());
+        // thread, with the listing they belong to; not once Kelvane is quitting.
+        if (auto* distros = std::get_if<QList<Distro>>(&parsed);
+            distros && !listings_are_abandoned())
+            attach_disk_sizes(*distros, platform::wsl_disk_sizes(platform::lxss_key(), deadline));
         return parsed;
     });
 }

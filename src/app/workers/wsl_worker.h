@@ -27,6 +27,9 @@ class ListInstalledWorker : public QThread {
     Q_OBJECT
 public:
     explicit ListInstalledWorker(QObject* parent = nullptr);
+    /// `listed`: whether distributions in a passing state (Converting, …) are records too.
+    explicit ListInstalledWorker(Listed listed, QObject* parent = nullptr);
+    const Listed listed = Listed::settled;
 signals:
     void result(const QList<kelvane::Distro>& distros);
     void error(const QString& message);
