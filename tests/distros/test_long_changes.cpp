@@ -380,7 +380,7 @@ void TestLongChanges::shutdown_question_names_the_export() {
     QCOMPARE(content,
              "Shut down WSL now?\nEvery running distribution stops, and the programs "
              "running in it are closed.\nThe export of 'Debian' will be cut. The archive '" +
-                 archive +
+                 QDir::toNativeSeparators(archive) +
                  "' is left incomplete and is no backup; WSL may leave 'Debian' in the "
                  "state Exporting.");
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -849,7 +849,7 @@ void TestWslWorkers::occupied_folder_refused() {
     QCOMPARE(done.count, 1);
     QVERIFY(!done.success);
     QCOMPARE(done.message, u"The folder '%1' already holds a distribution's disk (ext4.vhdx); "
-                           "choose another folder."_qs.arg(folder));
+                           "choose another folder."_qs.arg(QDir::toNativeSeparators(folder)));
     QVERIFY(env.calls(u"wsl.exe"_qs).isEmpty());
     QVERIFY(disk.open(QIODevice::ReadOnly));
     QCOMPARE(disk.readAll(), QByteArray("another distribution's disk"));
@@ -918,9 +918,11 @@ void TestWslWorkers::hostile_values_through_explorer_and_duplicate() {
     QCOMPARE(calls.value(1), (QStringList{u"wsl.exe"_qs, u"--export"_qs, kName, archive}));
     QCOMPARE(QFileInfo(archive).absolutePath(),
              QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    // The folder reaches wsl.exe in native form (backslashes on Windows).
+    const QString native_folder = QDir::toNativeSeparators(folder);
     QCOMPARE(calls.value(2),
-             (QStringList{u"wsl.exe"_qs, u"--import"_qs, u"Copy"_qs, folder, archive}));
-    QCOMPARE(env.distros().value(1).location, folder);
+             (QStringList{u"wsl.exe"_qs, u"--import"_qs, u"Copy"_qs, native_folder, archive}));
+    QCOMPARE(env.distros().value(1).location, native_folder);
 }
 
 QTEST_GUILESS_MAIN(TestWslWorkers)
