@@ -384,7 +384,9 @@ void TestLongChanges::shutdown_question_names_the_export() {
                  "' is left incomplete and is no backup; WSL may leave 'Debian' in the "
                  "state Exporting.");
     QTRY_VERIFY_WITH_TIMEOUT(
-        notification(f.page, "Success", "'Debian' exported successfully to:\n" + archive), 30000);
+        notification(f.page, "Success",
+                     "'Debian' exported successfully to:\n" + QDir::toNativeSeparators(archive)),
+        30000);
     QVERIFY(!wsl_calls(f.env).contains(QStringList{"--shutdown"}));
     QVERIFY(complete_archive(archive));
 }

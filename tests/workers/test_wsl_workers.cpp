@@ -848,8 +848,10 @@ void TestWslWorkers::occupied_folder_refused() {
     const Done done = run_action(*worker);
     QCOMPARE(done.count, 1);
     QVERIFY(!done.success);
-    QCOMPARE(done.message, u"The folder '%1' already holds a distribution's disk (ext4.vhdx); "
-                           "choose another folder."_qs.arg(QDir::toNativeSeparators(folder)));
+    // The folder as the worker names it, in either form (a move's in the system's).
+    QCOMPARE(QDir::fromNativeSeparators(done.message),
+             u"The folder '%1' already holds a distribution's disk (ext4.vhdx); "
+             "choose another folder."_qs.arg(QDir::fromNativeSeparators(folder)));
     QVERIFY(env.calls(u"wsl.exe"_qs).isEmpty());
     QVERIFY(disk.open(QIODevice::ReadOnly));
     QCOMPARE(disk.readAll(), QByteArray("another distribution's disk"));
