@@ -26,6 +26,7 @@ CommandResult expected(const CapturedRun& run, const QList<Decoder>& decoders,
                        const QString& not_found, const QString& timed_out) {
     // The result names why a run gave no output, as the process layer said.
     switch (run.status) {
+    // The result names why the run ended, as the process layer said.
     case CapturedRun::Status::not_found:
         return {-1, QString(), not_found, run.status};
     case CapturedRun::Status::failed_to_start:

@@ -23,10 +23,17 @@ void check_properties(const CommandResult& result) {
     }
     QSet<QString> busids;
     for (const UsbDevice& d : std::get<QList<UsbDevice>>(parsed)) {
-        FUZZ_REQUIRE(busid_start.match(d.busid).hasMatch());
-        FUZZ_REQUIRE(!busids.contains(d.busid));
-        busids.insert(d.busid);
-        for (const QString* text : {&d.busid, &d.description, &d.state})
+        // A row without a bus id (behind an incompatible hub) starts with its VID:PID.
+        FUZZ_REQUIRE(d.vid_pid.isEmpty() || kelvane::usb::is_vid_pid(d.vid_pid));
+        if (d.busid.isEmpty()) {
+            FUZZ_REQUIRE(!d.vid_pid.isEmpty());
+        } else {
+            FUZZ_REQUIRE(busid_start.match(d.busid).hasMatch());
+            FUZZ_REQUIRE(!busids.contains(d.busid));
+            busids.insert(d.busid);
+            FUZZ_REQUIRE(d.busid == d.busid.trimmed());
+        }
+        for (const QString* text : {&d.description, &d.state})
             FUZZ_REQUIRE(!text->isEmpty() && *text == text->trimmed());
     }
 }
@@ -62,20 +69,26 @@ std::optional<QByteArray> windows1252(const QString& text) {
 }
 
 void check_generated(fuzzref::Bytes& in) {
-    static const char* const states[] = {"Not shared", "Shared", "Shared (forced)", "Attached"};
+    static const char* const states[] = {"Not shared", "Shared",  "Shared (forced)",
+                                         "Attached",   "Allowed", "Incompatible hub"};
     const QString br = fuzzlist::line_break(in);
     QString text = QStringLiteral("Connected:") + br + QStringLiteral("BUSID  VID:PID    DEVICE") +
                    QString(20, u' ') + QStringLiteral("STATE");
     QList<UsbDevice> devices;
     const size_t count = in.pick(6);
     for (size_t i = 0; i < count; ++i) {
-        UsbDevice d{QStringLiteral("%1-%2").arg(i + 1).arg(in.pick(16)), description(in),
-                    QString::fromLatin1(states[in.pick(4)])};
+        const QString state = QString::fromLatin1(states[in.pick(std::size(states))]);
+        // Behind an incompatible hub the BUSID column is blank.
+        const QString busid = state == QLatin1String("Incompatible hub")
+                                  ? QString()
+                                  : QStringLiteral("%1-%2").arg(i + 1).arg(in.pick(16));
+        const QString vid_pid = QStringLiteral("%1:%2")
+                                    .arg(in.next(), 4, 16, QLatin1Char('0'))
+                                    .arg(in.next(), 4, 16, QLatin1Char('0'));
+        UsbDevice d{busid, description(in), state, vid_pid};
         devices.append(d);
-        text += br + d.busid + QString(qsizetype(2 + in.pick(4)), u' ') +
-                QStringLiteral("%1:%2")
-                    .arg(in.next(), 4, 16, QLatin1Char('0'))
-                    .arg(in.next(), 4, 16, QLatin1Char('0')) +
+        text += br + (busid.isEmpty() ? QString(qsizetype(1 + in.pick(7)), u' ') : busid) +
+                QString(qsizetype(2 + in.pick(4)), u' ') + vid_pid +
                 QString(qsizetype(2 + in.pick(4)), u' ') + d.description +
                 QString(qsizetype(2 + in.pick(20)), u' ') + d.state;
     }

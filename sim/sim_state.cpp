@@ -114,7 +114,13 @@ State demo_state() {
                "USB-SERIAL CH340 (COM5), USB Mass Storage Device, USB Composite Device, "
                "Vendor Specific Interface",
                "Not shared"),
+        device("3-4", "0483:374b", "STM32 STLink", "Not shared"),
+        device("", "0bda:5411", "Generic USB Hub", "Incompatible hub"),
     };
+    // A rule lets the STLink be attached without binding it first: listed as "Allowed".
+    state.policies = {{QStringLiteral("8c4f2e1a-6b3d-4e5f-9a7b-1c2d3e4f5a6b"),
+                       QStringLiteral("Allow"), QStringLiteral("AutoBind"), QString(),
+                       QStringLiteral("0483:374b")}};
     // Slow enough to watch the card's progress while an export runs.
     state.export_duration_ms = 5000;
     return state;
@@ -138,7 +144,16 @@ QJsonObject state_to_json(const State& state) {
                                    {QStringLiteral("attached_to"), d.attached_to},
                                    {QStringLiteral("connected"), d.connected},
                                    {QStringLiteral("guid"), d.guid},
-                                   {QStringLiteral("forced"), d.forced}});
+                                   {QStringLiteral("forced"), d.forced},
+                                   {QStringLiteral("auto_bound"), d.auto_bound}});
+    }
+    QJsonArray policies;
+    for (const PolicyRule& r : state.policies) {
+        policies.append(QJsonObject{{QStringLiteral("guid"), r.guid},
+                                    {QStringLiteral("effect"), r.effect},
+                                    {QStringLiteral("operation"), r.operation},
+                                    {QStringLiteral("busid"), r.busid},
+                                    {QStringLiteral("hardware_id"), r.hardware_id}});
     }
     QJsonArray catalogue;
     for (const CatalogueEntry& e : state.catalogue) {
@@ -150,6 +165,8 @@ QJsonObject state_to_json(const State& state) {
                        {QStringLiteral("catalogue"), catalogue},
                        {QStringLiteral("online"), state.online},
                        {QStringLiteral("elevated"), state.elevated},
+                       {QStringLiteral("accepts_elevation"), state.accepts_elevation},
+                       {QStringLiteral("policies"), policies},
                        {QStringLiteral("install_delay_ms"), state.install_delay_ms},
                        {QStringLiteral("export_duration_ms"), state.export_duration_ms},
                        {QStringLiteral("knows_manage"), state.knows_manage}};
@@ -179,7 +196,18 @@ State state_from_json(const QJsonObject& object) {
         d.guid = o.value(QStringLiteral("guid")).toString();
         d.forced =
             o.value(QStringLiteral("forced")).toBool(d.state == QLatin1String("Shared (forced)"));
+        d.auto_bound = o.value(QStringLiteral("auto_bound")).toBool();
         state.usb_devices.append(d);
+    }
+    for (const QJsonValue& v : object.value(QStringLiteral("policies")).toArray()) {
+        const QJsonObject o = v.toObject();
+        PolicyRule r;
+        r.guid = o.value(QStringLiteral("guid")).toString();
+        r.effect = o.value(QStringLiteral("effect")).toString(r.effect);
+        r.operation = o.value(QStringLiteral("operation")).toString(r.operation);
+        r.busid = o.value(QStringLiteral("busid")).toString();
+        r.hardware_id = o.value(QStringLiteral("hardware_id")).toString();
+        state.policies.append(r);
     }
     if (object.contains(QStringLiteral("catalogue"))) {
         state.catalogue.clear();
@@ -191,6 +219,7 @@ State state_from_json(const QJsonObject& object) {
     }
     state.online = object.value(QStringLiteral("online")).toBool(true);
     state.elevated = object.value(QStringLiteral("elevated")).toBool(true);
+    state.accepts_elevation = object.value(QStringLiteral("accepts_elevation")).toBool(true);
     state.install_delay_ms = object.value(QStringLiteral("install_delay_ms")).toInt(3000);
     state.export_duration_ms = object.value(QStringLiteral("export_duration_ms")).toInt(0);
     state.knows_manage = object.value(QStringLiteral("knows_manage")).toBool(true);

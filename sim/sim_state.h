@@ -31,9 +31,20 @@ struct UsbDevice {
     QString description;
     QString state = QStringLiteral("Not shared");
     QString attached_to;
-    bool connected = true; // a bound device that is unplugged shows under "Persisted:"
-    QString guid;          // empty: derived from the bus id
-    bool forced = false;   // bound with --force: "Shared (forced)" again after a detach
+    bool connected = true;   // a bound device that is unplugged shows under "Persisted:"
+    QString guid;            // empty: derived from the bus id
+    bool forced = false;     // bound with --force: "Shared (forced)" again after a detach
+    bool auto_bound = false; // attached through an allowing rule, never bound: after a detach
+                             // it is "Not shared" (so "Allowed") again
+};
+
+/// A rule of `usbipd policy`: which device (by bus id or VID:PID) may be attached unbound.
+struct PolicyRule {
+    QString guid;
+    QString effect = QStringLiteral("Allow");
+    QString operation = QStringLiteral("AutoBind");
+    QString busid;
+    QString hardware_id; // VID:PID
 };
 
 struct CatalogueEntry {
@@ -46,7 +57,9 @@ struct State {
     QList<UsbDevice> usb_devices;
     QList<CatalogueEntry> catalogue;
     bool online = true;
-    bool elevated = true;
+    bool elevated = true;          // every run of the user's has administrator rights
+    bool accepts_elevation = true; // false: the user declines the administrator prompt
+    QList<PolicyRule> policies;
     int install_delay_ms = 3000;
     int export_duration_ms = 0; // > 0: --export writes its archive in pieces over this time
     bool knows_manage = true;   // false: an older wsl.exe that answers --manage with its usage
@@ -67,7 +80,8 @@ struct Fault {
 QList<CatalogueEntry> default_catalogue();
 /// No distributions, no devices, the default catalogue, online, elevated.
 State empty_state();
-/// Four distributions (one default and running), the catalogue, five USB devices in every state.
+/// Four distributions (one default and running), the catalogue, seven USB devices in every state
+/// (one allowed by a policy rule, one behind an incompatible hub).
 State demo_state();
 
 QJsonObject state_to_json(const State& state);

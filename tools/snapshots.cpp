@@ -8,14 +8,17 @@
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/pages/distros_page.h"
+#include "app/pages/usb_page.h"
 #include "app/workers/worker.h"
 #include "kit/busy_bar.h"
+#include "kit/menu.h"
 #include "kit/navigation_window.h"
 #include "kit/notification.h"
 #include "kit/segmented.h"
 #include "kit/theme.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -59,6 +62,13 @@ template <typename T> T* find(QWidget* root, const QString& object_name) {
 
 QWidget* page(MainWindow& window, const QString& route_key) {
     return window.findChild<QWidget*>(route_key);
+}
+
+int busid_row(QTableWidget* table, const QString& busid) {
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0) && table->item(row, 0)->text() == busid)
+            return row;
+    return -1;
 }
 
 void settle(int ms) {
@@ -163,6 +173,60 @@ QList<Scene> all_scenes() {
              if (auto* table = find<QTableWidget>(page(w, "UsbPage"), "table");
                  table && table->rowCount() > 1)
                  table->selectRow(1);
+         }},
+        // Every state, one of them kept attached (its loop started as a user does).
+        {"usb-kept", "UsbPage",
+         [](MainWindow& w) {
+             auto* table = find<QTableWidget>(page(w, "UsbPage"), "table");
+             const int row = table ? busid_row(table, "1-4") : -1;
+             if (row < 0)
+                 return;
+             table->selectRow(row);
+             if (QAction* keep =
+                     w.usb_page->make_row_menu(row)->findChild<QAction*>("keep_attached_action"))
+                 keep->trigger();
+             if (!QTest::qWaitFor(
+                     [table, row] { return table->item(row, 2)->text().endsWith("(kept)"); },
+                     10000))
+                 std::fprintf(stderr, "snapshot usb-kept: the device was not kept\n");
+             settle(300);
+         }},
+        // The row menu of the device a rule allows, open.
+        {"usb-menu", "UsbPage",
+         [](MainWindow& w) {
+             auto* table = find<QTableWidget>(page(w, "UsbPage"), "table");
+             const int row = table ? busid_row(table, "3-4") : -1;
+             if (row < 0)
+                 return;
+             table->selectRow(row);
+             auto* more = qobject_cast<QAbstractButton*>(table->cellWidget(row, 3));
+             if (!more)
+                 return;
+             QTest::mouseClick(more, Qt::LeftButton);
+             settle(200);
+             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                 menu->move(
+                     more->mapToGlobal(QPoint(more->width() - menu->width(), more->height())));
+         }},
+        // Seeded without administrator rights by the script: bind refused, offered again.
+        {"usb-refused", "UsbPage",
+         [](MainWindow& w) {
+             auto* table = find<QTableWidget>(page(w, "UsbPage"), "table");
+             if (!table || table->rowCount() == 0)
+                 return;
+             table->selectRow(0);
+             if (auto* bind = find<QAbstractButton>(page(w, "UsbPage"), "bind_btn"))
+                 bind->click();
+             if (!QTest::qWaitFor(
+                     [&w] {
+                         for (auto* n : w.findChildren<kit::Notification*>())
+                             if (n->action_button())
+                                 return true;
+                         return false;
+                     },
+                     10000))
+                 std::fprintf(stderr, "snapshot usb-refused: no refusal shown\n");
+             settle(300);
          }},
         {"install", "InstallPage", none},
         {"install-selected", "InstallPage",
@@ -470,7 +534,7 @@ int main(int argc, char** argv) {
     for (const Scene& scene : all_scenes())
         if (wanted.isEmpty()
                 ? !QStringList{"distros-empty", "no-wsl", "no-wsl-install", "no-usbipd",
-                               "ask-install-wsl", "long-name", "long-name-usb"}
+                               "usb-refused", "ask-install-wsl", "long-name", "long-name-usb"}
                        .contains(scene.name)
                 : wanted.contains(scene.name))
             scenes << scene;
@@ -514,6 +578,8 @@ int main(int argc, char** argv) {
         } else if (!save_shot(shot_of(window, nullptr), file)) {
             ++failures;
         }
+        // Kept devices' loops end with the window, as after its close question.
+        window.usb_page->stop_keeping_all();
         window.close();
         kelvane::finish_workers(&window);
     }

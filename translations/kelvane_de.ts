@@ -78,6 +78,13 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
     </message>
 </context>
 <context>
+    <name>LongRunWorker</name>
+    <message>
+        <source>%1 not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>Operation</name>
     <message>
         <source>wsl.exe not found.</source>
@@ -110,6 +117,10 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
     <message>
         <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
         <translation>Es wurde kein Terminalemulator gefunden, in dem sich die Konsole öffnen lässt. Installieren Sie einen, etwa xterm, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 %2 ended with exit code %3.</source>
+        <translation>%1 %2 wurde mit dem Exitcode %3 beendet.</translation>
     </message>
 </context>
 <context>
@@ -150,12 +161,127 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
         <source>Failed to unbind device %1.</source>
         <translation>Die Bindung von Gerät %1 konnte nicht aufgehoben werden.</translation>
     </message>
+    <message>
+        <source>Every device was detached.</source>
+        <translation>Alle Geräte wurden getrennt.</translation>
+    </message>
+    <message>
+        <source>Failed to detach the devices.</source>
+        <translation>Die Geräte konnten nicht getrennt werden.</translation>
+    </message>
+    <message>
+        <source>Every device was unbound.</source>
+        <translation>Die Bindung aller Geräte wurde aufgehoben.</translation>
+    </message>
+    <message>
+        <source>Failed to unbind the devices.</source>
+        <translation>Die Bindung der Geräte konnte nicht aufgehoben werden.</translation>
+    </message>
+    <message>
+        <source>Device %1 can now be attached without administrator rights.</source>
+        <translation>Gerät %1 kann jetzt ohne Administratorrechte angefügt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to allow device %1.</source>
+        <translation>Gerät %1 konnte nicht zugelassen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to list the policy rules.</source>
+        <translation>Die Richtlinienregeln konnten nicht aufgelistet werden.</translation>
+    </message>
+    <message>
+        <source>Device %1 needs to be bound again before it can be attached.</source>
+        <translation>Gerät %1 muss wieder gebunden werden, bevor es angefügt werden kann.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the allowance of device %1.</source>
+        <translation>Die Zulassung von Gerät %1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>No rule allows device %1.</source>
+        <translation>Keine Regel lässt Gerät %1 zu.</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached.</source>
+        <translation>Gerät %1 wird nicht mehr angefügt gehalten.</translation>
+    </message>
 </context>
 <context>
     <name>UsbParser</name>
     <message>
         <source>Failed to list USB devices.</source>
         <translation>Die USB-Geräte konnten nicht aufgelistet werden.</translation>
+    </message>
+    <message>
+        <source>Failed to list the policy rules.</source>
+        <translation>Die Richtlinienregeln konnten nicht aufgelistet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbStates</name>
+    <message>
+        <source>A device behind an incompatible hub can&apos;t be shared with WSL; plug it into another port.</source>
+        <translation>Ein Gerät hinter einem inkompatiblen Hub kann nicht für WSL freigegeben werden; schließen Sie es an einem anderen Anschluss an.</translation>
+    </message>
+    <message>
+        <source>The device is unplugged; Kelvane attaches it again when it returns.</source>
+        <translation>Das Gerät ist nicht angeschlossen; Kelvane fügt es wieder an, sobald es zurück ist.</translation>
+    </message>
+    <message>
+        <source>An attached device can&apos;t be bound again.</source>
+        <translation>Ein angefügtes Gerät kann nicht erneut gebunden werden.</translation>
+    </message>
+    <message>
+        <source>The device is attached already.</source>
+        <translation>Das Gerät ist bereits angefügt.</translation>
+    </message>
+    <message>
+        <source>A device that is not shared can&apos;t be attached: bind it first, or allow attaching it without administrator.</source>
+        <translation>Ein nicht freigegebenes Gerät kann nicht angefügt werden: Binden Sie es zuerst, oder lassen Sie das Anfügen ohne Administrator zu.</translation>
+    </message>
+    <message>
+        <source>A device that is not shared can&apos;t be kept attached: bind it first, or allow attaching it without administrator.</source>
+        <translation>Ein nicht freigegebenes Gerät kann nicht angefügt gehalten werden: Binden Sie es zuerst, oder lassen Sie das Anfügen ohne Administrator zu.</translation>
+    </message>
+    <message>
+        <source>The device is not attached.</source>
+        <translation>Das Gerät ist nicht angefügt.</translation>
+    </message>
+    <message>
+        <source>The device is not shared.</source>
+        <translation>Das Gerät ist nicht freigegeben.</translation>
+    </message>
+    <message>
+        <source>usbipd lists no hardware id for this device.</source>
+        <translation>usbipd listet für dieses Gerät keine Hardware-ID auf.</translation>
+    </message>
+    <message>
+        <source>A rule allows attaching it already.</source>
+        <translation>Eine Regel lässt das Anfügen bereits zu.</translation>
+    </message>
+    <message>
+        <source>No rule allows attaching it.</source>
+        <translation>Keine Regel lässt das Anfügen zu.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Device %1 stays attached until it is unplugged, but Kelvane no longer attaches it again when it returns.
+Close Kelvane?</source>
+        <translation>Gerät %1 bleibt angefügt, bis es getrennt wird, aber Kelvane fügt es nicht mehr wieder an, wenn es zurückkommt.
+Kelvane schließen?</translation>
+    </message>
+    <message>
+        <source>Devices %1 stay attached until they are unplugged, but Kelvane no longer attaches them again when they return.
+Close Kelvane?</source>
+        <translation>Die Geräte %1 bleiben angefügt, bis sie getrennt werden, aber Kelvane fügt sie nicht mehr wieder an, wenn sie zurückkommen.
+Kelvane schließen?</translation>
+    </message>
+    <message>
+        <source>%1 (kept)</source>
+        <translation>%1 (gehalten)</translation>
     </message>
 </context>
 <context>
@@ -763,6 +889,14 @@ Die Kopie belegt so viel Speicherplatz wie das Original.</translation>
         <source>Keep Waiting</source>
         <translation>Weiter warten</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Geöffnet lassen</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::RunningChanges</name>
@@ -972,6 +1106,46 @@ Kelvane selbst wird dann vollständig beendet; wenn Sie warten, schließt es sic
         <source>The folder &apos;%1&apos; is taken by %2, which is still running; choose another folder.</source>
         <translation>Der Ordner &apos;%1&apos; wird von %2 verwendet, der noch läuft; wählen Sie einen anderen Ordner.</translation>
     </message>
+    <message>
+        <source>Allowing…</source>
+        <translation>Wird zugelassen…</translation>
+    </message>
+    <message>
+        <source>the allowance of device %1</source>
+        <translation>das Zulassen von Gerät %1</translation>
+    </message>
+    <message>
+        <source>Removing the allowance…</source>
+        <translation>Zulassung wird entfernt…</translation>
+    </message>
+    <message>
+        <source>the removal of the allowance of device %1</source>
+        <translation>das Entfernen der Zulassung von Gerät %1</translation>
+    </message>
+    <message>
+        <source>Detaching all…</source>
+        <translation>Alle werden getrennt…</translation>
+    </message>
+    <message>
+        <source>the detachment of every device</source>
+        <translation>das Trennen aller Geräte</translation>
+    </message>
+    <message>
+        <source>Some devices may stay attached.</source>
+        <translation>Einige Geräte bleiben möglicherweise angefügt.</translation>
+    </message>
+    <message>
+        <source>Unbinding all…</source>
+        <translation>Alle Bindungen werden aufgehoben…</translation>
+    </message>
+    <message>
+        <source>the unbinding of every device</source>
+        <translation>das Aufheben der Bindung aller Geräte</translation>
+    </message>
+    <message>
+        <source>Some devices may stay shared.</source>
+        <translation>Einige Geräte bleiben möglicherweise freigegeben.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::UsbPage</name>
@@ -1082,6 +1256,88 @@ Kelvane selbst wird dann vollständig beendet; wenn Sie warten, schließt es sic
     <message>
         <source>USB devices</source>
         <translation>USB-Geräte</translation>
+    </message>
+    <message>
+        <source>Kelvane attaches this device again whenever it is plugged in again, until Keep attached is turned off or Kelvane closes. Nothing of it is kept after Kelvane closes.</source>
+        <translation>Kelvane fügt dieses Gerät jedes Mal wieder an, wenn es wieder angeschlossen wird, bis „Angefügt halten“ ausgeschaltet oder Kelvane geschlossen wird. Nach dem Schließen von Kelvane wird davon nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Detach All</source>
+        <translation>Alle trennen</translation>
+    </message>
+    <message>
+        <source>Detach every device from WSL</source>
+        <translation>Alle Geräte von WSL trennen</translation>
+    </message>
+    <message>
+        <source>Unbind All</source>
+        <translation>Alle Bindungen aufheben</translation>
+    </message>
+    <message>
+        <source>Unbind every device (stop sharing them with WSL); needs administrator rights</source>
+        <translation>Bindung aller Geräte aufheben (Freigabe für WSL beenden); erfordert Administratorrechte</translation>
+    </message>
+    <message>
+        <source>More actions for this device</source>
+        <translation>Weitere Aktionen für dieses Gerät</translation>
+    </message>
+    <message>
+        <source>More actions for device %1</source>
+        <translation>Weitere Aktionen für Gerät %1</translation>
+    </message>
+    <message>
+        <source>Kelvane keeps this device attached: turn Keep attached off first.</source>
+        <translation>Kelvane hält dieses Gerät angefügt: Schalten Sie zuerst „Angefügt halten“ aus.</translation>
+    </message>
+    <message>
+        <source>Kelvane keeps devices attached: turn Keep attached off first.</source>
+        <translation>Kelvane hält Geräte angefügt: Schalten Sie zuerst „Angefügt halten“ aus.</translation>
+    </message>
+    <message>
+        <source>Unbind All Devices</source>
+        <translation>Bindung aller Geräte aufheben</translation>
+    </message>
+    <message>
+        <source>Stop sharing every device with WSL?
+Attached devices are detached, and none can be attached again until it is bound again, which needs administrator rights.</source>
+        <translation>Freigabe aller Geräte für WSL beenden?
+Angefügte Geräte werden getrennt, und keines kann wieder angefügt werden, bis es erneut gebunden wird, wofür Administratorrechte erforderlich sind.</translation>
+    </message>
+    <message>
+        <source>Run as administrator</source>
+        <translation>Als Administrator ausführen</translation>
+    </message>
+    <message>
+        <source>Keep attached</source>
+        <translation>Angefügt halten</translation>
+    </message>
+    <message>
+        <source>Attach it now and again whenever it is plugged in again, while Kelvane runs</source>
+        <translation>Jetzt anfügen und jedes Mal wieder, wenn es wieder angeschlossen wird, solange Kelvane läuft</translation>
+    </message>
+    <message>
+        <source>Allow attaching without administrator</source>
+        <translation>Anfügen ohne Administrator zulassen</translation>
+    </message>
+    <message>
+        <source>A rule of usbipd lets this device be attached without binding it first; adding it needs administrator rights once</source>
+        <translation>Eine Regel von usbipd lässt dieses Gerät anfügen, ohne es zuerst zu binden; das Hinzufügen erfordert einmal Administratorrechte</translation>
+    </message>
+    <message>
+        <source>Remove the allowance</source>
+        <translation>Zulassung entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the rules that let this device be attached without binding it; needs administrator rights</source>
+        <translation>Die Regeln entfernen, die das Anfügen dieses Geräts ohne Binden zulassen; erfordert Administratorrechte</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached; it stays attached until it is unplugged.</source>
+        <translation>Gerät %1 wird nicht mehr angefügt gehalten; es bleibt angefügt, bis es getrennt wird.</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached: %2</source>
+        <translation>Gerät %1 wird nicht mehr angefügt gehalten: %2</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,13 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
     </message>
 </context>
 <context>
+    <name>LongRunWorker</name>
+    <message>
+        <source>%1 not found.</source>
+        <translation>No se encontró %1.</translation>
+    </message>
+</context>
+<context>
     <name>Operation</name>
     <message>
         <source>wsl.exe not found.</source>
@@ -110,6 +117,10 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
     <message>
         <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
         <translation>No se encontró ningún emulador de terminal en el que abrir la consola. Instale uno, como xterm, e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 %2 ended with exit code %3.</source>
+        <translation>%1 %2 terminó con el código de salida %3.</translation>
     </message>
 </context>
 <context>
@@ -150,12 +161,127 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
         <source>Failed to unbind device %1.</source>
         <translation>No se pudo desvincular el dispositivo %1.</translation>
     </message>
+    <message>
+        <source>Every device was detached.</source>
+        <translation>Se desconectaron todos los dispositivos.</translation>
+    </message>
+    <message>
+        <source>Failed to detach the devices.</source>
+        <translation>No se pudieron desconectar los dispositivos.</translation>
+    </message>
+    <message>
+        <source>Every device was unbound.</source>
+        <translation>Se desvincularon todos los dispositivos.</translation>
+    </message>
+    <message>
+        <source>Failed to unbind the devices.</source>
+        <translation>No se pudieron desvincular los dispositivos.</translation>
+    </message>
+    <message>
+        <source>Device %1 can now be attached without administrator rights.</source>
+        <translation>El dispositivo %1 ya se puede conectar sin derechos de administrador.</translation>
+    </message>
+    <message>
+        <source>Failed to allow device %1.</source>
+        <translation>No se pudo permitir el dispositivo %1.</translation>
+    </message>
+    <message>
+        <source>Failed to list the policy rules.</source>
+        <translation>No se pudieron enumerar las reglas de directiva.</translation>
+    </message>
+    <message>
+        <source>Device %1 needs to be bound again before it can be attached.</source>
+        <translation>El dispositivo %1 debe vincularse de nuevo antes de poder conectarse.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the allowance of device %1.</source>
+        <translation>No se pudo quitar el permiso del dispositivo %1.</translation>
+    </message>
+    <message>
+        <source>No rule allows device %1.</source>
+        <translation>Ninguna regla permite el dispositivo %1.</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached.</source>
+        <translation>El dispositivo %1 ya no se mantiene conectado.</translation>
+    </message>
 </context>
 <context>
     <name>UsbParser</name>
     <message>
         <source>Failed to list USB devices.</source>
         <translation>No se pudieron enumerar los dispositivos USB.</translation>
+    </message>
+    <message>
+        <source>Failed to list the policy rules.</source>
+        <translation>No se pudieron enumerar las reglas de directiva.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbStates</name>
+    <message>
+        <source>A device behind an incompatible hub can&apos;t be shared with WSL; plug it into another port.</source>
+        <translation>Un dispositivo detrás de un concentrador incompatible no se puede compartir con WSL; conéctelo a otro puerto.</translation>
+    </message>
+    <message>
+        <source>The device is unplugged; Kelvane attaches it again when it returns.</source>
+        <translation>El dispositivo está desenchufado; Kelvane lo vuelve a conectar cuando regrese.</translation>
+    </message>
+    <message>
+        <source>An attached device can&apos;t be bound again.</source>
+        <translation>Un dispositivo conectado no se puede vincular de nuevo.</translation>
+    </message>
+    <message>
+        <source>The device is attached already.</source>
+        <translation>El dispositivo ya está conectado.</translation>
+    </message>
+    <message>
+        <source>A device that is not shared can&apos;t be attached: bind it first, or allow attaching it without administrator.</source>
+        <translation>Un dispositivo que no está compartido no se puede conectar: vincúlelo primero o permita conectarlo sin administrador.</translation>
+    </message>
+    <message>
+        <source>A device that is not shared can&apos;t be kept attached: bind it first, or allow attaching it without administrator.</source>
+        <translation>Un dispositivo que no está compartido no se puede mantener conectado: vincúlelo primero o permita conectarlo sin administrador.</translation>
+    </message>
+    <message>
+        <source>The device is not attached.</source>
+        <translation>El dispositivo no está conectado.</translation>
+    </message>
+    <message>
+        <source>The device is not shared.</source>
+        <translation>El dispositivo no está compartido.</translation>
+    </message>
+    <message>
+        <source>usbipd lists no hardware id for this device.</source>
+        <translation>usbipd no muestra ningún id. de hardware para este dispositivo.</translation>
+    </message>
+    <message>
+        <source>A rule allows attaching it already.</source>
+        <translation>Ya hay una regla que permite conectarlo.</translation>
+    </message>
+    <message>
+        <source>No rule allows attaching it.</source>
+        <translation>Ninguna regla permite conectarlo.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Device %1 stays attached until it is unplugged, but Kelvane no longer attaches it again when it returns.
+Close Kelvane?</source>
+        <translation>El dispositivo %1 permanece conectado hasta que se desenchufe, pero Kelvane ya no lo volverá a conectar cuando regrese.
+¿Cerrar Kelvane?</translation>
+    </message>
+    <message>
+        <source>Devices %1 stay attached until they are unplugged, but Kelvane no longer attaches them again when they return.
+Close Kelvane?</source>
+        <translation>Los dispositivos %1 permanecen conectados hasta que se desenchufen, pero Kelvane ya no los volverá a conectar cuando regresen.
+¿Cerrar Kelvane?</translation>
+    </message>
+    <message>
+        <source>%1 (kept)</source>
+        <translation>%1 (mantenido)</translation>
     </message>
 </context>
 <context>
@@ -763,6 +889,14 @@ La copia ocupa tanto espacio en disco como el original.</translation>
         <source>Keep Waiting</source>
         <translation>Seguir esperando</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Mantener abierto</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::RunningChanges</name>
@@ -972,6 +1106,46 @@ Después, Kelvane se cierra por completo; si espera, se cerrará solo cuando ter
         <source>The folder &apos;%1&apos; is taken by %2, which is still running; choose another folder.</source>
         <translation>La carpeta &apos;%1&apos; está ocupada por %2, que aún está en curso; elija otra carpeta.</translation>
     </message>
+    <message>
+        <source>Allowing…</source>
+        <translation>Permitiendo…</translation>
+    </message>
+    <message>
+        <source>the allowance of device %1</source>
+        <translation>el permiso del dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Removing the allowance…</source>
+        <translation>Quitando el permiso…</translation>
+    </message>
+    <message>
+        <source>the removal of the allowance of device %1</source>
+        <translation>la eliminación del permiso del dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Detaching all…</source>
+        <translation>Desconectando todos…</translation>
+    </message>
+    <message>
+        <source>the detachment of every device</source>
+        <translation>la desconexión de todos los dispositivos</translation>
+    </message>
+    <message>
+        <source>Some devices may stay attached.</source>
+        <translation>Es posible que algunos dispositivos sigan conectados.</translation>
+    </message>
+    <message>
+        <source>Unbinding all…</source>
+        <translation>Desvinculando todos…</translation>
+    </message>
+    <message>
+        <source>the unbinding of every device</source>
+        <translation>la desvinculación de todos los dispositivos</translation>
+    </message>
+    <message>
+        <source>Some devices may stay shared.</source>
+        <translation>Es posible que algunos dispositivos sigan compartidos.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::UsbPage</name>
@@ -1082,6 +1256,88 @@ Después, Kelvane se cierra por completo; si espera, se cerrará solo cuando ter
     <message>
         <source>USB devices</source>
         <translation>Dispositivos USB</translation>
+    </message>
+    <message>
+        <source>Kelvane attaches this device again whenever it is plugged in again, until Keep attached is turned off or Kelvane closes. Nothing of it is kept after Kelvane closes.</source>
+        <translation>Kelvane vuelve a conectar este dispositivo cada vez que se enchufa de nuevo, hasta que se desactive Mantener conectado o se cierre Kelvane. No se guarda nada de ello después de cerrar Kelvane.</translation>
+    </message>
+    <message>
+        <source>Detach All</source>
+        <translation>Desconectar todo</translation>
+    </message>
+    <message>
+        <source>Detach every device from WSL</source>
+        <translation>Desconectar todos los dispositivos de WSL</translation>
+    </message>
+    <message>
+        <source>Unbind All</source>
+        <translation>Desvincular todo</translation>
+    </message>
+    <message>
+        <source>Unbind every device (stop sharing them with WSL); needs administrator rights</source>
+        <translation>Desvincular todos los dispositivos (dejar de compartirlos con WSL); requiere derechos de administrador</translation>
+    </message>
+    <message>
+        <source>More actions for this device</source>
+        <translation>Más acciones para este dispositivo</translation>
+    </message>
+    <message>
+        <source>More actions for device %1</source>
+        <translation>Más acciones para el dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Kelvane keeps this device attached: turn Keep attached off first.</source>
+        <translation>Kelvane mantiene conectado este dispositivo: desactive primero Mantener conectado.</translation>
+    </message>
+    <message>
+        <source>Kelvane keeps devices attached: turn Keep attached off first.</source>
+        <translation>Kelvane mantiene dispositivos conectados: desactive primero Mantener conectado.</translation>
+    </message>
+    <message>
+        <source>Unbind All Devices</source>
+        <translation>Desvincular todos los dispositivos</translation>
+    </message>
+    <message>
+        <source>Stop sharing every device with WSL?
+Attached devices are detached, and none can be attached again until it is bound again, which needs administrator rights.</source>
+        <translation>¿Dejar de compartir todos los dispositivos con WSL?
+Los dispositivos conectados se desconectan, y ninguno se puede volver a conectar hasta que se vincule de nuevo, lo que requiere derechos de administrador.</translation>
+    </message>
+    <message>
+        <source>Run as administrator</source>
+        <translation>Ejecutar como administrador</translation>
+    </message>
+    <message>
+        <source>Keep attached</source>
+        <translation>Mantener conectado</translation>
+    </message>
+    <message>
+        <source>Attach it now and again whenever it is plugged in again, while Kelvane runs</source>
+        <translation>Conectarlo ahora y de nuevo cada vez que se vuelva a enchufar, mientras Kelvane se ejecute</translation>
+    </message>
+    <message>
+        <source>Allow attaching without administrator</source>
+        <translation>Permitir conectar sin administrador</translation>
+    </message>
+    <message>
+        <source>A rule of usbipd lets this device be attached without binding it first; adding it needs administrator rights once</source>
+        <translation>Una regla de usbipd permite conectar este dispositivo sin vincularlo primero; agregarla requiere derechos de administrador una vez</translation>
+    </message>
+    <message>
+        <source>Remove the allowance</source>
+        <translation>Quitar el permiso</translation>
+    </message>
+    <message>
+        <source>Remove the rules that let this device be attached without binding it; needs administrator rights</source>
+        <translation>Quitar las reglas que permiten conectar este dispositivo sin vincularlo; requiere derechos de administrador</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached; it stays attached until it is unplugged.</source>
+        <translation>El dispositivo %1 ya no se mantiene conectado; permanece conectado hasta que se desenchufe.</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached: %2</source>
+        <translation>El dispositivo %1 ya no se mantiene conectado: %2</translation>
     </message>
 </context>
 <context>

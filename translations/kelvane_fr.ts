@@ -78,6 +78,13 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
     </message>
 </context>
 <context>
+    <name>LongRunWorker</name>
+    <message>
+        <source>%1 not found.</source>
+        <translation>%1 introuvable.</translation>
+    </message>
+</context>
+<context>
     <name>Operation</name>
     <message>
         <source>wsl.exe not found.</source>
@@ -110,6 +117,10 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
     <message>
         <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
         <translation>Aucun émulateur de terminal n’a été trouvé pour y ouvrir la console. Installez-en un, par exemple xterm, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 %2 ended with exit code %3.</source>
+        <translation>%1 %2 s’est terminé avec le code de sortie %3.</translation>
     </message>
 </context>
 <context>
@@ -150,12 +161,127 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
         <source>Failed to unbind device %1.</source>
         <translation>Impossible de supprimer la liaison du périphérique %1.</translation>
     </message>
+    <message>
+        <source>Every device was detached.</source>
+        <translation>Tous les périphériques ont été détachés.</translation>
+    </message>
+    <message>
+        <source>Failed to detach the devices.</source>
+        <translation>Impossible de détacher les périphériques.</translation>
+    </message>
+    <message>
+        <source>Every device was unbound.</source>
+        <translation>La liaison de tous les périphériques a été supprimée.</translation>
+    </message>
+    <message>
+        <source>Failed to unbind the devices.</source>
+        <translation>Impossible de supprimer la liaison des périphériques.</translation>
+    </message>
+    <message>
+        <source>Device %1 can now be attached without administrator rights.</source>
+        <translation>Le périphérique %1 peut désormais être attaché sans droits d’administrateur.</translation>
+    </message>
+    <message>
+        <source>Failed to allow device %1.</source>
+        <translation>Impossible d’autoriser le périphérique %1.</translation>
+    </message>
+    <message>
+        <source>Failed to list the policy rules.</source>
+        <translation>Impossible de lister les règles de stratégie.</translation>
+    </message>
+    <message>
+        <source>Device %1 needs to be bound again before it can be attached.</source>
+        <translation>Le périphérique %1 doit être lié de nouveau avant de pouvoir être attaché.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the allowance of device %1.</source>
+        <translation>Impossible de supprimer l’autorisation du périphérique %1.</translation>
+    </message>
+    <message>
+        <source>No rule allows device %1.</source>
+        <translation>Aucune règle n’autorise le périphérique %1.</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached.</source>
+        <translation>Le périphérique %1 n’est plus gardé attaché.</translation>
+    </message>
 </context>
 <context>
     <name>UsbParser</name>
     <message>
         <source>Failed to list USB devices.</source>
         <translation>Impossible de lister les périphériques USB.</translation>
+    </message>
+    <message>
+        <source>Failed to list the policy rules.</source>
+        <translation>Impossible de lister les règles de stratégie.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbStates</name>
+    <message>
+        <source>A device behind an incompatible hub can&apos;t be shared with WSL; plug it into another port.</source>
+        <translation>Un périphérique derrière un concentrateur incompatible ne peut pas être partagé avec WSL ; branchez-le sur un autre port.</translation>
+    </message>
+    <message>
+        <source>The device is unplugged; Kelvane attaches it again when it returns.</source>
+        <translation>Le périphérique est débranché ; Kelvane l’attache de nouveau à son retour.</translation>
+    </message>
+    <message>
+        <source>An attached device can&apos;t be bound again.</source>
+        <translation>Un périphérique attaché ne peut pas être lié de nouveau.</translation>
+    </message>
+    <message>
+        <source>The device is attached already.</source>
+        <translation>Le périphérique est déjà attaché.</translation>
+    </message>
+    <message>
+        <source>A device that is not shared can&apos;t be attached: bind it first, or allow attaching it without administrator.</source>
+        <translation>Un périphérique non partagé ne peut pas être attaché : liez-le d’abord, ou autorisez son attachement sans administrateur.</translation>
+    </message>
+    <message>
+        <source>A device that is not shared can&apos;t be kept attached: bind it first, or allow attaching it without administrator.</source>
+        <translation>Un périphérique non partagé ne peut pas être gardé attaché : liez-le d’abord, ou autorisez son attachement sans administrateur.</translation>
+    </message>
+    <message>
+        <source>The device is not attached.</source>
+        <translation>Le périphérique n’est pas attaché.</translation>
+    </message>
+    <message>
+        <source>The device is not shared.</source>
+        <translation>Le périphérique n’est pas partagé.</translation>
+    </message>
+    <message>
+        <source>usbipd lists no hardware id for this device.</source>
+        <translation>usbipd n’indique aucun ID matériel pour ce périphérique.</translation>
+    </message>
+    <message>
+        <source>A rule allows attaching it already.</source>
+        <translation>Une règle autorise déjà son attachement.</translation>
+    </message>
+    <message>
+        <source>No rule allows attaching it.</source>
+        <translation>Aucune règle n’autorise son attachement.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Device %1 stays attached until it is unplugged, but Kelvane no longer attaches it again when it returns.
+Close Kelvane?</source>
+        <translation>Le périphérique %1 reste attaché jusqu’à ce qu’il soit débranché, mais Kelvane ne l’attache plus de nouveau à son retour.
+Fermer Kelvane ?</translation>
+    </message>
+    <message>
+        <source>Devices %1 stay attached until they are unplugged, but Kelvane no longer attaches them again when they return.
+Close Kelvane?</source>
+        <translation>Les périphériques %1 restent attachés jusqu’à ce qu’ils soient débranchés, mais Kelvane ne les attache plus de nouveau à leur retour.
+Fermer Kelvane ?</translation>
+    </message>
+    <message>
+        <source>%1 (kept)</source>
+        <translation>%1 (gardé)</translation>
     </message>
 </context>
 <context>
@@ -763,6 +889,14 @@ La copie occupe autant d&apos;espace disque que l&apos;original.</translation>
         <source>Keep Waiting</source>
         <translation>Continuer d&apos;attendre</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Garder ouvert</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::RunningChanges</name>
@@ -972,6 +1106,46 @@ Kelvane se ferme alors complètement ; si vous attendez, il se fermera de lui-m�
         <source>The folder &apos;%1&apos; is taken by %2, which is still running; choose another folder.</source>
         <translation>Le dossier &apos;%1&apos; est pris par %2, encore en cours ; choisissez un autre dossier.</translation>
     </message>
+    <message>
+        <source>Allowing…</source>
+        <translation>Autorisation…</translation>
+    </message>
+    <message>
+        <source>the allowance of device %1</source>
+        <translation>l’autorisation du périphérique %1</translation>
+    </message>
+    <message>
+        <source>Removing the allowance…</source>
+        <translation>Suppression de l’autorisation…</translation>
+    </message>
+    <message>
+        <source>the removal of the allowance of device %1</source>
+        <translation>la suppression de l’autorisation du périphérique %1</translation>
+    </message>
+    <message>
+        <source>Detaching all…</source>
+        <translation>Détachement de tous…</translation>
+    </message>
+    <message>
+        <source>the detachment of every device</source>
+        <translation>le détachement de tous les périphériques</translation>
+    </message>
+    <message>
+        <source>Some devices may stay attached.</source>
+        <translation>Certains périphériques peuvent rester attachés.</translation>
+    </message>
+    <message>
+        <source>Unbinding all…</source>
+        <translation>Suppression de toutes les liaisons…</translation>
+    </message>
+    <message>
+        <source>the unbinding of every device</source>
+        <translation>la suppression de la liaison de tous les périphériques</translation>
+    </message>
+    <message>
+        <source>Some devices may stay shared.</source>
+        <translation>Certains périphériques peuvent rester partagés.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::UsbPage</name>
@@ -1082,6 +1256,88 @@ Kelvane se ferme alors complètement ; si vous attendez, il se fermera de lui-m�
     <message>
         <source>USB devices</source>
         <translation>Périphériques USB</translation>
+    </message>
+    <message>
+        <source>Kelvane attaches this device again whenever it is plugged in again, until Keep attached is turned off or Kelvane closes. Nothing of it is kept after Kelvane closes.</source>
+        <translation>Kelvane attache de nouveau ce périphérique chaque fois qu’il est rebranché, jusqu’à ce que Garder attaché soit désactivé ou que Kelvane se ferme. Rien n’en est conservé après la fermeture de Kelvane.</translation>
+    </message>
+    <message>
+        <source>Detach All</source>
+        <translation>Tout détacher</translation>
+    </message>
+    <message>
+        <source>Detach every device from WSL</source>
+        <translation>Détacher tous les périphériques de WSL</translation>
+    </message>
+    <message>
+        <source>Unbind All</source>
+        <translation>Tout délier</translation>
+    </message>
+    <message>
+        <source>Unbind every device (stop sharing them with WSL); needs administrator rights</source>
+        <translation>Délier tous les périphériques (ne plus les partager avec WSL) ; nécessite des droits d’administrateur</translation>
+    </message>
+    <message>
+        <source>More actions for this device</source>
+        <translation>Plus d’actions pour ce périphérique</translation>
+    </message>
+    <message>
+        <source>More actions for device %1</source>
+        <translation>Plus d’actions pour le périphérique %1</translation>
+    </message>
+    <message>
+        <source>Kelvane keeps this device attached: turn Keep attached off first.</source>
+        <translation>Kelvane garde ce périphérique attaché : désactivez d’abord Garder attaché.</translation>
+    </message>
+    <message>
+        <source>Kelvane keeps devices attached: turn Keep attached off first.</source>
+        <translation>Kelvane garde des périphériques attachés : désactivez d’abord Garder attaché.</translation>
+    </message>
+    <message>
+        <source>Unbind All Devices</source>
+        <translation>Délier tous les périphériques</translation>
+    </message>
+    <message>
+        <source>Stop sharing every device with WSL?
+Attached devices are detached, and none can be attached again until it is bound again, which needs administrator rights.</source>
+        <translation>Ne plus partager aucun périphérique avec WSL ?
+Les périphériques attachés sont détachés, et aucun ne peut être attaché de nouveau avant d’être lié de nouveau, ce qui nécessite des droits d’administrateur.</translation>
+    </message>
+    <message>
+        <source>Run as administrator</source>
+        <translation>Exécuter en tant qu’administrateur</translation>
+    </message>
+    <message>
+        <source>Keep attached</source>
+        <translation>Garder attaché</translation>
+    </message>
+    <message>
+        <source>Attach it now and again whenever it is plugged in again, while Kelvane runs</source>
+        <translation>L’attacher maintenant, puis chaque fois qu’il est rebranché, tant que Kelvane s’exécute</translation>
+    </message>
+    <message>
+        <source>Allow attaching without administrator</source>
+        <translation>Autoriser l’attachement sans administrateur</translation>
+    </message>
+    <message>
+        <source>A rule of usbipd lets this device be attached without binding it first; adding it needs administrator rights once</source>
+        <translation>Une règle d’usbipd permet d’attacher ce périphérique sans le lier d’abord ; l’ajouter nécessite une fois des droits d’administrateur</translation>
+    </message>
+    <message>
+        <source>Remove the allowance</source>
+        <translation>Supprimer l’autorisation</translation>
+    </message>
+    <message>
+        <source>Remove the rules that let this device be attached without binding it; needs administrator rights</source>
+        <translation>Supprimer les règles qui permettent d’attacher ce périphérique sans le lier ; nécessite des droits d’administrateur</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached; it stays attached until it is unplugged.</source>
+        <translation>Le périphérique %1 n’est plus gardé attaché ; il reste attaché jusqu’à ce qu’il soit débranché.</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached: %2</source>
+        <translation>Le périphérique %1 n’est plus gardé attaché : %2</translation>
     </message>
 </context>
 <context>

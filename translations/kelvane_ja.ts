@@ -78,6 +78,13 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     </message>
 </context>
 <context>
+    <name>LongRunWorker</name>
+    <message>
+        <source>%1 not found.</source>
+        <translation>%1 が見つかりません。</translation>
+    </message>
+</context>
+<context>
     <name>Operation</name>
     <message>
         <source>wsl.exe not found.</source>
@@ -110,6 +117,10 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     <message>
         <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
         <translation>コンソールを開くためのターミナル エミュレーターが見つかりません。xterm などをインストールしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 %2 ended with exit code %3.</source>
+        <translation>%1 %2 は終了コード %3 で終了しました。</translation>
     </message>
 </context>
 <context>
@@ -150,12 +161,127 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <source>Failed to unbind device %1.</source>
         <translation>デバイス %1 のバインドを解除できませんでした。</translation>
     </message>
+    <message>
+        <source>Every device was detached.</source>
+        <translation>すべてのデバイスをデタッチしました。</translation>
+    </message>
+    <message>
+        <source>Failed to detach the devices.</source>
+        <translation>デバイスをデタッチできませんでした。</translation>
+    </message>
+    <message>
+        <source>Every device was unbound.</source>
+        <translation>すべてのデバイスのバインドを解除しました。</translation>
+    </message>
+    <message>
+        <source>Failed to unbind the devices.</source>
+        <translation>デバイスのバインドを解除できませんでした。</translation>
+    </message>
+    <message>
+        <source>Device %1 can now be attached without administrator rights.</source>
+        <translation>デバイス %1 は管理者権限なしでアタッチできるようになりました。</translation>
+    </message>
+    <message>
+        <source>Failed to allow device %1.</source>
+        <translation>デバイス %1 を許可できませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to list the policy rules.</source>
+        <translation>ポリシー規則を一覧表示できませんでした。</translation>
+    </message>
+    <message>
+        <source>Device %1 needs to be bound again before it can be attached.</source>
+        <translation>デバイス %1 をアタッチするには、再度バインドする必要があります。</translation>
+    </message>
+    <message>
+        <source>Failed to remove the allowance of device %1.</source>
+        <translation>デバイス %1 の許可を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>No rule allows device %1.</source>
+        <translation>デバイス %1 を許可する規則はありません。</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached.</source>
+        <translation>デバイス %1 のアタッチは維持されなくなりました。</translation>
+    </message>
 </context>
 <context>
     <name>UsbParser</name>
     <message>
         <source>Failed to list USB devices.</source>
         <translation>USB デバイスの一覧を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to list the policy rules.</source>
+        <translation>ポリシー規則を一覧表示できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>UsbStates</name>
+    <message>
+        <source>A device behind an incompatible hub can&apos;t be shared with WSL; plug it into another port.</source>
+        <translation>互換性のないハブの先にあるデバイスは WSL と共有できません。別のポートに接続してください。</translation>
+    </message>
+    <message>
+        <source>The device is unplugged; Kelvane attaches it again when it returns.</source>
+        <translation>デバイスは取り外されています。戻ってきたら Kelvane が再度アタッチします。</translation>
+    </message>
+    <message>
+        <source>An attached device can&apos;t be bound again.</source>
+        <translation>アタッチされたデバイスを再度バインドすることはできません。</translation>
+    </message>
+    <message>
+        <source>The device is attached already.</source>
+        <translation>デバイスは既にアタッチされています。</translation>
+    </message>
+    <message>
+        <source>A device that is not shared can&apos;t be attached: bind it first, or allow attaching it without administrator.</source>
+        <translation>共有されていないデバイスはアタッチできません。先にバインドするか、管理者なしでのアタッチを許可してください。</translation>
+    </message>
+    <message>
+        <source>A device that is not shared can&apos;t be kept attached: bind it first, or allow attaching it without administrator.</source>
+        <translation>共有されていないデバイスのアタッチは維持できません。先にバインドするか、管理者なしでのアタッチを許可してください。</translation>
+    </message>
+    <message>
+        <source>The device is not attached.</source>
+        <translation>デバイスはアタッチされていません。</translation>
+    </message>
+    <message>
+        <source>The device is not shared.</source>
+        <translation>デバイスは共有されていません。</translation>
+    </message>
+    <message>
+        <source>usbipd lists no hardware id for this device.</source>
+        <translation>usbipd はこのデバイスのハードウェア ID を表示していません。</translation>
+    </message>
+    <message>
+        <source>A rule allows attaching it already.</source>
+        <translation>既に規則によってアタッチが許可されています。</translation>
+    </message>
+    <message>
+        <source>No rule allows attaching it.</source>
+        <translation>アタッチを許可する規則はありません。</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Device %1 stays attached until it is unplugged, but Kelvane no longer attaches it again when it returns.
+Close Kelvane?</source>
+        <translation>デバイス %1 は取り外されるまでアタッチされたままですが、戻ってきても Kelvane は再度アタッチしなくなります。
+Kelvane を閉じますか?</translation>
+    </message>
+    <message>
+        <source>Devices %1 stay attached until they are unplugged, but Kelvane no longer attaches them again when they return.
+Close Kelvane?</source>
+        <translation>デバイス %1 は取り外されるまでアタッチされたままですが、戻ってきても Kelvane は再度アタッチしなくなります。
+Kelvane を閉じますか?</translation>
+    </message>
+    <message>
+        <source>%1 (kept)</source>
+        <translation>%1 (維持)</translation>
     </message>
 </context>
 <context>
@@ -762,6 +888,14 @@ The copy takes as much disk space as the original.</source>
         <source>Keep Waiting</source>
         <translation>待機を続ける</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>開いたままにする</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::RunningChanges</name>
@@ -970,6 +1104,46 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
         <source>The folder &apos;%1&apos; is taken by %2, which is still running; choose another folder.</source>
         <translation>フォルダー &apos;%1&apos; は実行中の %2 が使用しています。別のフォルダーを選んでください。</translation>
     </message>
+    <message>
+        <source>Allowing…</source>
+        <translation>許可中…</translation>
+    </message>
+    <message>
+        <source>the allowance of device %1</source>
+        <translation>デバイス %1 の許可</translation>
+    </message>
+    <message>
+        <source>Removing the allowance…</source>
+        <translation>許可を削除中…</translation>
+    </message>
+    <message>
+        <source>the removal of the allowance of device %1</source>
+        <translation>デバイス %1 の許可の削除</translation>
+    </message>
+    <message>
+        <source>Detaching all…</source>
+        <translation>すべてデタッチ中…</translation>
+    </message>
+    <message>
+        <source>the detachment of every device</source>
+        <translation>すべてのデバイスのデタッチ</translation>
+    </message>
+    <message>
+        <source>Some devices may stay attached.</source>
+        <translation>一部のデバイスはアタッチされたままになる可能性があります。</translation>
+    </message>
+    <message>
+        <source>Unbinding all…</source>
+        <translation>すべてバインド解除中…</translation>
+    </message>
+    <message>
+        <source>the unbinding of every device</source>
+        <translation>すべてのデバイスのバインド解除</translation>
+    </message>
+    <message>
+        <source>Some devices may stay shared.</source>
+        <translation>一部のデバイスは共有されたままになる可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::UsbPage</name>
@@ -1080,6 +1254,88 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
     <message>
         <source>USB devices</source>
         <translation>USB デバイス</translation>
+    </message>
+    <message>
+        <source>Kelvane attaches this device again whenever it is plugged in again, until Keep attached is turned off or Kelvane closes. Nothing of it is kept after Kelvane closes.</source>
+        <translation>[アタッチを維持] をオフにするか Kelvane を閉じるまで、このデバイスが再度接続されるたびに Kelvane が再度アタッチします。Kelvane を閉じた後は何も保持されません。</translation>
+    </message>
+    <message>
+        <source>Detach All</source>
+        <translation>すべてデタッチ</translation>
+    </message>
+    <message>
+        <source>Detach every device from WSL</source>
+        <translation>すべてのデバイスを WSL からデタッチ</translation>
+    </message>
+    <message>
+        <source>Unbind All</source>
+        <translation>すべてバインド解除</translation>
+    </message>
+    <message>
+        <source>Unbind every device (stop sharing them with WSL); needs administrator rights</source>
+        <translation>すべてのデバイスのバインドを解除 (WSL との共有を停止)。管理者権限が必要です</translation>
+    </message>
+    <message>
+        <source>More actions for this device</source>
+        <translation>このデバイスのその他の操作</translation>
+    </message>
+    <message>
+        <source>More actions for device %1</source>
+        <translation>デバイス %1 のその他の操作</translation>
+    </message>
+    <message>
+        <source>Kelvane keeps this device attached: turn Keep attached off first.</source>
+        <translation>Kelvane がこのデバイスのアタッチを維持しています。先に [アタッチを維持] をオフにしてください。</translation>
+    </message>
+    <message>
+        <source>Kelvane keeps devices attached: turn Keep attached off first.</source>
+        <translation>Kelvane がデバイスのアタッチを維持しています。先に [アタッチを維持] をオフにしてください。</translation>
+    </message>
+    <message>
+        <source>Unbind All Devices</source>
+        <translation>すべてのデバイスのバインド解除</translation>
+    </message>
+    <message>
+        <source>Stop sharing every device with WSL?
+Attached devices are detached, and none can be attached again until it is bound again, which needs administrator rights.</source>
+        <translation>すべてのデバイスの WSL との共有を停止しますか?
+アタッチされたデバイスはデタッチされ、再度バインドするまでアタッチできません。バインドには管理者権限が必要です。</translation>
+    </message>
+    <message>
+        <source>Run as administrator</source>
+        <translation>管理者として実行</translation>
+    </message>
+    <message>
+        <source>Keep attached</source>
+        <translation>アタッチを維持</translation>
+    </message>
+    <message>
+        <source>Attach it now and again whenever it is plugged in again, while Kelvane runs</source>
+        <translation>Kelvane の実行中は、今すぐアタッチし、再度接続されるたびに再度アタッチします</translation>
+    </message>
+    <message>
+        <source>Allow attaching without administrator</source>
+        <translation>管理者なしでのアタッチを許可</translation>
+    </message>
+    <message>
+        <source>A rule of usbipd lets this device be attached without binding it first; adding it needs administrator rights once</source>
+        <translation>usbipd の規則により、このデバイスを先にバインドせずにアタッチできるようになります。規則の追加には一度だけ管理者権限が必要です</translation>
+    </message>
+    <message>
+        <source>Remove the allowance</source>
+        <translation>許可を削除</translation>
+    </message>
+    <message>
+        <source>Remove the rules that let this device be attached without binding it; needs administrator rights</source>
+        <translation>このデバイスをバインドせずにアタッチできるようにする規則を削除します。管理者権限が必要です</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached; it stays attached until it is unplugged.</source>
+        <translation>デバイス %1 のアタッチは維持されなくなりました。取り外されるまでアタッチされたままです。</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached: %2</source>
+        <translation>デバイス %1 のアタッチは維持されなくなりました: %2</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,13 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
     </message>
 </context>
 <context>
+    <name>LongRunWorker</name>
+    <message>
+        <source>%1 not found.</source>
+        <translation>%1 não encontrado.</translation>
+    </message>
+</context>
+<context>
     <name>Operation</name>
     <message>
         <source>wsl.exe not found.</source>
@@ -110,6 +117,10 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
     <message>
         <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
         <translation>Nenhum emulador de terminal foi encontrado para abrir o console. Instale um, como o xterm, e tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 %2 ended with exit code %3.</source>
+        <translation>%1 %2 terminou com o código de saída %3.</translation>
     </message>
 </context>
 <context>
@@ -150,12 +161,127 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
         <source>Failed to unbind device %1.</source>
         <translation>Falha ao desvincular o dispositivo %1.</translation>
     </message>
+    <message>
+        <source>Every device was detached.</source>
+        <translation>Todos os dispositivos foram desanexados.</translation>
+    </message>
+    <message>
+        <source>Failed to detach the devices.</source>
+        <translation>Falha ao desanexar os dispositivos.</translation>
+    </message>
+    <message>
+        <source>Every device was unbound.</source>
+        <translation>Todos os dispositivos foram desvinculados.</translation>
+    </message>
+    <message>
+        <source>Failed to unbind the devices.</source>
+        <translation>Falha ao desvincular os dispositivos.</translation>
+    </message>
+    <message>
+        <source>Device %1 can now be attached without administrator rights.</source>
+        <translation>O dispositivo %1 agora pode ser anexado sem direitos de administrador.</translation>
+    </message>
+    <message>
+        <source>Failed to allow device %1.</source>
+        <translation>Falha ao permitir o dispositivo %1.</translation>
+    </message>
+    <message>
+        <source>Failed to list the policy rules.</source>
+        <translation>Falha ao listar as regras de política.</translation>
+    </message>
+    <message>
+        <source>Device %1 needs to be bound again before it can be attached.</source>
+        <translation>O dispositivo %1 precisa ser vinculado novamente antes de ser anexado.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the allowance of device %1.</source>
+        <translation>Falha ao remover a permissão do dispositivo %1.</translation>
+    </message>
+    <message>
+        <source>No rule allows device %1.</source>
+        <translation>Nenhuma regra permite o dispositivo %1.</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached.</source>
+        <translation>O dispositivo %1 não é mais mantido anexado.</translation>
+    </message>
 </context>
 <context>
     <name>UsbParser</name>
     <message>
         <source>Failed to list USB devices.</source>
         <translation>Falha ao listar os dispositivos USB.</translation>
+    </message>
+    <message>
+        <source>Failed to list the policy rules.</source>
+        <translation>Falha ao listar as regras de política.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbStates</name>
+    <message>
+        <source>A device behind an incompatible hub can&apos;t be shared with WSL; plug it into another port.</source>
+        <translation>Um dispositivo atrás de um hub incompatível não pode ser compartilhado com o WSL; conecte-o a outra porta.</translation>
+    </message>
+    <message>
+        <source>The device is unplugged; Kelvane attaches it again when it returns.</source>
+        <translation>O dispositivo está desconectado; o Kelvane o anexa novamente quando ele voltar.</translation>
+    </message>
+    <message>
+        <source>An attached device can&apos;t be bound again.</source>
+        <translation>Um dispositivo anexado não pode ser vinculado novamente.</translation>
+    </message>
+    <message>
+        <source>The device is attached already.</source>
+        <translation>O dispositivo já está anexado.</translation>
+    </message>
+    <message>
+        <source>A device that is not shared can&apos;t be attached: bind it first, or allow attaching it without administrator.</source>
+        <translation>Um dispositivo não compartilhado não pode ser anexado: vincule-o primeiro ou permita anexá-lo sem administrador.</translation>
+    </message>
+    <message>
+        <source>A device that is not shared can&apos;t be kept attached: bind it first, or allow attaching it without administrator.</source>
+        <translation>Um dispositivo não compartilhado não pode ser mantido anexado: vincule-o primeiro ou permita anexá-lo sem administrador.</translation>
+    </message>
+    <message>
+        <source>The device is not attached.</source>
+        <translation>O dispositivo não está anexado.</translation>
+    </message>
+    <message>
+        <source>The device is not shared.</source>
+        <translation>O dispositivo não está compartilhado.</translation>
+    </message>
+    <message>
+        <source>usbipd lists no hardware id for this device.</source>
+        <translation>O usbipd não lista nenhuma ID de hardware para este dispositivo.</translation>
+    </message>
+    <message>
+        <source>A rule allows attaching it already.</source>
+        <translation>Uma regra já permite anexá-lo.</translation>
+    </message>
+    <message>
+        <source>No rule allows attaching it.</source>
+        <translation>Nenhuma regra permite anexá-lo.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Device %1 stays attached until it is unplugged, but Kelvane no longer attaches it again when it returns.
+Close Kelvane?</source>
+        <translation>O dispositivo %1 permanece anexado até ser desconectado, mas o Kelvane não o anexará novamente quando ele voltar.
+Fechar o Kelvane?</translation>
+    </message>
+    <message>
+        <source>Devices %1 stay attached until they are unplugged, but Kelvane no longer attaches them again when they return.
+Close Kelvane?</source>
+        <translation>Os dispositivos %1 permanecem anexados até serem desconectados, mas o Kelvane não os anexará novamente quando voltarem.
+Fechar o Kelvane?</translation>
+    </message>
+    <message>
+        <source>%1 (kept)</source>
+        <translation>%1 (mantido)</translation>
     </message>
 </context>
 <context>
@@ -763,6 +889,14 @@ A cópia ocupa tanto espaço em disco quanto o original.</translation>
         <source>Keep Waiting</source>
         <translation>Continuar aguardando</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Manter aberto</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::RunningChanges</name>
@@ -972,6 +1106,46 @@ O próprio Kelvane será encerrado por completo; se você aguardar, ele fechará
         <source>The folder &apos;%1&apos; is taken by %2, which is still running; choose another folder.</source>
         <translation>A pasta &apos;%1&apos; está ocupada por %2, que ainda está em andamento; escolha outra pasta.</translation>
     </message>
+    <message>
+        <source>Allowing…</source>
+        <translation>Permitindo…</translation>
+    </message>
+    <message>
+        <source>the allowance of device %1</source>
+        <translation>a permissão do dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Removing the allowance…</source>
+        <translation>Removendo a permissão…</translation>
+    </message>
+    <message>
+        <source>the removal of the allowance of device %1</source>
+        <translation>a remoção da permissão do dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Detaching all…</source>
+        <translation>Desanexando todos…</translation>
+    </message>
+    <message>
+        <source>the detachment of every device</source>
+        <translation>a desanexação de todos os dispositivos</translation>
+    </message>
+    <message>
+        <source>Some devices may stay attached.</source>
+        <translation>Alguns dispositivos podem continuar anexados.</translation>
+    </message>
+    <message>
+        <source>Unbinding all…</source>
+        <translation>Desvinculando todos…</translation>
+    </message>
+    <message>
+        <source>the unbinding of every device</source>
+        <translation>a desvinculação de todos os dispositivos</translation>
+    </message>
+    <message>
+        <source>Some devices may stay shared.</source>
+        <translation>Alguns dispositivos podem continuar compartilhados.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::UsbPage</name>
@@ -1082,6 +1256,88 @@ O próprio Kelvane será encerrado por completo; se você aguardar, ele fechará
     <message>
         <source>USB devices</source>
         <translation>Dispositivos USB</translation>
+    </message>
+    <message>
+        <source>Kelvane attaches this device again whenever it is plugged in again, until Keep attached is turned off or Kelvane closes. Nothing of it is kept after Kelvane closes.</source>
+        <translation>O Kelvane anexa este dispositivo novamente sempre que ele for reconectado, até que Manter anexado seja desativado ou o Kelvane seja fechado. Nada disso é mantido depois que o Kelvane é fechado.</translation>
+    </message>
+    <message>
+        <source>Detach All</source>
+        <translation>Desanexar tudo</translation>
+    </message>
+    <message>
+        <source>Detach every device from WSL</source>
+        <translation>Desanexar todos os dispositivos do WSL</translation>
+    </message>
+    <message>
+        <source>Unbind All</source>
+        <translation>Desvincular tudo</translation>
+    </message>
+    <message>
+        <source>Unbind every device (stop sharing them with WSL); needs administrator rights</source>
+        <translation>Desvincular todos os dispositivos (parar de compartilhá-los com o WSL); requer direitos de administrador</translation>
+    </message>
+    <message>
+        <source>More actions for this device</source>
+        <translation>Mais ações para este dispositivo</translation>
+    </message>
+    <message>
+        <source>More actions for device %1</source>
+        <translation>Mais ações para o dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Kelvane keeps this device attached: turn Keep attached off first.</source>
+        <translation>O Kelvane mantém este dispositivo anexado: desative Manter anexado primeiro.</translation>
+    </message>
+    <message>
+        <source>Kelvane keeps devices attached: turn Keep attached off first.</source>
+        <translation>O Kelvane mantém dispositivos anexados: desative Manter anexado primeiro.</translation>
+    </message>
+    <message>
+        <source>Unbind All Devices</source>
+        <translation>Desvincular todos os dispositivos</translation>
+    </message>
+    <message>
+        <source>Stop sharing every device with WSL?
+Attached devices are detached, and none can be attached again until it is bound again, which needs administrator rights.</source>
+        <translation>Parar de compartilhar todos os dispositivos com o WSL?
+Os dispositivos anexados são desanexados, e nenhum pode ser anexado novamente até ser vinculado outra vez, o que requer direitos de administrador.</translation>
+    </message>
+    <message>
+        <source>Run as administrator</source>
+        <translation>Executar como administrador</translation>
+    </message>
+    <message>
+        <source>Keep attached</source>
+        <translation>Manter anexado</translation>
+    </message>
+    <message>
+        <source>Attach it now and again whenever it is plugged in again, while Kelvane runs</source>
+        <translation>Anexá-lo agora e novamente sempre que for reconectado, enquanto o Kelvane estiver em execução</translation>
+    </message>
+    <message>
+        <source>Allow attaching without administrator</source>
+        <translation>Permitir anexar sem administrador</translation>
+    </message>
+    <message>
+        <source>A rule of usbipd lets this device be attached without binding it first; adding it needs administrator rights once</source>
+        <translation>Uma regra do usbipd permite anexar este dispositivo sem vinculá-lo primeiro; adicioná-la requer direitos de administrador uma vez</translation>
+    </message>
+    <message>
+        <source>Remove the allowance</source>
+        <translation>Remover a permissão</translation>
+    </message>
+    <message>
+        <source>Remove the rules that let this device be attached without binding it; needs administrator rights</source>
+        <translation>Remover as regras que permitem anexar este dispositivo sem vinculá-lo; requer direitos de administrador</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached; it stays attached until it is unplugged.</source>
+        <translation>O dispositivo %1 não é mais mantido anexado; ele permanece anexado até ser desconectado.</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached: %2</source>
+        <translation>O dispositivo %1 não é mais mantido anexado: %2</translation>
     </message>
 </context>
 <context>

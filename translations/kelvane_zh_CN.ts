@@ -78,6 +78,13 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     </message>
 </context>
 <context>
+    <name>LongRunWorker</name>
+    <message>
+        <source>%1 not found.</source>
+        <translation>找不到 %1。</translation>
+    </message>
+</context>
+<context>
     <name>Operation</name>
     <message>
         <source>wsl.exe not found.</source>
@@ -110,6 +117,10 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     <message>
         <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
         <translation>找不到可打开控制台的终端仿真器。请安装一个（例如 xterm），然后重试。</translation>
+    </message>
+    <message>
+        <source>%1 %2 ended with exit code %3.</source>
+        <translation>%1 %2 已结束，退出代码为 %3。</translation>
     </message>
 </context>
 <context>
@@ -150,12 +161,127 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
         <source>Failed to unbind device %1.</source>
         <translation>无法解除绑定设备 %1。</translation>
     </message>
+    <message>
+        <source>Every device was detached.</source>
+        <translation>已分离所有设备。</translation>
+    </message>
+    <message>
+        <source>Failed to detach the devices.</source>
+        <translation>无法分离设备。</translation>
+    </message>
+    <message>
+        <source>Every device was unbound.</source>
+        <translation>已解除所有设备的绑定。</translation>
+    </message>
+    <message>
+        <source>Failed to unbind the devices.</source>
+        <translation>无法解除设备的绑定。</translation>
+    </message>
+    <message>
+        <source>Device %1 can now be attached without administrator rights.</source>
+        <translation>现在无需管理员权限即可附加设备 %1。</translation>
+    </message>
+    <message>
+        <source>Failed to allow device %1.</source>
+        <translation>无法允许设备 %1。</translation>
+    </message>
+    <message>
+        <source>Failed to list the policy rules.</source>
+        <translation>无法列出策略规则。</translation>
+    </message>
+    <message>
+        <source>Device %1 needs to be bound again before it can be attached.</source>
+        <translation>必须重新绑定设备 %1 才能附加。</translation>
+    </message>
+    <message>
+        <source>Failed to remove the allowance of device %1.</source>
+        <translation>无法删除设备 %1 的允许规则。</translation>
+    </message>
+    <message>
+        <source>No rule allows device %1.</source>
+        <translation>没有允许设备 %1 的规则。</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached.</source>
+        <translation>不再保持附加设备 %1。</translation>
+    </message>
 </context>
 <context>
     <name>UsbParser</name>
     <message>
         <source>Failed to list USB devices.</source>
         <translation>无法列出 USB 设备。</translation>
+    </message>
+    <message>
+        <source>Failed to list the policy rules.</source>
+        <translation>无法列出策略规则。</translation>
+    </message>
+</context>
+<context>
+    <name>UsbStates</name>
+    <message>
+        <source>A device behind an incompatible hub can&apos;t be shared with WSL; plug it into another port.</source>
+        <translation>不兼容集线器后的设备无法与 WSL 共享；请将其插入其他端口。</translation>
+    </message>
+    <message>
+        <source>The device is unplugged; Kelvane attaches it again when it returns.</source>
+        <translation>设备已拔出；设备重新接入时 Kelvane 会再次附加它。</translation>
+    </message>
+    <message>
+        <source>An attached device can&apos;t be bound again.</source>
+        <translation>已附加的设备无法再次绑定。</translation>
+    </message>
+    <message>
+        <source>The device is attached already.</source>
+        <translation>设备已附加。</translation>
+    </message>
+    <message>
+        <source>A device that is not shared can&apos;t be attached: bind it first, or allow attaching it without administrator.</source>
+        <translation>未共享的设备无法附加：请先绑定它，或允许在没有管理员的情况下附加它。</translation>
+    </message>
+    <message>
+        <source>A device that is not shared can&apos;t be kept attached: bind it first, or allow attaching it without administrator.</source>
+        <translation>未共享的设备无法保持附加：请先绑定它，或允许在没有管理员的情况下附加它。</translation>
+    </message>
+    <message>
+        <source>The device is not attached.</source>
+        <translation>设备未附加。</translation>
+    </message>
+    <message>
+        <source>The device is not shared.</source>
+        <translation>设备未共享。</translation>
+    </message>
+    <message>
+        <source>usbipd lists no hardware id for this device.</source>
+        <translation>usbipd 未列出此设备的硬件 ID。</translation>
+    </message>
+    <message>
+        <source>A rule allows attaching it already.</source>
+        <translation>已有规则允许附加它。</translation>
+    </message>
+    <message>
+        <source>No rule allows attaching it.</source>
+        <translation>没有允许附加它的规则。</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>Device %1 stays attached until it is unplugged, but Kelvane no longer attaches it again when it returns.
+Close Kelvane?</source>
+        <translation>设备 %1 在拔出前保持附加，但设备重新接入时 Kelvane 不再附加它。
+要关闭 Kelvane 吗?</translation>
+    </message>
+    <message>
+        <source>Devices %1 stay attached until they are unplugged, but Kelvane no longer attaches them again when they return.
+Close Kelvane?</source>
+        <translation>设备 %1 在拔出前保持附加，但设备重新接入时 Kelvane 不再附加它们。
+要关闭 Kelvane 吗?</translation>
+    </message>
+    <message>
+        <source>%1 (kept)</source>
+        <translation>%1 (保持)</translation>
     </message>
 </context>
 <context>
@@ -762,6 +888,14 @@ The copy takes as much disk space as the original.</source>
         <source>Keep Waiting</source>
         <translation>继续等待</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>保持打开</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::RunningChanges</name>
@@ -970,6 +1104,46 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
         <source>The folder &apos;%1&apos; is taken by %2, which is still running; choose another folder.</source>
         <translation>文件夹 &apos;%1&apos; 正被仍在进行的 %2 使用；请选择其他文件夹。</translation>
     </message>
+    <message>
+        <source>Allowing…</source>
+        <translation>正在允许…</translation>
+    </message>
+    <message>
+        <source>the allowance of device %1</source>
+        <translation>设备 %1 的允许</translation>
+    </message>
+    <message>
+        <source>Removing the allowance…</source>
+        <translation>正在删除允许规则…</translation>
+    </message>
+    <message>
+        <source>the removal of the allowance of device %1</source>
+        <translation>设备 %1 的允许规则的删除</translation>
+    </message>
+    <message>
+        <source>Detaching all…</source>
+        <translation>正在全部分离…</translation>
+    </message>
+    <message>
+        <source>the detachment of every device</source>
+        <translation>所有设备的分离</translation>
+    </message>
+    <message>
+        <source>Some devices may stay attached.</source>
+        <translation>某些设备可能仍保持附加。</translation>
+    </message>
+    <message>
+        <source>Unbinding all…</source>
+        <translation>正在全部解除绑定…</translation>
+    </message>
+    <message>
+        <source>the unbinding of every device</source>
+        <translation>所有设备的解除绑定</translation>
+    </message>
+    <message>
+        <source>Some devices may stay shared.</source>
+        <translation>某些设备可能仍保持共享。</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::UsbPage</name>
@@ -1080,6 +1254,88 @@ Kelvane itself then ends completely; if you wait, it closes by itself when they 
     <message>
         <source>USB devices</source>
         <translation>USB 设备</translation>
+    </message>
+    <message>
+        <source>Kelvane attaches this device again whenever it is plugged in again, until Keep attached is turned off or Kelvane closes. Nothing of it is kept after Kelvane closes.</source>
+        <translation>每次重新插入此设备时，Kelvane 都会再次附加它，直到关闭“保持附加”或关闭 Kelvane。关闭 Kelvane 后不会保留任何内容。</translation>
+    </message>
+    <message>
+        <source>Detach All</source>
+        <translation>全部分离</translation>
+    </message>
+    <message>
+        <source>Detach every device from WSL</source>
+        <translation>从 WSL 分离所有设备</translation>
+    </message>
+    <message>
+        <source>Unbind All</source>
+        <translation>全部解除绑定</translation>
+    </message>
+    <message>
+        <source>Unbind every device (stop sharing them with WSL); needs administrator rights</source>
+        <translation>解除所有设备的绑定（停止与 WSL 共享）；需要管理员权限</translation>
+    </message>
+    <message>
+        <source>More actions for this device</source>
+        <translation>此设备的更多操作</translation>
+    </message>
+    <message>
+        <source>More actions for device %1</source>
+        <translation>设备 %1 的更多操作</translation>
+    </message>
+    <message>
+        <source>Kelvane keeps this device attached: turn Keep attached off first.</source>
+        <translation>Kelvane 正在保持附加此设备：请先关闭“保持附加”。</translation>
+    </message>
+    <message>
+        <source>Kelvane keeps devices attached: turn Keep attached off first.</source>
+        <translation>Kelvane 正在保持附加设备：请先关闭“保持附加”。</translation>
+    </message>
+    <message>
+        <source>Unbind All Devices</source>
+        <translation>解除所有设备的绑定</translation>
+    </message>
+    <message>
+        <source>Stop sharing every device with WSL?
+Attached devices are detached, and none can be attached again until it is bound again, which needs administrator rights.</source>
+        <translation>要停止与 WSL 共享所有设备吗?
+已附加的设备将被分离，并且在重新绑定之前都无法再次附加，而重新绑定需要管理员权限。</translation>
+    </message>
+    <message>
+        <source>Run as administrator</source>
+        <translation>以管理员身份运行</translation>
+    </message>
+    <message>
+        <source>Keep attached</source>
+        <translation>保持附加</translation>
+    </message>
+    <message>
+        <source>Attach it now and again whenever it is plugged in again, while Kelvane runs</source>
+        <translation>在 Kelvane 运行期间，立即附加它，并在每次重新插入时再次附加</translation>
+    </message>
+    <message>
+        <source>Allow attaching without administrator</source>
+        <translation>允许在没有管理员的情况下附加</translation>
+    </message>
+    <message>
+        <source>A rule of usbipd lets this device be attached without binding it first; adding it needs administrator rights once</source>
+        <translation>usbipd 规则允许在不先绑定的情况下附加此设备；添加该规则需要一次管理员权限</translation>
+    </message>
+    <message>
+        <source>Remove the allowance</source>
+        <translation>删除允许规则</translation>
+    </message>
+    <message>
+        <source>Remove the rules that let this device be attached without binding it; needs administrator rights</source>
+        <translation>删除允许在不绑定的情况下附加此设备的规则；需要管理员权限</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached; it stays attached until it is unplugged.</source>
+        <translation>不再保持附加设备 %1；在拔出前它仍保持附加。</translation>
+    </message>
+    <message>
+        <source>Device %1 is no longer kept attached: %2</source>
+        <translation>不再保持附加设备 %1：%2</translation>
     </message>
 </context>
 <context>

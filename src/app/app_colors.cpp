@@ -17,6 +17,10 @@ kit::Shades app_shades(AppColor color) {
         return shade(0xFF797775, 0xFFABABAB);
     case AppColor::status_shared:
         return shade(0xFF0078D4, 0xFF60CDFF);
+    case AppColor::status_allowed:
+        return shade(0xFF744DA9, 0xFFD59DFF); // Fluent's purples
+    case AppColor::status_incompatible:
+        return shade(0xFF8A5300, 0xFFFCE100); // Fluent's caution: a dark amber, a yellow
     case AppColor::caption_muted:
         return shade(0xFF808080, 0xFFABABAB); // "gray"
     case AppColor::default_badge:

@@ -12,8 +12,10 @@ namespace kelvane {
 enum class AppColor {
     status_running, // a running distribution, an attached USB device
     status_stopped,
-    status_shared, // a shared USB device
-    caption_muted, // a catalogue entry's friendly name
+    status_shared,       // a shared USB device
+    status_allowed,      // a USB device that a policy rule lets be attached unbound
+    status_incompatible, // a USB device behind an incompatible hub
+    caption_muted,       // a catalogue entry's friendly name
     default_badge,
     default_badge_text,
 };

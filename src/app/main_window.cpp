@@ -3,6 +3,7 @@
 #include "app/pages/distros_page.h"
 #include "app/pages/install_page.h"
 #include "app/pages/usb_page.h"
+#include "app/pages/usb_states.h"
 #include "app/workers/command_runner.h"
 #include "kit/dialog.h"
 #include "kit/notification.h"
@@ -124,6 +125,13 @@ void MainWindow::bring_to_front() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Kept devices lose their attach loops with the window: that is asked first, once.
+    if (!_closing_anyway && !_kept_devices_answered && !usb_page->kept_devices().isEmpty()) {
+        event->ignore();
+        QMetaObject::invokeMethod(this, &MainWindow::_ask_close_with_kept_devices,
+                                  Qt::QueuedConnection);
+        return;
+    }
     if (_closing_anyway || running_changes().isEmpty()) {
         event->accept();
         return;
@@ -158,6 +166,25 @@ void MainWindow::_show_waiting() {
     _waiting_note =
         kit::Notification::show(current_page(), kit::NotificationKind::info, tr("Closing"),
                                 waiting_to_close_text(running_changes()), 0);
+}
+
+void MainWindow::_ask_close_with_kept_devices() {
+    const QStringList kept = usb_page->kept_devices();
+    if (_kept_question || kept.isEmpty())
+        return;
+    kit::ConfirmDialog question(tr("Close Kelvane"), kept_devices_close_text(kept), this,
+                                {.confirm_text = tr("Close"),
+                                 .default_answer = kit::DefaultAnswer::cancel,
+                                 .cancel_text = tr("Keep Open")});
+    _kept_question = &question;
+    const bool close_now = question.exec() == QDialog::Accepted;
+    _kept_question = nullptr;
+    if (!close_now)
+        return;
+    // The loops end now; finish_workers waits for their threads, so no child is left.
+    _kept_devices_answered = true;
+    usb_page->stop_keeping_all();
+    close();
 }
 
 void MainWindow::_ask_close_anyway() {

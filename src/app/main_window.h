@@ -49,12 +49,15 @@ private:
     void _on_changes_changed();
     void _show_waiting();
     void _ask_close_anyway();
+    void _ask_close_with_kept_devices();
 
     QList<const RunningChanges*> _change_sources;
     bool _waiting_to_close = false;
     bool _closing_anyway = false;
+    bool _kept_devices_answered = false; // the user agreed to end the keepers of devices
     QPointer<kit::Notification> _waiting_note;
     QPointer<kit::ConfirmDialog> _close_question;
+    QPointer<kit::ConfirmDialog> _kept_question;
 };
 
 /// Top-left corner that centres a window of `window` size on `available` (QRect::center(),

@@ -141,9 +141,10 @@ int natural_width(const Notification* n) {
         longest = qMax(longest, detail::text_width(body, line));
     const QMargins m = n->layout()->contentsMargins();
     const int spacing = n->layout()->spacing();
+    const int action = n->action_button() ? n->action_button()->sizeHint().width() + spacing : 0;
     return m.left() + icon_px + spacing +
            detail::text_width(theme().font(Theme::Type::body_strong), n->title()) + spacing +
-           longest + spacing + 32 + m.right() + 4;
+           longest + spacing + action + 32 + m.right() + 4;
 }
 
 /// `text` cut to what `lines` lines of `width` hold in `font`, ending in "…".
@@ -454,8 +455,9 @@ int Notification::fit_to(int width, int max_height) {
         return h;
     // The content's width beside the symbol, the title and the close button.
     const QMargins m = l->contentsMargins();
+    const int action = _action ? _action->sizeHint().width() + l->spacing() : 0;
     const int beside = m.left() + m.right() + icon_px + 3 * l->spacing() +
-                       _title->sizeHint().width() + _close->sizeHint().width();
+                       _title->sizeHint().width() + action + _close->sizeHint().width();
     const int line = QFontMetrics(_content->font()).lineSpacing();
     const int lines =
         qMax(1, (max_height - m.top() - m.bottom() - _content->contentsMargins().top() -
@@ -465,6 +467,34 @@ int Notification::fit_to(int width, int max_height) {
         elided_to_lines(_full_content, _content->font(), qMax(1, width - beside), lines));
     _content->setToolTip(_full_content);
     return qMin(height_at(), max_height);
+}
+
+QPushButton* Notification::add_action(const QString& text) {
+    if (_action)
+        return _action;
+    _action = new PushButton(text, this);
+    _action->setObjectName(QStringLiteral("action_button"));
+    _action->setFocusPolicy(Qt::TabFocus);
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    row->insertWidget(row->indexOf(_close), _action, 0, Qt::AlignTop);
+    // Now, not on the layout's queued show: the fitting below must count it.
+    _action->show();
+    connect(_action, &QPushButton::clicked, this, [this] {
+        emit action_triggered();
+        close_now();
+    });
+    // A question does not go away unanswered.
+    _duration_ms = 0;
+    _clock->stop();
+    // Shown already: its stack fits it again with the button (the row's host holds the stack).
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (auto* stack = w->findChild<NotificationStack*>(QStringLiteral("kit_notification_stack"),
+                                                           Qt::FindDirectChildrenOnly)) {
+            stack->relayout();
+            break;
+        }
+    }
+    return _action;
 }
 
 void Notification::_update_clock() {

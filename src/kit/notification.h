@@ -6,6 +6,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QPushButton;
 class QTimer;
 class QToolButton;
 
@@ -43,6 +44,11 @@ public:
     /// The time left to be seen.
     int remaining_ms() const;
     QToolButton* close_button() const { return _close; }
+    /// Adds a button before the close button (one per banner: "Run as administrator"); its
+    /// click emits action_triggered() and closes the banner. The banner then waits to be
+    /// answered or closed: its time no longer runs out.
+    QPushButton* add_action(const QString& text);
+    QPushButton* action_button() const { return _action; }
     /// Whether it has been announced to a screen reader (once, when it could first be seen).
     bool announced() const { return _announced; }
     void close_now();
@@ -52,6 +58,7 @@ public:
 
 signals:
     void closed();
+    void action_triggered();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +79,7 @@ private:
     QLabel* _title;
     QLabel* _content;
     QToolButton* _close;
+    QPushButton* _action = nullptr;
     QTimer* _clock;
     QElapsedTimer _running;
     int _remaining_ms;

@@ -9,6 +9,8 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <csignal>
 #endif
 
 namespace platform {
@@ -178,6 +180,86 @@ CapturedRun run_hidden(const QString& program, const QStringList& args, int time
     run.out = out + process.readAllStandardOutput();
     run.err = err + process.readAllStandardError();
     run.status = CapturedRun::Status::finished;
+    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
+namespace {
+
+// Hands on every whole line in `pending`, keeping the unfinished rest; a line that grows past
+// the bound is handed on cut, so that no output can grow it without end.
+void take_lines(QByteArray& pending, const std::function<void(const QByteArray&)>& on_line) {
+    qsizetype start = 0;
+    for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
+        QByteArray line = pending.mid(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        on_line(line.left(max_line_bytes));
+        start = end + 1;
+    }
+    pending.remove(0, start);
+    if (pending.size() > max_line_bytes) {
+        on_line(pending.left(max_line_bytes));
+        pending.clear();
+    }
+}
+
+void ask_to_end(QProcess& process) {
+#ifdef Q_OS_WIN
+    process.kill();
+#else
+    ::kill(pid_t(process.processId()), SIGINT);
+#endif
+}
+
+} // namespace
+
+CapturedRun run_until_stopped(const QString& program, const QStringList& args,
+                              const std::function<void(const QByteArray& line)>& on_line,
+                              const std::function<bool()>& should_stop, int grace_ms) {
+    CapturedRun run;
+    const QString path = find_program(program);
+    if (path.isEmpty()) {
+        run.status = CapturedRun::Status::not_found;
+        return run;
+    }
+    QProcess process;
+    process.setProgram(path);
+    process.setArguments(args);
+    // One pipe for both outputs keeps the lines in the order the child wrote them.
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    prepare_hidden(process);
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        run.status = CapturedRun::Status::failed_to_start;
+        run.error_text = start_failure_text(program, process);
+        return run;
+    }
+    process.closeWriteChannel();
+    QByteArray pending;
+    const auto drain = [&] {
+        pending += process.readAllStandardOutput();
+        take_lines(pending, on_line);
+    };
+    QDeadlineTimer grace(QDeadlineTimer::Forever);
+    bool stopping = false;
+    while (process.state() != QProcess::NotRunning) {
+        if (!stopping && should_stop()) {
+            stopping = true;
+            grace = QDeadlineTimer(grace_ms);
+            ask_to_end(process);
+        }
+        if (stopping && grace.hasExpired()) {
+            kill_and_reap(process);
+            break;
+        }
+        process.waitForFinished(slice_ms);
+        drain();
+    }
+    drain();
+    if (!pending.isEmpty())
+        on_line(pending.endsWith('\r') ? pending.chopped(1) : pending);
+    run.status = stopping ? CapturedRun::Status::abandoned : CapturedRun::Status::finished;
     run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return run;
 }

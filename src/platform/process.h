@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 namespace platform {
 
@@ -33,6 +34,21 @@ struct CapturedRun {
 /// Blocks the calling thread; only ever called from a worker thread.
 CapturedRun run_hidden(const QString& program, const QStringList& args, int timeout_ms,
                        const QStringList& drop_env = {}, const std::atomic_bool* abandon = nullptr);
+
+/// Runs `program` hidden until it ends by itself or `should_stop` (asked every few tens of
+/// milliseconds) says so, handing each line of its two outputs (merged, in the order written) to
+/// `on_line` as it comes (line breaks removed, a line longer than `max_line_bytes` cut there).
+/// Stopping asks the child to end as Ctrl+C does where the system lets us (SIGINT elsewhere than on
+/// Windows; on Windows a hidden child shares no console with us, so it is ended at once), waits
+/// `grace_ms` for it, then kills it. Returns once the child is gone: status finished (its exit
+/// code), not_found, failed_to_start or abandoned (stopped). Blocks; only ever called from a worker
+/// thread.
+CapturedRun run_until_stopped(const QString& program, const QStringList& args,
+                              const std::function<void(const QByteArray& line)>& on_line,
+                              const std::function<bool()>& should_stop, int grace_ms);
+
+/// The longest output line that run_until_stopped hands on whole.
+inline constexpr int max_line_bytes = 4096;
 
 /// Outcome of starting a program in a console window of its own.
 struct ConsoleLaunch {

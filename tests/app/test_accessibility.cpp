@@ -250,8 +250,13 @@ void TestAccessibility::what_cards_items_and_rows_say() {
         QAccessible::queryAccessibleInterface(table)->tableInterface();
     QVERIFY(cells);
     for (int row = 0; row < table->rowCount(); ++row) {
-        const QString heard = u"%1, %2, %3"_qs.arg(
-            table->item(row, 1)->text(), table->item(row, 0)->text(), table->item(row, 2)->text());
+        // A device behind an incompatible hub has no bus id to say.
+        const QString busid = table->item(row, 0)->text();
+        const QString heard =
+            busid.isEmpty()
+                ? u"%1, %2"_qs.arg(table->item(row, 1)->text(), table->item(row, 2)->text())
+                : u"%1, %2, %3"_qs.arg(table->item(row, 1)->text(), busid,
+                                       table->item(row, 2)->text());
         for (int column = 0; column < table->columnCount(); ++column)
             QCOMPARE(cells->cellAt(row, column)->text(QAccessible::Name), heard);
     }

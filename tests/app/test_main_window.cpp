@@ -360,7 +360,8 @@ void TestMainWindow::dark_text_contrast() {
         check(state->text(), state->foreground().color(), card);
         check(state->text() + ", selected", state->foreground().color(), selected_row);
     }
-    for (const char* expected : {"status", "default badge", "caption", "Attached", "Shared"}) {
+    for (const char* expected : {"status", "default badge", "caption", "Attached", "Shared",
+                                 "Allowed", "Incompatible hub"}) {
         QVERIFY2(!seen.filter(QLatin1String(expected)).isEmpty(), expected);
     }
     kit::theme().set_mode(kit::Theme::Mode::light);

@@ -365,7 +365,7 @@ void TestLongChanges::shutdown_question_names_the_export() {
     QVERIFY(wait_idle(f.page));
     f.env.set_fault("wsl.exe", "export", slowed(2500));
     QTemporaryDir dir;
-    const QString archive = dir.filePath("debian.tar");
+    const QString archive = QDir::toNativeSeparators(dir.filePath("debian.tar"));
     f.page->export_distro_to("Debian", archive);
     auto* shutdown = f.page->findChild<QPushButton*>("shutdown_btn");
     QVERIFY(shutdown && shutdown->isEnabled());

@@ -170,6 +170,8 @@ class TestTranslations : public QObject {
             values << d.name << d.state;
         for (const simenv::SimUsbDevice& u : _env.usb_devices())
             values << u.busid << u.description << u.state;
+        // What usbipd lists for a "Not shared" device that a policy rule allows.
+        values << QStringLiteral("Allowed");
         for (const auto& [name, friendly_name] : catalogue)
             values << name << friendly_name;
         // The import's default folder, under the home folder.

@@ -6,6 +6,8 @@
 //                         interleaved in small pieces so that both pipes must be drained
 //   crash                 abort()
 //   args REST...          every remaining argument on its own line as "#<hex of UTF-8>", end
+//   argsfile FILE REST... the same lines into FILE (for a run whose output nobody reads)
+//   ignore-interrupt      Ctrl+C (SIGINT) no longer ends it
 //   env NAME              "set <hex>" or "unset" on standard output
 //   stdin                 read standard input to its end, then write "stdin <byte count>"
 //   pid FILE              write the process id to FILE
@@ -19,6 +21,7 @@
 // arguments, in the "args" form, to the file named by KELVANE_TEST_TERMINAL_LOG and exits.
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -181,6 +184,25 @@ int main(int argc, char** argv) {
             for (size_t j = i + 1; j < args.size(); ++j) {
                 write_all(stdout, "#" + hex(args[j]) + "\n");
             }
+            return 0;
+        }
+        if (command == "ignore-interrupt") {
+#ifdef _WIN32
+            SetConsoleCtrlHandler(nullptr, TRUE);
+#else
+            std::signal(SIGINT, SIG_IGN);
+#endif
+            continue;
+        }
+        if (command == "argsfile" && has_value) {
+            FILE* file = std::fopen(args[i + 1].c_str(), "wb");
+            if (file == nullptr) {
+                return 5;
+            }
+            for (size_t j = i + 2; j < args.size(); ++j) {
+                write_all(file, "#" + hex(args[j]) + "\n");
+            }
+            std::fclose(file);
             return 0;
         }
         if (!has_value) {

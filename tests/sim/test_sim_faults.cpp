@@ -264,9 +264,11 @@ void TestSimFaults::seed_tool() {
             states.append(d.state);
         long_description = long_description || d.description.size() > 60;
     }
-    QCOMPARE(env.usb_devices().size(), 5);
+    QCOMPARE(env.usb_devices().size(), 7);
     states.sort();
-    QCOMPARE(states, (QStringList{"Attached", "Not shared", "Shared", "Shared (forced)"}));
+    QCOMPARE(states, (QStringList{"Attached", "Incompatible hub", "Not shared", "Shared",
+                                  "Shared (forced)"}));
+    QCOMPARE(env.policies().size(), 1); // the one that lists a "Not shared" device as "Allowed"
     QVERIFY(long_description);
 
     const QString empty = folder.path() + QStringLiteral("/empty");

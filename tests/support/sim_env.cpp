@@ -263,6 +263,25 @@ void SimEnvironment::set_elevated(bool elevated) {
     d->modify([&](ksim::State& state) { state.elevated = elevated; });
 }
 
+void SimEnvironment::set_accepts_elevation(bool accepts) {
+    d->modify([&](ksim::State& state) { state.accepts_elevation = accepts; });
+}
+
+void SimEnvironment::set_policies(const QList<SimPolicyRule>& rules) {
+    d->modify([&](ksim::State& state) {
+        state.policies.clear();
+        for (const SimPolicyRule& r : rules)
+            state.policies.append({r.guid, r.effect, r.operation, r.busid, r.hardware_id});
+    });
+}
+
+QList<SimPolicyRule> SimEnvironment::policies() const {
+    QList<SimPolicyRule> rules;
+    for (const ksim::PolicyRule& r : d->load().policies)
+        rules.append({r.guid, r.effect, r.operation, r.busid, r.hardware_id});
+    return rules;
+}
+
 void SimEnvironment::set_export_duration_ms(int ms) {
     d->modify([&](ksim::State& state) { state.export_duration_ms = ms; });
 }

@@ -36,10 +36,20 @@ struct SimUsbDevice {
     QString busid;
     QString vid_pid = QStringLiteral("1234:5678");
     QString description;
-    QString state =
-        QStringLiteral("Not shared"); // "Not shared", "Shared", "Shared (forced)", "Attached"
-    QString attached_to;              // distribution, when attached
+    // "Not shared", "Shared", "Shared (forced)", "Attached", "Incompatible hub" (no bus id);
+    // "Allowed" is listed for a "Not shared" one that a policy rule allows
+    QString state = QStringLiteral("Not shared");
+    QString attached_to;   // distribution, when attached
     bool connected = true; // false: unplugged; a bound one is then listed under "Persisted:"
+};
+
+/// A rule of `usbipd policy`.
+struct SimPolicyRule {
+    QString guid;
+    QString effect = QStringLiteral("Allow");
+    QString operation = QStringLiteral("AutoBind");
+    QString busid = {};
+    QString hardware_id = {}; // VID:PID
 };
 
 /// wsl.exe's bytes on a pipe: UTF-16LE, no byte-order mark. Written apart from the substitute's
@@ -72,7 +82,8 @@ public:
     QString sim_bin_dir() const;
 
     /// The demo state: a few distributions (one default and running), a catalogue of about a
-    /// dozen entries, five USB devices in every state.
+    /// dozen entries, seven USB devices in every state (one allowed by a rule, one behind an
+    /// incompatible hub).
     void seed_demo();
 
     void set_distros(const QList<SimDistro>& distros);
@@ -82,8 +93,13 @@ public:
     /// Catalogue as (name, friendly name) pairs.
     void set_catalogue(const QList<QPair<QString, QString>>& entries);
     void set_online(bool online); // offline: --list --online fails as the real one does
-    void
-    set_elevated(bool elevated); // not elevated: usbipd bind/unbind refuse as the real one does
+    /// Not elevated: usbipd bind, unbind and policy changes refuse as the real ones do (exit
+    /// code 3), except in the elevated run that Kelvane asks for.
+    void set_elevated(bool elevated);
+    /// false: the user declines the administrator prompt of an elevated run.
+    void set_accepts_elevation(bool accepts);
+    void set_policies(const QList<SimPolicyRule>& rules);
+    QList<SimPolicyRule> policies() const;
     void set_install_delay_ms(int ms); // how long --install takes to register
     /// > 0: --export writes its archive in pieces over this time, so the file grows meanwhile.
     void set_export_duration_ms(int ms);

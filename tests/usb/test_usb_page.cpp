@@ -3,18 +3,26 @@
 
 #include "usb_test_helpers.h"
 
+#include "app/app_colors.h"
 #include "app/pages/usb_page.h"
 #include "app/workers/usb_worker.h"
 #include "app/workers/worker.h"
 #include "kit/busy_bar.h"
+#include "kit/menu.h"
 #include "kit/notification.h"
+#include "kit/theme.h"
 #include "support/sim_env.h"
 
+#include <QAction>
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace usbtest;
@@ -27,6 +35,7 @@ private slots:
 
     void state_colour_data();
     void state_colour();
+    void state_colours_legible_in_both_themes();
     void action_without_selection_starts_nothing_data();
     void action_without_selection_starts_nothing();
     void failed_listing_keeps_rows();
@@ -73,29 +82,55 @@ void TestUsbPage::open_page(int rows, int distros) {
 }
 
 void TestUsbPage::state_colour_data() {
+    QTest::addColumn<QByteArray>("busid");        // empty: behind an incompatible hub
     QTest::addColumn<QByteArray>("state_column"); // empty: the row has no state column
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("colour"); // empty: the table's default
+    // The actions that apply, by letter: Bind, Attach, Detach, Unbind in the action bar; Keep
+    // attached, alLow, Remove the allowance in the row's menu.
+    QTest::addColumn<QString>("enabled");
 
-    QTest::newRow("not shared is blue") << QByteArray("Not shared") << "Not shared"
-                                        << "#0078D4";
-    QTest::newRow("shared is blue") << QByteArray("Shared") << "Shared"
-                                    << "#0078D4";
-    QTest::newRow("attached is green") << QByteArray("Attached") << "Attached"
-                                       << "#107C10";
-    QTest::newRow("bound is blue") << QByteArray("Bound (forced)") << "Bound (forced)"
-                                   << "#0078D4";
-    QTest::newRow("unknown is default") << QByteArray() << "Unknown" << QString();
-    QTest::newRow("both words: green wins") << QByteArray("SHARED, ATTACHED") << "SHARED, ATTACHED"
-                                            << "#107C10";
+    QTest::newRow("not shared is blue")
+        << QByteArray("1-4") << QByteArray("Not shared") << "Not shared"
+        << "#0078D4"
+        << "bl";
+    QTest::newRow("shared is blue") << QByteArray("1-4") << QByteArray("Shared") << "Shared"
+                                    << "#0078D4"
+                                    << "bauklr";
+    QTest::newRow("shared (forced) is blue")
+        << QByteArray("1-4") << QByteArray("Shared (forced)") << "Shared (forced)"
+        << "#0078D4"
+        << "bauklr";
+    QTest::newRow("attached is green") << QByteArray("1-4") << QByteArray("Attached") << "Attached"
+                                       << "#107C10"
+                                       << "duklr";
+    QTest::newRow("allowed is purple") << QByteArray("1-4") << QByteArray("Allowed") << "Allowed"
+                                       << "#744DA9"
+                                       << "bakr";
+    QTest::newRow("incompatible hub is amber, nothing applies")
+        << QByteArray() << QByteArray("Incompatible hub") << "Incompatible hub"
+        << "#8A5300"
+        << "";
+    QTest::newRow("bound is blue")
+        << QByteArray("1-4") << QByteArray("Bound (forced)") << "Bound (forced)"
+        << "#0078D4"
+        << "baduklr";
+    QTest::newRow("unknown is default")
+        << QByteArray("1-4") << QByteArray() << "Unknown" << QString() << "baduklr";
+    QTest::newRow("both words: green wins")
+        << QByteArray("1-4") << QByteArray("SHARED, ATTACHED") << "SHARED, ATTACHED"
+        << "#107C10"
+        << "duklr";
 }
 
 void TestUsbPage::state_colour() {
+    QFETCH(QByteArray, busid);
     QFETCH(QByteArray, state_column);
     QFETCH(QString, shown);
     QFETCH(QString, colour);
+    QFETCH(QString, enabled);
 
-    QByteArray row = "1-4    2b3c:4d5e  Bluetooth Adapter";
+    QByteArray row = busid.leftJustified(7, ' ') + "2b3c:4d5e  Bluetooth Adapter";
     if (!state_column.isEmpty())
         row += "    " + state_column;
     simenv::Fault listing;
@@ -106,7 +141,7 @@ void TestUsbPage::state_colour() {
     open_page(1, 2);
 
     QTableWidget* t = table(_page.get());
-    QCOMPARE(t->item(0, 0)->text(), QStringLiteral("1-4"));
+    QCOMPARE(t->item(0, 0)->text(), QString::fromLatin1(busid));
     QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Bluetooth Adapter"));
     QCOMPARE(t->item(0, 2)->text(), shown);
     QCOMPARE(t->item(0, 3)->text(), QString());
@@ -115,6 +150,80 @@ void TestUsbPage::state_colour() {
         QVERIFY2(!foreground.isValid(), "the default colour is the table's own");
     else
         QCOMPARE(foreground.value<QBrush>().color(), QColor(colour));
+
+    click_row(t, 0);
+    QString applies;
+    for (const auto& [letter, name] :
+         {std::pair{'b', "bind_btn"}, std::pair{'a', "attach_btn"}, std::pair{'d', "detach_btn"},
+          std::pair{'u', "unbind_btn"}}) {
+        auto* button = child<QAbstractButton>(_page.get(), name);
+        if (button->isEnabled())
+            applies += QLatin1Char(letter);
+        else // a disabled action says why
+            QVERIFY2(button->toolTip().endsWith(QLatin1Char('.')), qPrintable(button->toolTip()));
+    }
+    std::unique_ptr<kit::Menu> menu(_page->make_row_menu(0));
+    for (const auto& [letter, name] :
+         {std::pair{'k', "keep_attached_action"}, std::pair{'l', "allow_action"},
+          std::pair{'r', "remove_allowance_action"}}) {
+        auto* action = menu->findChild<QAction*>(QLatin1String(name));
+        QVERIFY2(action, name);
+        if (action->isEnabled())
+            applies += QLatin1Char(letter);
+        else
+            QVERIFY2(!action->toolTip().isEmpty(), name);
+    }
+    QCOMPARE(applies, enabled);
+}
+
+namespace {
+
+// WCAG 2 contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor over(const QColor& top, const QColor& bottom) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)),
+                            float(top.greenF() * a + bottom.greenF() * (1 - a)),
+                            float(top.blueF() * a + bottom.blueF() * (1 - a)));
+}
+
+} // namespace
+
+// The colours of their own that Allowed and Incompatible hub have: at least 4.5:1 on the table's
+// rows, plain and selected, light and dark. (Green and blue are the design's exact colours in
+// the light theme; the dark ones are checked with the window's other coloured texts.)
+void TestUsbPage::state_colours_legible_in_both_themes() {
+    using R = kit::Theme::Role;
+    using kelvane::AppColor;
+    for (const kit::Theme::Mode mode : {kit::Theme::Mode::light, kit::Theme::Mode::dark}) {
+        kit::theme().set_mode(mode);
+        const kit::Theme& t = kit::theme();
+        const QColor layer = over(t.color(R::layer_fill), t.color(R::window_background));
+        const QColor card = over(t.color(R::card_background), layer);
+        const QColor selected = over(t.color(R::subtle_hover), card);
+        for (const AppColor role : {AppColor::status_allowed, AppColor::status_incompatible}) {
+            const QColor fg = kelvane::app_color(role);
+            for (const QColor& bg : {card, selected})
+                QVERIFY2(contrast(fg, bg) >= 4.5,
+                         qPrintable(QStringLiteral("%1 on %2: %3:1 (%4)")
+                                        .arg(fg.name(), bg.name())
+                                        .arg(contrast(fg, bg), 0, 'f', 2)
+                                        .arg(t.is_dark() ? "dark" : "light")));
+        }
+    }
+    kit::theme().set_mode(kit::Theme::Mode::light);
 }
 
 void TestUsbPage::action_without_selection_starts_nothing_data() {
@@ -269,7 +378,10 @@ void TestUsbPage::refusal_without_admin_rights() {
     QTRY_VERIFY_WITH_TIMEOUT(notification(_page.get(), "Error"), 10000);
     kit::Notification* n = notification(_page.get(), "Error");
     QCOMPARE(n->kind(), kit::NotificationKind::error);
-    QCOMPARE(n->duration_ms(), 6000);
+    // It asks whether to run it as administrator, so it stays until answered or closed.
+    QCOMPARE(n->duration_ms(), 0);
+    QVERIFY(n->action_button());
+    QCOMPARE(n->action_button()->text(), QStringLiteral("Run as administrator"));
     QCOMPARE(n->content(), QStringLiteral("usbipd: error: Access denied; this operation requires "
                                           "administrator privileges."));
     QCOMPARE(usbipd_calls(*_env, command).size(), 1);

@@ -168,6 +168,9 @@ void TestTimeouts::hostile_values_travel_whole() {
              (v.isEmpty() ? QStringList() : QStringList{"--distribution", v})},
         {[&] { return new usb::DetachUsbWorker(v); }, {"usbipd.exe", "detach", "--busid", v}},
         {[&] { return new usb::UnbindUsbWorker(v); }, {"usbipd.exe", "unbind", "--busid", v}},
+        {[&] { return new OperationWorker([v] { return usb::allow_device(v, v); }); },
+         {"usbipd.exe", "policy", "add", "--effect", "Allow", "--operation", "AutoBind",
+          "--hardware-id", v}},
     };
     for (const auto& [make, args] : workers) {
         handed.clear();

@@ -30,6 +30,10 @@ private slots:
     void parse();
     void arguments_data();
     void arguments();
+    void hardware_ids_and_hubs();
+    void policy_list_data();
+    void policy_list();
+    void only_refusable_steps_run_as_administrator();
 };
 
 void TestUsbParser::parse_data() {
@@ -166,12 +170,109 @@ void TestUsbParser::arguments_data() {
                             << QStringList{exe, u"detach"_qs, u"--busid"_qs, u"1-1"_qs};
     QTest::newRow("unbind") << UnbindUsbWorker(u"1-1"_qs).arguments()
                             << QStringList{exe, u"unbind"_qs, u"--busid"_qs, u"1-1"_qs};
+    const auto first_step = [](const kelvane::Operation& operation) {
+        return kelvane::command_line(operation.steps.first());
+    };
+    QTest::newRow("detach all") << first_step(detach_all())
+                                << QStringList{exe, u"detach"_qs, u"--all"_qs};
+    QTest::newRow("unbind all") << first_step(unbind_all())
+                                << QStringList{exe, u"unbind"_qs, u"--all"_qs};
+    QTest::newRow("allow") << first_step(allow_device(u"1-4"_qs, u"0483:374b"_qs))
+                           << QStringList{exe,
+                                          u"policy"_qs,
+                                          u"add"_qs,
+                                          u"--effect"_qs,
+                                          u"Allow"_qs,
+                                          u"--operation"_qs,
+                                          u"AutoBind"_qs,
+                                          u"--hardware-id"_qs,
+                                          u"0483:374b"_qs};
+    QTest::newRow("keep attached") << kelvane::command_line(keep_attached(u"2-3"_qs, {}))
+                                   << QStringList{exe,           u"attach"_qs, u"--wsl"_qs,
+                                                  u"--busid"_qs, u"2-3"_qs,    u"--auto-attach"_qs};
+    QTest::newRow("keep attached, distribution")
+        << kelvane::command_line(keep_attached(u"2-3"_qs, u"Debian"_qs))
+        << QStringList{exe,       u"attach"_qs,        u"--wsl"_qs,          u"--busid"_qs,
+                       u"2-3"_qs, u"--auto-attach"_qs, u"--distribution"_qs, u"Debian"_qs};
 }
 
 void TestUsbParser::arguments() {
     QFETCH(QStringList, actual);
     QFETCH(QStringList, expected);
     QCOMPARE(actual, expected);
+}
+
+// usbipd-win 4.2 and newer: a VID:PID column, "Allowed", and devices behind an incompatible hub
+// with a blank BUSID column (several alike, each its own row).
+void TestUsbParser::hardware_ids_and_hubs() {
+    const auto parsed = kelvane::usb::parse_usb_list(
+        res(0, u"Connected:\r\n"
+               "BUSID  VID:PID    DEVICE                 STATE\r\n"
+               "1-1    0483:374B  STM32 STLink           Allowed\r\n"
+               "       0bda:5411  Generic USB Hub        Incompatible hub\r\n"
+               "       0bda:5411  Generic USB Hub        Incompatible hub\r\n"
+               "1-4    v          Mouse                  Shared\r\n"
+               "       vvvv:5411  Not a hub row          Shared\r\n"_qs));
+    const QList<UsbDevice> expected{
+        {u"1-1"_qs, u"STM32 STLink"_qs, u"Allowed"_qs, u"0483:374B"_qs},
+        {QString(), u"Generic USB Hub"_qs, u"Incompatible hub"_qs, u"0bda:5411"_qs},
+        {QString(), u"Generic USB Hub"_qs, u"Incompatible hub"_qs, u"0bda:5411"_qs},
+        {u"1-4"_qs, u"Mouse"_qs, u"Shared"_qs, QString()},
+    };
+    QCOMPARE(std::get<QList<UsbDevice>>(parsed), expected);
+}
+
+void TestUsbParser::policy_list_data() {
+    using kelvane::UsbPolicyRule;
+    QTest::addColumn<CommandResult>("input");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QList<UsbPolicyRule>>("expected");
+    const QString guid = u"8c4f2e1a-6b3d-4e5f-9a7b-1c2d3e4f5a6b"_qs;
+    QTest::newRow("as usbipd prints them: blank columns make no piece")
+        << res(0, u"Policy rules:\r\n"
+                  "GUID                                  EFFECT  OPERATION  BUSID  VID:PID  \r\n"
+                  "8c4f2e1a-6b3d-4e5f-9a7b-1c2d3e4f5a6b  Allow   AutoBind          0483:374b\r\n"
+                  "2f3d4e5c-0000-4a1b-9c8d-123456789abc  Deny    AutoBind   3-2           \r\n"
+                  "\r\n"_qs)
+        << QString()
+        << QList<UsbPolicyRule>{{guid, u"Allow"_qs, u"AutoBind"_qs, QString(), u"0483:374b"_qs},
+                                {u"2f3d4e5c-0000-4a1b-9c8d-123456789abc"_qs, u"Deny"_qs,
+                                 u"AutoBind"_qs, u"3-2"_qs, QString()}};
+    QTest::newRow("no rules") << res(0, u"Policy rules:\nGUID  EFFECT  OPERATION\n"_qs) << QString()
+                              << QList<UsbPolicyRule>{};
+    QTest::newRow("a row without a GUID is no rule")
+        << res(0, u"not-a-guid  Allow  AutoBind  0483:374b\n"_qs) << QString()
+        << QList<UsbPolicyRule>{};
+    QTest::newRow("refused") << res(2, {},
+                                    u"usbipd: error: Unrecognized command or argument 'policy'."_qs)
+                             << u"usbipd: error: Unrecognized command or argument 'policy'."_qs
+                             << QList<UsbPolicyRule>{};
+}
+
+void TestUsbParser::policy_list() {
+    QFETCH(CommandResult, input);
+    QFETCH(QString, error);
+    QFETCH(QList<kelvane::UsbPolicyRule>, expected);
+    const auto parsed = kelvane::usb::parse_policy_list(input);
+    if (!error.isEmpty())
+        QCOMPARE(std::get<QString>(parsed), error);
+    else
+        QCOMPARE(std::get<QList<kelvane::UsbPolicyRule>>(parsed), expected);
+}
+
+// Only what usbipd refuses without rights is run elevated; the rest keeps the user's rights.
+void TestUsbParser::only_refusable_steps_run_as_administrator() {
+    using namespace kelvane::usb;
+    for (const kelvane::Operation& operation :
+         {bind_device(u"1-1"_qs, false), unbind_device(u"1-1"_qs), unbind_all(),
+          allow_device(u"1-1"_qs, u"0483:374b"_qs)}) {
+        QVERIFY(!operation.steps.first().as_administrator);
+        QCOMPARE(operation.steps.first().access_denied_exit_code, std::optional<int>(3));
+        QVERIFY(kelvane::as_administrator(operation).steps.first().as_administrator);
+    }
+    for (const kelvane::Operation& operation :
+         {attach_device(u"1-1"_qs, {}), detach_device(u"1-1"_qs), detach_all()})
+        QVERIFY(!kelvane::as_administrator(operation).steps.first().as_administrator);
 }
 
 QTEST_GUILESS_MAIN(TestUsbParser)

@@ -1,5 +1,6 @@
 // The usbipd.exe workers against the substitute usbipd.exe.
 
+#include "app/workers/long_run_worker.h"
 #include "app/workers/usb_worker.h"
 
 #include "worker_fixture.h"
@@ -45,6 +46,10 @@ private slots:
     void list();
     void actions_data();
     void actions();
+    void administrator_outcomes_data();
+    void administrator_outcomes();
+    void remove_allowance_finds_its_rules();
+    void attach_loop_reports_and_ends_once();
 };
 
 void TestUsbWorkers::profile() {
@@ -192,6 +197,129 @@ void TestUsbWorkers::actions() {
         QCOMPARE(message, u"usbipd: error: on stdout."_qs);
     else
         QCOMPARE(message, u"usbipd: error: on stderr."_qs);
+}
+
+// Exactly one of the three signals: refused for rights, done as administrator, declined.
+void TestUsbWorkers::administrator_outcomes_data() {
+    QTest::addColumn<bool>("as_administrator");
+    QTest::addColumn<bool>("accepts_prompt");
+    QTest::addColumn<QString>("busid");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("refused") << false << true << u"1-1"_qs << u"needs_administrator"_qs;
+    QTest::newRow("as administrator") << true << true << u"1-1"_qs << u"done"_qs;
+    // Its output unread, the exit code and the fixed sentence say it.
+    QTest::newRow("as administrator, failing") << true << true << u"9-9"_qs << u"failed"_qs;
+#ifndef Q_OS_WIN
+    QTest::newRow("prompt declined") << true << false << u"1-1"_qs << u"declined"_qs;
+#endif
+}
+
+void TestUsbWorkers::administrator_outcomes() {
+    QFETCH(bool, as_administrator);
+    QFETCH(bool, accepts_prompt);
+    QFETCH(QString, busid);
+    QFETCH(QString, outcome);
+    SimEnvironment env;
+    seed(env);
+    env.set_elevated(false);
+    env.set_accepts_elevation(accepts_prompt);
+    OperationWorker worker([as_administrator, busid] {
+        const Operation bind = usb::bind_device(busid, false);
+        return as_administrator ? kelvane::as_administrator(bind) : bind;
+    });
+    QSignalSpy done(&worker, &ActionWorker::done);
+    QSignalSpy refused(&worker, &OperationWorker::needs_administrator);
+    QSignalSpy declined(&worker, &OperationWorker::declined);
+    QVERIFY(run_to_end(worker));
+    QCOMPARE(done.count() + refused.count() + declined.count(), 1);
+    const QString state = env.usb_devices().value(0).state;
+    if (outcome == u"needs_administrator"_qs) {
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().at(0).toString(),
+                 u"usbipd: error: Access denied; this operation requires administrator "
+                 "privileges."_qs);
+        QCOMPARE(state, u"Not shared"_qs);
+    } else if (outcome == u"done"_qs) {
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.first().at(0).toBool(), true);
+        QCOMPARE(done.first().at(1).toString(), u"Device 1-1 bound successfully."_qs);
+        QCOMPARE(state, u"Shared"_qs);
+    } else if (outcome == u"failed"_qs) {
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.first().at(0).toBool(), false);
+        QCOMPARE(done.first().at(1).toString(),
+                 u"Failed to bind device 9-9. usbipd.exe ended with exit code 1."_qs);
+    } else {
+        QCOMPARE(declined.count(), 1);
+        QCOMPARE(state, u"Not shared"_qs);
+    }
+}
+
+void TestUsbWorkers::remove_allowance_finds_its_rules() {
+    SimEnvironment env;
+    seed(env);
+    env.set_policies({{u"8c4f2e1a-6b3d-4e5f-9a7b-1c2d3e4f5a6b"_qs,
+                       u"Allow"_qs,
+                       u"AutoBind"_qs,
+                       {},
+                       u"046d:c52b"_qs},
+                      {u"2f3d4e5c-0000-4a1b-9c8d-123456789abc"_qs,
+                       u"Allow"_qs,
+                       u"AutoBind"_qs,
+                       {},
+                       u"0a12:0001"_qs}});
+    OperationWorker removal([] { return usb::remove_allowance(u"1-1"_qs, u"046D:C52B"_qs); });
+    QSignalSpy done(&removal, &ActionWorker::done);
+    QVERIFY(run_to_end(removal));
+    QCOMPARE(done.count(), 1);
+    QVERIFY2(done.first().at(0).toBool(), qPrintable(done.first().at(1).toString()));
+    QCOMPARE(env.policies().size(), 1);
+    QCOMPARE(env.policies().value(0).hardware_id, u"0a12:0001"_qs);
+    QCOMPARE(env.calls(u"usbipd.exe"_qs).last(),
+             (QStringList{u"usbipd.exe"_qs, u"policy"_qs, u"remove"_qs, u"--guid"_qs,
+                          u"8c4f2e1a-6b3d-4e5f-9a7b-1c2d3e4f5a6b"_qs}));
+
+    OperationWorker again([] { return usb::remove_allowance(u"1-1"_qs, u"046d:c52b"_qs); });
+    QSignalSpy nothing(&again, &ActionWorker::done);
+    QVERIFY(run_to_end(again));
+    QCOMPARE(nothing.count(), 1);
+    QCOMPARE(nothing.first().at(0).toBool(), false);
+    QCOMPARE(nothing.first().at(1).toString(), u"No rule allows device 1-1."_qs);
+}
+
+// Its lines come as they happen, at most one per interval; stopping ends it once, whatever
+// was printed; a loop that fails ends once with its last line.
+void TestUsbWorkers::attach_loop_reports_and_ends_once() {
+    SimEnvironment env;
+    seed(env);
+    LongRunWorker loop(usb::keep_attached(u"2-2"_qs, u"Debian"_qs));
+    // Also when a check below fails: the loop's child ends and its thread with it.
+    const std::unique_ptr<LongRunWorker, void (*)(LongRunWorker*)> ended_anyway(
+        &loop, [](LongRunWorker* worker) {
+            worker->stop();
+            worker->wait();
+        });
+    QSignalSpy lines(&loop, &LongRunWorker::line);
+    QSignalSpy ended(&loop, &LongRunWorker::ended);
+    loop.start();
+    QTRY_VERIFY_WITH_TIMEOUT(env.usb_devices().value(1).state == u"Attached"_qs, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !lines.isEmpty() && lines.last().at(0).toString().endsWith(u"is now attached."_qs), 20000);
+    loop.stop();
+    QVERIFY(loop.wait(20000));
+    QTRY_COMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    QCOMPARE(env.usb_devices().value(1).state, u"Attached"_qs);
+
+    env.set_distros({{u"Debian"_qs, u"Stopped"_qs, 2, true}});
+    LongRunWorker failing(usb::keep_attached(u"2-2"_qs, {}));
+    QSignalSpy failed(&failing, &LongRunWorker::ended);
+    QVERIFY(run_to_end(failing));
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toBool(), false);
+    QCOMPARE(failed.first().at(1).toInt(), 1);
+    QVERIFY(failed.first().at(2).toString().startsWith(
+        u"usbipd: error: There is no WSL 2 distribution running"_qs));
 }
 
 QTEST_GUILESS_MAIN(TestUsbWorkers)

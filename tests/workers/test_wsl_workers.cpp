@@ -773,7 +773,7 @@ void TestWslWorkers::duplicate() {
         env.set_fault(u"wsl.exe"_qs, fault, failing);
     }
     env.set_distros(distros);
-    message.replace(u"{folder}"_qs, target);
+    message.replace(u"{folder}"_qs, QDir::toNativeSeparators(target));
 
     wsl::DuplicateDistroWorker worker(kName, new_name, target);
     const Done done = run_action(worker);
@@ -848,10 +848,8 @@ void TestWslWorkers::occupied_folder_refused() {
     const Done done = run_action(*worker);
     QCOMPARE(done.count, 1);
     QVERIFY(!done.success);
-    // The folder as the worker names it, in either form (a move's in the system's).
-    QCOMPARE(QDir::fromNativeSeparators(done.message),
-             u"The folder '%1' already holds a distribution's disk (ext4.vhdx); "
-             "choose another folder."_qs.arg(QDir::fromNativeSeparators(folder)));
+    QCOMPARE(done.message, u"The folder '%1' already holds a distribution's disk (ext4.vhdx); "
+                           "choose another folder."_qs.arg(QDir::toNativeSeparators(folder)));
     QVERIFY(env.calls(u"wsl.exe"_qs).isEmpty());
     QVERIFY(disk.open(QIODevice::ReadOnly));
     QCOMPARE(disk.readAll(), QByteArray("another distribution's disk"));
@@ -920,11 +918,11 @@ void TestWslWorkers::hostile_values_through_explorer_and_duplicate() {
     QCOMPARE(calls.value(1), (QStringList{u"wsl.exe"_qs, u"--export"_qs, kName, archive}));
     QCOMPARE(QFileInfo(archive).absolutePath(),
              QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
-    // The folder reaches wsl.exe in native form (backslashes on Windows).
-    const QString native_folder = QDir::toNativeSeparators(folder);
+    // In the system's form, as the page hands folders on.
+    const QString native = QDir::toNativeSeparators(folder);
     QCOMPARE(calls.value(2),
-             (QStringList{u"wsl.exe"_qs, u"--import"_qs, u"Copy"_qs, native_folder, archive}));
-    QCOMPARE(env.distros().value(1).location, native_folder);
+             (QStringList{u"wsl.exe"_qs, u"--import"_qs, u"Copy"_qs, native, archive}));
+    QCOMPARE(env.distros().value(1).location, native);
 }
 
 QTEST_GUILESS_MAIN(TestWslWorkers)

@@ -35,10 +35,14 @@ enum class ChangeKind {
     usb_attach,
     usb_detach,
     usb_unbind,
+    usb_allow,
+    usb_remove_allowance,
+    usb_detach_all, // of every device: no name
+    usb_unbind_all,
 };
 
 /// How many kinds there are: one past the last, whichever kind that is.
-inline constexpr int change_kind_count = int(ChangeKind::usb_unbind) + 1;
+inline constexpr int change_kind_count = int(ChangeKind::usb_unbind_all) + 1;
 
 /// One change that runs now: its kind, the distribution it works on and when it started.
 struct RunningChange {
@@ -166,6 +170,20 @@ inline constexpr ChangeKindRow change_kinds[] = {
                QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the detachment of device %1")),
     usb_change(ChangeKind::usb_unbind, QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Unbinding…"),
                QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the unbinding of device %1")),
+    usb_change(ChangeKind::usb_allow, QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Allowing…"),
+               QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the allowance of device %1")),
+    usb_change(
+        ChangeKind::usb_remove_allowance,
+        QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Removing the allowance…"),
+        QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the removal of the allowance of device %1")),
+    {ChangeKind::usb_detach_all, u"usbipd.exe", ChangeSubject::none, change_blocks::nothing,
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Detaching all…"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the detachment of every device"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Some devices may stay attached.")},
+    {ChangeKind::usb_unbind_all, u"usbipd.exe", ChangeSubject::none, change_blocks::nothing,
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Unbinding all…"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "the unbinding of every device"),
+     QT_TRANSLATE_NOOP("kelvane::RunningChanges", "Some devices may stay shared.")},
 };
 
 constexpr bool every_kind_has_its_row() {

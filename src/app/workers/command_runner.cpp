@@ -247,6 +247,14 @@ void abandon_changes() {
     changes_abandoned.store(true);
 }
 
+const std::atomic_bool* changes_flag() {
+    return &changes_abandoned;
+}
+
+const std::atomic_bool* listings_flag() {
+    return &listings_abandoned;
+}
+
 void resume_runs() {
     listings_abandoned.store(false);
     changes_abandoned.store(false);

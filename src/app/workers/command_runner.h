@@ -67,6 +67,12 @@ bool listings_are_abandoned();
 /// Called when the user closes the window anyway: running changes give up their children too.
 void abandon_changes();
 
+/// The flag that abandon_changes() sets, for runs outside the runner (an elevated run).
+const std::atomic_bool* changes_flag();
+
+/// The flag that abandon_listings() sets: set once the application quits.
+const std::atomic_bool* listings_flag();
+
 /// Ends what the two above started: every run from now on goes to its end again.
 void resume_runs();
 

@@ -6,6 +6,7 @@
 #include "app/workers/usb_worker.h"
 #include "app/workers/wsl_parsers.h"
 #include "app/workers/wsl_worker.h"
+#include "platform/elevation.h"
 #include "platform/process.h"
 
 namespace kelvane {
@@ -46,12 +47,22 @@ ProgramFacts facts(Program program) {
     return {u"", FailureTexts::out_then_err, ""};
 }
 
+enum class Verdict { success, failure, needs_administrator, declined };
+
 struct StepOutcome {
-    bool success = false;
+    Verdict verdict = Verdict::failure;
     QString message;
     CommandResult result;
     bool ran = true; // false: the preparation refused, the program never started
 };
+
+StepOutcome succeeded(const Command& command, CommandResult result = {}) {
+    return {Verdict::success, command.success, std::move(result)};
+}
+
+StepOutcome failed(QString message, CommandResult result = {}) {
+    return {Verdict::failure, std::move(message), std::move(result)};
+}
 
 QString failure_of(const Command& command, const CommandResult& result) {
     if (command.older_wsl == OlderWsl::may_not_know_it &&
@@ -67,45 +78,77 @@ StepOutcome launch(const Command& command) {
                                                  : platform::start_detached(file, command.args);
     switch (launched.status) {
     case platform::ConsoleLaunch::Status::started:
-        return {true, command.success, {}};
+        return succeeded(command);
     case platform::ConsoleLaunch::Status::not_found:
-        return {false, Texts::tr(facts(command.program).not_found_run), {}};
+        return failed(Texts::tr(facts(command.program).not_found_run));
     case platform::ConsoleLaunch::Status::no_terminal:
-        return {false,
-                Texts::tr("No terminal emulator was found to open the console in. Install one, "
-                          "such as xterm, and try again."),
-                {}};
+        return failed(Texts::tr("No terminal emulator was found to open the console in. Install "
+                                "one, such as xterm, and try again."));
     case platform::ConsoleLaunch::Status::failed:
         break;
     }
-    return {false,
-            launched.error_text.isEmpty() ? Texts::tr("Could not start %1.").arg(file)
-                                          : launched.error_text,
-            {}};
+    return failed(launched.error_text.isEmpty() ? Texts::tr("Could not start %1.").arg(file)
+                                                : launched.error_text);
+}
+
+// An elevated child's output cannot be read: its exit code decides, and a failure says only
+// that and the command's fixed sentence; the next listing shows what it did.
+StepOutcome run_as_administrator(const Command& command) {
+    const platform::ElevatedRun run =
+        platform::run_elevated(program_file(command.program), command.args, changes_flag());
+    switch (run.status) {
+    case platform::ElevatedRun::Status::finished:
+        if (run.exit_code == 0)
+            return succeeded(command);
+        return failed(Texts::tr("%1 %2 ended with exit code %3.")
+                          .arg(command.failure, program_file(command.program))
+                          .arg(run.exit_code));
+    case platform::ElevatedRun::Status::declined:
+        return {Verdict::declined, {}, {}};
+    case platform::ElevatedRun::Status::not_found:
+        return failed(Texts::tr(facts(command.program).not_found_run));
+    case platform::ElevatedRun::Status::failed_to_start:
+        return failed(run.error_text);
+    case platform::ElevatedRun::Status::abandoned:
+        break;
+    }
+    return failed(command.failure);
 }
 
 StepOutcome run_step(const Command& command) {
     if (command.prepare) {
         if (std::optional<QString> problem = command.prepare())
-            return {false, *problem, {}, false};
+            return {Verdict::failure, *problem, {}, false};
     }
     if (command.start != Start::hidden)
         return launch(command);
-    const CommandResult result = run_command(command);
+    if (command.as_administrator)
+        return run_as_administrator(command);
+    CommandResult result = run_command(command);
     if (command.verdict) {
         if (std::optional<QString> problem = command.verdict(result))
-            return {false, *problem, result};
-        return {true, command.success, result};
+            return failed(*problem, std::move(result));
+        return succeeded(command, std::move(result));
     }
     if (result.exit_code == 0)
-        return {true, command.success, result};
-    return {false, failure_of(command, result), result};
+        return succeeded(command, std::move(result));
+    QString message = failure_of(command, result);
+    if (command.access_denied_exit_code && result.status == RunStatus::finished &&
+        result.exit_code == *command.access_denied_exit_code)
+        return {Verdict::needs_administrator, std::move(message), std::move(result)};
+    return failed(std::move(message), std::move(result));
 }
 
 } // namespace
 
 QString program_file(Program program) {
     return QString::fromUtf16(facts(program).file);
+}
+
+Operation as_administrator(Operation operation) {
+    for (Command& step : operation.steps)
+        step.as_administrator = step.as_administrator || step.access_denied_exit_code.has_value();
+    return operation;
 }
 
 QStringList command_line(const Command& command) {
@@ -137,7 +180,7 @@ void OperationWorker::run() {
         emit done(false, Texts::tr("The operation could not be prepared."));
         return;
     }
-    bool success = false;
+    Verdict verdict = Verdict::failure;
     // A step that throws fails with its fixed sentence.
     QString message = operation.steps.first().failure;
     Ending ending;
@@ -145,23 +188,35 @@ void OperationWorker::run() {
         for (qsizetype i = 0; i < operation.steps.size(); ++i) {
             ending.failed_step = i;
             message = operation.steps.at(i).failure;
+            verdict = Verdict::failure; // stays so when the step throws
             StepOutcome outcome = run_step(operation.steps.at(i));
             ending.last = std::move(outcome.result);
             ending.last_ran = outcome.ran;
             message = std::move(outcome.message);
-            if (!outcome.success)
+            verdict = outcome.verdict;
+            if (verdict != Verdict::success)
                 return;
         }
         ending.failed_step = -1;
-        success = true;
     });
     if (operation.clean_up) {
         QString left_behind;
         guarded(*this, [&] { left_behind = operation.clean_up(ending); });
-        if (!success && !left_behind.isEmpty())
+        if (verdict != Verdict::success && !left_behind.isEmpty())
             message += u'\n' + left_behind;
     }
-    emit done(success, message);
+    switch (verdict) {
+    case Verdict::needs_administrator:
+        emit needs_administrator(message);
+        return;
+    case Verdict::declined:
+        emit declined();
+        return;
+    case Verdict::success:
+    case Verdict::failure:
+        break;
+    }
+    emit done(verdict == Verdict::success, message);
 }
 
 } // namespace kelvane

@@ -46,6 +46,13 @@ struct Command {
     std::function<std::optional<QString>()> prepare;
     /// Where the exit code alone does not decide: the failure message, or nullopt to go on.
     std::function<std::optional<QString>(const CommandResult&)> verdict;
+    /// The exit code by which the program says it lacks administrator rights (usbipd's 3).
+    /// Set, that refusal ends the operation with needs_administrator: the same run with
+    /// administrator rights may succeed.
+    std::optional<int> access_denied_exit_code = std::nullopt;
+    /// Runs with administrator rights (platform::run_elevated): the prompt first, the output
+    /// unread, the exit code alone decides.
+    bool as_administrator = false;
 };
 
 /// Its program's file name first, then its arguments: the vector the program sees.
@@ -68,17 +75,29 @@ struct Operation {
     std::function<QString(const Ending&)> clean_up = {};
 };
 
+/// The same operation with administrator rights for every step that may need them.
+Operation as_administrator(Operation operation);
+
 /// Runs `command` through its program's runner profile and returns the result. For hidden
 /// commands, on a worker thread.
 CommandResult run_command(const Command& command, OnQuit on_quit = OnQuit::finish);
 
 /// The one action worker: builds its operation on its own thread (so building may look at the
-/// disk), runs it, and reports with done(success, message) exactly once.
+/// disk), runs it, and reports exactly once: with done(success, message), or with
+/// needs_administrator(message) when a step's program refused for lack of administrator rights,
+/// or with declined() when the user declined the administrator prompt of an elevated step.
 class OperationWorker : public ActionWorker {
     Q_OBJECT
 public:
     using Describe = std::function<Operation()>;
     explicit OperationWorker(Describe describe, QObject* parent = nullptr);
+
+    /// What makes the operation; the page builds its run as administrator from it.
+    const Describe& describe() const { return _describe; }
+
+signals:
+    void needs_administrator(const QString& message);
+    void declined();
 
 protected:
     void run() final;

@@ -1,5 +1,7 @@
 #include "app/workers/usb_operations.h"
 
+#include "app/workers/usb_parser.h"
+
 #include <QCoreApplication>
 
 namespace kelvane::usb {
@@ -10,10 +12,6 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(UsbOperations)
 };
-
-} // namespace
-
-namespace {
 
 // Every usbipd.exe run gets the same bound.
 constexpr int usb_timeout_s = 20;
@@ -28,6 +26,12 @@ Command usbipd(QStringList args, QString success, QString failure) {
     return command;
 }
 
+// What usbipd refuses without administrator rights, and may do with them.
+Command needing_administrator(Command command) {
+    command.access_denied_exit_code = access_denied_exit_code;
+    return command;
+}
+
 } // namespace
 
 Command list_devices() {
@@ -38,8 +42,9 @@ Operation bind_device(const QString& busid, bool force) {
     QStringList args{QStringLiteral("bind"), QStringLiteral("--busid"), busid};
     if (force)
         args.append(QStringLiteral("--force"));
-    return {{usbipd(args, Texts::tr("Device %1 bound successfully.").arg(busid),
-                    Texts::tr("Failed to bind device %1.").arg(busid))}};
+    return {
+        {needing_administrator(usbipd(args, Texts::tr("Device %1 bound successfully.").arg(busid),
+                                      Texts::tr("Failed to bind device %1.").arg(busid)))}};
 }
 
 Operation attach_device(const QString& busid, const QString& distro) {
@@ -58,9 +63,72 @@ Operation detach_device(const QString& busid) {
 }
 
 Operation unbind_device(const QString& busid) {
-    return {{usbipd({QStringLiteral("unbind"), QStringLiteral("--busid"), busid},
-                    Texts::tr("Device %1 unbound successfully.").arg(busid),
-                    Texts::tr("Failed to unbind device %1.").arg(busid))}};
+    return {
+        {needing_administrator(usbipd({QStringLiteral("unbind"), QStringLiteral("--busid"), busid},
+                                      Texts::tr("Device %1 unbound successfully.").arg(busid),
+                                      Texts::tr("Failed to unbind device %1.").arg(busid)))}};
+}
+
+Operation detach_all() {
+    return {{usbipd({QStringLiteral("detach"), QStringLiteral("--all")},
+                    Texts::tr("Every device was detached."),
+                    Texts::tr("Failed to detach the devices."))}};
+}
+
+Operation unbind_all() {
+    return {{needing_administrator(usbipd({QStringLiteral("unbind"), QStringLiteral("--all")},
+                                          Texts::tr("Every device was unbound."),
+                                          Texts::tr("Failed to unbind the devices.")))}};
+}
+
+Operation allow_device(const QString& busid, const QString& vid_pid) {
+    return {{needing_administrator(
+        usbipd({QStringLiteral("policy"), QStringLiteral("add"), QStringLiteral("--effect"),
+                QStringLiteral("Allow"), QStringLiteral("--operation"), QStringLiteral("AutoBind"),
+                QStringLiteral("--hardware-id"), vid_pid},
+               Texts::tr("Device %1 can now be attached without administrator rights.").arg(busid),
+               Texts::tr("Failed to allow device %1.").arg(busid)))}};
+}
+
+Operation remove_allowance(const QString& busid, const QString& vid_pid) {
+    const Command listing = usbipd({QStringLiteral("policy"), QStringLiteral("list")}, {},
+                                   Texts::tr("Failed to list the policy rules."));
+    const auto rules = parse_policy_list(run_command(listing));
+    if (const auto* problem = std::get_if<QString>(&rules)) {
+        Command failed = listing;
+        failed.prepare = [message = *problem] { return std::optional<QString>(message); };
+        return {{failed}};
+    }
+    Operation removal;
+    for (const UsbPolicyRule& rule : std::get<QList<UsbPolicyRule>>(rules)) {
+        if (rule.effect != QLatin1String("Allow") ||
+            rule.vid_pid.compare(vid_pid, Qt::CaseInsensitive) != 0)
+            continue;
+        removal.steps.append(needing_administrator(usbipd(
+            {QStringLiteral("policy"), QStringLiteral("remove"), QStringLiteral("--guid"),
+             rule.guid},
+            Texts::tr("Device %1 needs to be bound again before it can be attached.").arg(busid),
+            Texts::tr("Failed to remove the allowance of device %1.").arg(busid))));
+    }
+    if (removal.steps.isEmpty()) {
+        Command nothing = listing;
+        nothing.prepare = [busid] {
+            return std::optional<QString>(Texts::tr("No rule allows device %1.").arg(busid));
+        };
+        return {{nothing}};
+    }
+    return removal;
+}
+
+Command keep_attached(const QString& busid, const QString& distro) {
+    QStringList args{QStringLiteral("attach"), QStringLiteral("--wsl"), QStringLiteral("--busid"),
+                     busid, QStringLiteral("--auto-attach")};
+    if (!distro.isEmpty())
+        args << QStringLiteral("--distribution") << distro;
+    Command command =
+        usbipd(args, {}, Texts::tr("Device %1 is no longer kept attached.").arg(busid));
+    command.timeout_s = no_timeout;
+    return command;
 }
 
 } // namespace kelvane::usb

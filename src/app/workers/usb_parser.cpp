@@ -59,29 +59,47 @@ QString piece(const QString& line, Span span) {
 std::optional<UsbDevice> read_row(const QString& line) {
     static const QRegularExpression busid_start(QStringLiteral("^[0-9]+-[0-9]+"));
     const QList<Span> pieces = split_columns(line);
-    if (pieces.size() < 3)
+    // A device behind an incompatible hub has a blank BUSID column: its row starts with the
+    // VID:PID, one column earlier.
+    const qsizetype first = is_vid_pid(piece(line, pieces.at(0))) ? 0 : 1;
+    if (pieces.size() < 2 + first)
         return std::nullopt;
     UsbDevice device;
-    device.busid = piece(line, pieces.at(0));
-    if (!busid_start.match(device.busid).hasMatch())
-        return std::nullopt;
-    if (pieces.size() >= 5) {
-        // Only a description with a run of spaces of its own makes five pieces; the state is
+    if (first == 1) {
+        device.busid = piece(line, pieces.at(0));
+        if (!busid_start.match(device.busid).hasMatch())
+            return std::nullopt;
+    }
+    const QString vid_pid = piece(line, pieces.at(first));
+    device.vid_pid = is_vid_pid(vid_pid) ? vid_pid : QString();
+    const qsizetype description_at = first + 1;
+    if (pieces.size() >= description_at + 3) {
+        // Only a description with a run of spaces of its own makes more pieces; the state is
         // still the last column.
-        const Span description{pieces.at(2).start, pieces.at(pieces.size() - 2).end};
+        const Span description{pieces.at(description_at).start, pieces.at(pieces.size() - 2).end};
         device.description = piece(line, description);
         device.state = piece(line, pieces.last());
     } else {
-        device.description = piece(line, pieces.at(2));
-        device.state = pieces.size() == 4 ? piece(line, pieces.at(3)) : QStringLiteral("Unknown");
+        device.description = piece(line, pieces.at(description_at));
+        device.state = pieces.size() == description_at + 2 ? piece(line, pieces.last())
+                                                           : QStringLiteral("Unknown");
     }
     return device;
 }
 
+const QRegularExpression& line_breaks() {
+    static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
+    return breaks;
+}
+
 } // namespace
 
+bool is_vid_pid(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^[0-9A-Fa-f]{4}:[0-9A-Fa-f]{4}$"));
+    return pattern.match(text).hasMatch();
+}
+
 std::variant<QList<UsbDevice>, QString> parse_usb_list(const CommandResult& result) {
-    static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
     if (std::optional<QString> failure =
             listing_failure(result, Texts::tr("Failed to list USB devices.")))
         return *failure;
@@ -90,7 +108,7 @@ std::variant<QList<UsbDevice>, QString> parse_usb_list(const CommandResult& resu
     QSet<QString> seen;
     bool in_section = false;
     bool header_seen = false;
-    for (const QString& raw : result.out.split(breaks)) {
+    for (const QString& raw : result.out.split(line_breaks())) {
         const QString line = raw.trimmed();
         if (line.isEmpty())
             continue;
@@ -111,12 +129,45 @@ std::variant<QList<UsbDevice>, QString> parse_usb_list(const CommandResult& resu
         if (!header_seen)
             continue;
         std::optional<UsbDevice> device = read_row(line);
-        if (!device || seen.contains(device->busid))
+        if (!device || (!device->busid.isEmpty() && seen.contains(device->busid)))
             continue;
         seen.insert(device->busid);
         devices.append(std::move(*device));
     }
     return devices;
+}
+
+std::variant<QList<UsbPolicyRule>, QString> parse_policy_list(const CommandResult& result) {
+    static const QRegularExpression guid(
+        QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-"
+                       "[0-9A-Fa-f]{12}$"));
+    static const QRegularExpression busid(QStringLiteral("^[0-9]+-[0-9]+$"));
+    if (std::optional<QString> failure =
+            listing_failure(result, Texts::tr("Failed to list the policy rules.")))
+        return *failure;
+    QList<UsbPolicyRule> rules;
+    for (const QString& raw : result.out.split(line_breaks())) {
+        const QString line = raw.trimmed();
+        const QList<Span> pieces = split_columns(line);
+        // GUID, effect, operation, then a bus id or a VID:PID or both: a blank column makes no
+        // piece of its own.
+        if (pieces.size() < 4 || !guid.match(piece(line, pieces.at(0))).hasMatch())
+            continue;
+        UsbPolicyRule rule{piece(line, pieces.at(0)),
+                           piece(line, pieces.at(1)),
+                           piece(line, pieces.at(2)),
+                           {},
+                           {}};
+        for (qsizetype i = 3; i < pieces.size(); ++i) {
+            const QString value = piece(line, pieces.at(i));
+            if (is_vid_pid(value))
+                rule.vid_pid = value;
+            else if (busid.match(value).hasMatch())
+                rule.busid = value;
+        }
+        rules.append(rule);
+    }
+    return rules;
 }
 
 } // namespace kelvane::usb

@@ -81,7 +81,7 @@ Command import_command(const QString& name, const QString& install_dir, const QS
                            QDir::toNativeSeparators(tar_path)},
                           no_timeout, success, failure);
     command.prepare = [install_dir]() -> std::optional<QString> {
-        if (std::optional<QString> problem = occupied_folder(install_dir))
+        if (std::optional<QString> problem = occupied_folder(QDir::toNativeSeparators(install_dir)))
             return problem;
         return prepare_install_dir(install_dir);
     };
@@ -206,7 +206,9 @@ Operation duplicate_distro(const QString& name, const QString& new_name,
     // could not tell its own half-made copy from a distribution that was there before, so a
     // listing that fails, or that lacks the original, stops the copy before anything runs.
     Command check_name = list_installed();
-    check_name.prepare = [install_dir] { return occupied_folder(install_dir); };
+    check_name.prepare = [install_dir] {
+        return occupied_folder(QDir::toNativeSeparators(install_dir));
+    };
     check_name.verdict = [name, new_name](const CommandResult& listing) -> std::optional<QString> {
         if (listing.exit_code != 0) {
             QString problem = Texts::tr("Could not list the installed distributions to check the "
