@@ -46,8 +46,10 @@ for size in 900x650 1100x720; do
         for mode in light dark; do
             shoot demo "$scale" "$mode" --size "$size"
             shoot empty "$scale" "$mode" --size "$size" --scenes distros-empty
+            shoot long-name "$scale" "$mode" --size "$size" --scenes long-name,long-name-usb
             shoot demo-not-elevated "$scale" "$mode" --size "$size" --scenes usb-refused
-            shoot_bare empty "$scale" "$mode" --size "$size" --scenes no-wsl,no-wsl-install,no-usbipd
+            shoot_bare empty "$scale" "$mode" --size "$size" \
+                --scenes no-wsl,no-wsl-install,no-usbipd,ask-install-wsl
         done
     done
 done

@@ -8,8 +8,6 @@
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/pages/distros_page.h"
-#include "app/pages/install_options_dialog.h"
-#include "app/pages/manage_dialogs.h"
 #include "app/pages/usb_page.h"
 #include "app/workers/worker.h"
 #include "kit/busy_bar.h"
@@ -22,9 +20,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -33,6 +32,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -41,11 +41,15 @@ using kelvane::MainWindow;
 
 namespace {
 
-/// One picture: which page, and what to do on it before it is taken.
+/// One picture: which page, and what to do on it before it is taken. A scene that asks (its
+/// setup opens a question, through a queued call, since the question runs its own event loop)
+/// is taken while the question shows, drawn over the window, and the question is then
+/// cancelled.
 struct Scene {
     QString name;
     QString route_key;
     std::function<void(MainWindow&)> setup;
+    bool asks = false;
 };
 
 template <typename T> T* find(QWidget* root, const QString& object_name) {
@@ -92,26 +96,49 @@ bool wait_for_listings(MainWindow& window, int bound_ms) {
     return idle;
 }
 
-/// Shows `dialog` over the window without its own event loop, as exec() would place it, with
-/// `typed` in its field `field`.
-void show_over(MainWindow& window, QDialog* dialog, const char* field = nullptr,
-               const QString& typed = {}) {
-    dialog->show();
-    settle(100);
-    const QPoint centre = window.mapToGlobal(window.rect().center());
-    dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
-    if (field) {
-        if (auto* edit = find<QLineEdit>(dialog, QLatin1String(field))) {
-            edit->setFocus();
-            QTest::keyClicks(edit, typed);
-        }
-    }
+// Where the export and move scenes write: a folder of this run's own, gone when it ends.
+QTemporaryDir& scratch() {
+    static QTemporaryDir dir;
+    return dir;
 }
 
-// Where the export scenes write: a folder of this run's own, gone when it ends.
 QString scratch_archive() {
-    static QTemporaryDir dir;
-    return dir.filePath("Debian.tar");
+    return scratch().filePath("Debian.tar");
+}
+
+// Calls `op` of the distributions page for `name` one event later, as the card's buttons do.
+void later(MainWindow& w, void (kelvane::DistrosPage::*op)(const QString&), const QString& name) {
+    kelvane::DistrosPage* page = w.distros_page;
+    QMetaObject::invokeMethod(
+        page, [page, op, name] { (page->*op)(name); }, Qt::QueuedConnection);
+}
+
+// The catalogue's first entry pressed as a user would.
+void choose_first_entry(MainWindow& w) {
+    QWidget* first = nullptr;
+    for (QWidget* item : page(w, "InstallPage")->findChildren<QWidget*>())
+        if (item->inherits("kelvane::AvailableDistroListItem") && item->isVisible() &&
+            (!first || item->mapTo(&w, QPoint()).y() < first->mapTo(&w, QPoint()).y()))
+            first = item;
+    if (first)
+        QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() / 2, 12));
+}
+
+// Several banners at once, one of them long: the row under the title, newest first, the
+// oldest waiting where the row is full.
+void raise_banners(QWidget* page) {
+    using kit::NotificationKind;
+    kit::Notification::show(page, NotificationKind::success, "Success", "'Debian' terminated.", 0);
+    kit::Notification::show(page, NotificationKind::info, "Exporting…",
+                            "Exporting 'Debian', please wait. This may take a while.", 0);
+    kit::Notification::show(page, NotificationKind::warning, "USB Warning",
+                            "usbipd: warning: A reboot may be required before the changes take "
+                            "effect.",
+                            0);
+    kit::Notification::show(page, NotificationKind::error, "Error",
+                            "The operation could not be completed because the virtual disk is "
+                            "in use by another process. Stop every distribution and try again.",
+                            0);
 }
 
 QList<Scene> all_scenes() {
@@ -297,41 +324,183 @@ QList<Scene> all_scenes() {
              w.close();
              settle(400);
          }},
-        // The questions of the newer wsl.exe's features, over their pages.
-        {"install-options", "InstallPage",
+        {"banners-distros", "DistrosPage", [](MainWindow& w) { raise_banners(w.distros_page); }},
+        {"banners-usb", "UsbPage", [](MainWindow& w) { raise_banners(page(w, "UsbPage")); }},
+        {"banners-install", "InstallPage",
+         [](MainWindow& w) { raise_banners(page(w, "InstallPage")); }},
+        // The first entry of the whole catalogue chosen: nothing scrolls, Install in sight.
+        {"install-first-chosen", "InstallPage", [](MainWindow& w) { choose_first_entry(w); }},
+        // A search that undoes the choice and matches nothing.
+        {"install-no-match", "InstallPage",
          [](MainWindow& w) {
-             auto* dialog = new kelvane::InstallOptionsDialog("Ubuntu-24.04", "Ubuntu 24.04 LTS",
-                                                              {"Ubuntu-22.04", "Debian"}, &w);
-             show_over(w, dialog, "install_dir_edit",
-                       QDir::toNativeSeparators(QDir::homePath() + "/WSL/Ubuntu-Dev"));
-             if (auto* size = find<QLineEdit>(dialog, "install_size_edit"))
-                 size->setText("40");
-             if (auto* name = find<QLineEdit>(dialog, "install_name_edit")) {
-                 name->setFocus();
-                 name->setText("Ubuntu-Dev");
+             choose_first_entry(w);
+             QWidget* install = page(w, "InstallPage");
+             if (auto* search = find<QLineEdit>(install, "search")) {
+                 search->setFocus();
+                 QTest::keyClicks(search, "gentoo");
              }
          }},
-        {"disk-limit", "DistrosPage",
+        // The questions, each as it opens: Cancel is the default.
+        {"ask-shutdown", "DistrosPage",
          [](MainWindow& w) {
-             constexpr qint64 eight_gb = qint64(8) << 30;
-             show_over(w, new kelvane::DiskLimitDialog("Debian", eight_gb + eight_gb / 5, &w),
-                       "disk_limit_edit", "256");
-         }},
-        {"default-user", "DistrosPage",
+             QMetaObject::invokeMethod(w.distros_page, &kelvane::DistrosPage::shutdown_wsl,
+                                       Qt::QueuedConnection);
+         },
+         true},
+        {"ask-remove", "DistrosPage",
+         [](MainWindow& w) { later(w, &kelvane::DistrosPage::remove_distro, "Debian"); }, true},
+        // The running one: its folder is chosen first, then the question.
+        {"ask-move", "DistrosPage",
+         [](MainWindow& w) { later(w, &kelvane::DistrosPage::move_distro, "Ubuntu-22.04"); }, true},
+        {"ask-convert", "DistrosPage",
+         [](MainWindow& w) { later(w, &kelvane::DistrosPage::convert_distro, "Debian"); }, true},
+        {"ask-duplicate", "DistrosPage",
+         [](MainWindow& w) { later(w, &kelvane::DistrosPage::duplicate_distro, "Debian"); }, true},
+        // The name of an installed one typed: the hint in the error colour, the size kept.
+        {"ask-duplicate-taken", "DistrosPage",
          [](MainWindow& w) {
-             show_over(w, new kelvane::DefaultUserDialog("Debian", &w), "default_user_edit",
-                       "alice");
-         }},
+             later(w, &kelvane::DistrosPage::duplicate_distro, "Debian");
+             QTimer::singleShot(100, [] {
+                 if (auto* name = QApplication::activeModalWidget()
+                                      ? QApplication::activeModalWidget()->findChild<QLineEdit*>(
+                                            "duplicate_name_edit")
+                                      : nullptr) {
+                     name->selectAll();
+                     QTest::keyClicks(name, "kali-linux");
+                 }
+             });
+         },
+         true},
+        // The questions of the newer wsl.exe's features, each as it opens.
+        {"ask-disk-limit", "DistrosPage",
+         [](MainWindow& w) { later(w, &kelvane::DistrosPage::resize_disk, "Debian"); }, true},
+        {"ask-default-user", "DistrosPage",
+         [](MainWindow& w) { later(w, &kelvane::DistrosPage::set_default_user, "Debian"); }, true},
+        {"ask-install-options", "InstallPage",
+         [](MainWindow& w) {
+             choose_first_entry(w);
+             if (auto* options =
+                     find<QAbstractButton>(page(w, "InstallPage"), "install_options_btn"))
+                 QMetaObject::invokeMethod(options, &QAbstractButton::click, Qt::QueuedConnection);
+         },
+         true},
         {"about", "AboutPage", none},
+        // A second close while an export runs.
+        {"ask-close", "DistrosPage",
+         [](MainWindow& w) {
+             w.distros_page->export_distro_to("Debian", scratch_archive());
+             settle(300);
+             w.close();
+             settle(200);
+             QMetaObject::invokeMethod(&w, &QWidget::close, Qt::QueuedConnection);
+         },
+         true},
         // Seeded with no distributions by the script.
         {"distros-empty", "DistrosPage", none},
+        // Seeded with a distribution of a 64-character name by the script.
+        {"long-name", "DistrosPage", none},
+        {"long-name-usb", "UsbPage",
+         [](MainWindow& w) {
+             auto* combo = find<QComboBox>(page(w, "UsbPage"), "distro_combo");
+             if (combo)
+                 combo->setCurrentIndex(
+                     combo->findText("Ubuntu-24.04-Development", Qt::MatchStartsWith));
+         }},
         // Run by the script without wsl.exe and usbipd.exe on the search path.
         {"no-wsl", "DistrosPage", none},
         {"no-wsl-install", "InstallPage", none},
         {"no-usbipd", "UsbPage", none},
+        {"ask-install-wsl", "DistrosPage",
+         [](MainWindow& w) {
+             QMetaObject::invokeMethod(w.distros_page, &kelvane::DistrosPage::install_wsl,
+                                       Qt::QueuedConnection);
+         },
+         true},
     };
     return scenes;
 }
+
+// The window as it is, with its popups (an open menu) and `question` drawn where they stand.
+QPixmap shot_of(MainWindow& window, QWidget* question) {
+    QPixmap shot = window.grab();
+    QPainter painter(&shot);
+    const QPoint origin = window.mapToGlobal(QPoint());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != &window && top->isVisible() && qobject_cast<QMenu*>(top))
+            painter.drawPixmap(top->mapToGlobal(QPoint()) - origin, top->grab());
+    if (question) {
+        // Centred over the window, as Qt places a dialog over its parent; the offscreen
+        // platform draws no frame, so a hairline and a soft shadow stand in for it.
+        const QPixmap dialog = question->grab();
+        const QRect place(QPoint((window.width() - question->width()) / 2,
+                                 (window.height() - question->height()) / 2),
+                          question->size());
+        painter.fillRect(window.rect(), QColor(0, 0, 0, 40));
+        for (int i = 1; i <= 6; ++i)
+            painter.fillRect(place.adjusted(-i, -i + 2, i, i + 2), QColor(0, 0, 0, 10));
+        painter.drawPixmap(place.topLeft(), dialog);
+        painter.setPen(kit::theme().color(kit::Theme::Role::card_stroke));
+        painter.drawRect(place.adjusted(0, 0, -1, -1));
+    }
+    return shot;
+}
+
+bool save_shot(const QPixmap& shot, const QString& file) {
+    if (shot.save(file, "PNG")) {
+        std::printf("%s (%dx%d)\n", qPrintable(file), shot.width(), shot.height());
+        return true;
+    }
+    std::fprintf(stderr, "snapshot: cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+/// While a scene runs: answers its folder choosers with the scratch folder and, for a scene
+/// that asks, takes the picture once its question has settled and cancels it (and any later
+/// one, so that closing never waits on a question).
+class QuestionWatch : public QObject {
+public:
+    QuestionWatch(MainWindow& window, bool asks, QString file)
+        : _window(window)
+        , _asks(asks)
+        , _file(std::move(file)) {
+        connect(&_timer, &QTimer::timeout, this, &QuestionWatch::_look);
+        _timer.start(50);
+    }
+    bool taken = false;
+    bool failed = false;
+
+private:
+    void _look() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
+            if (auto* field = chooser->findChild<QLineEdit*>("fileNameEdit"))
+                field->setText(scratch().path());
+            static_cast<QDialog*>(chooser)->accept(); // public in QDialog
+            return;
+        }
+        auto* question = qobject_cast<QDialog*>(modal);
+        if (!question) {
+            _seen.invalidate();
+            return;
+        }
+        if (!_asks || taken) {
+            question->reject();
+            return;
+        }
+        if (!_seen.isValid())
+            _seen.start();
+        if (_seen.elapsed() < 400) // its layout and any typing of the scene done
+            return;
+        failed = !save_shot(shot_of(_window, question), _file);
+        taken = true;
+        question->reject();
+    }
+    MainWindow& _window;
+    const bool _asks;
+    const QString _file;
+    QTimer _timer;
+    QElapsedTimer _seen;
+};
 
 } // namespace
 
@@ -377,10 +546,11 @@ int main(int argc, char** argv) {
 
     QList<Scene> scenes;
     for (const Scene& scene : all_scenes())
-        if (wanted.isEmpty() ? !QStringList{"distros-empty", "no-wsl", "no-wsl-install",
-                                            "no-usbipd", "usb-refused"}
-                                    .contains(scene.name)
-                             : wanted.contains(scene.name))
+        if (wanted.isEmpty()
+                ? !QStringList{"distros-empty", "no-wsl", "no-wsl-install", "no-usbipd",
+                               "usb-refused", "ask-install-wsl", "long-name", "long-name-usb"}
+                       .contains(scene.name)
+                : wanted.contains(scene.name))
             scenes << scene;
 
     if (!language.isEmpty()) {
@@ -401,30 +571,25 @@ int main(int argc, char** argv) {
         window.set_current_item(scene.route_key);
         if (!wait_for_listings(window, 15000))
             std::fprintf(stderr, "snapshot %s: listings still busy\n", qPrintable(scene.name));
+        const QString file = QDir(out_dir).filePath(
+            QStringLiteral("%1%2-%3-%4-%5x%6.png")
+                .arg(language.isEmpty() ? QString() : language + u'-', scene.name, mode,
+                     QString::number(window.devicePixelRatioF(), 'f', 1))
+                .arg(window.width())
+                .arg(window.height()));
+        QuestionWatch watch(window, scene.asks, file);
         if (scene.setup) {
             scene.setup(window);
             wait_for_listings(window, 15000);
         }
-        QPixmap shot = window.grab();
-        {
-            // Popups (an open menu, a dialog) are windows of their own: drawn where they stand.
-            QPainter painter(&shot);
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top != &window && top->isVisible() &&
-                    (qobject_cast<QMenu*>(top) || qobject_cast<QDialog*>(top)))
-                    painter.drawPixmap(top->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()),
-                                       top->grab());
-        }
-        const QString file = QDir(out_dir).filePath(
-            QStringLiteral("%1%2-%3-%4-%5x%6.png")
-                .arg(language.isEmpty() ? QString() : language + u'-', scene.name, mode,
-                     QString::number(shot.devicePixelRatio(), 'f', 1))
-                .arg(window.width())
-                .arg(window.height()));
-        if (shot.save(file, "PNG")) {
-            std::printf("%s (%dx%d)\n", qPrintable(file), shot.width(), shot.height());
-        } else {
-            std::fprintf(stderr, "snapshot: cannot write %s\n", qPrintable(file));
+        if (scene.asks) {
+            if (!QTest::qWaitFor([&watch] { return watch.taken; }, 15000)) {
+                std::fprintf(stderr, "snapshot %s: no question came\n", qPrintable(scene.name));
+                ++failures;
+            } else if (watch.failed) {
+                ++failures;
+            }
+        } else if (!save_shot(shot_of(window, nullptr), file)) {
             ++failures;
         }
         // Kept devices' loops end with the window, as after its close question.

@@ -49,7 +49,7 @@ Das Windows-Subsystem für Linux führt Linux-Distributionen unter Windows aus, 
         <translation>wsl --install in einer neuen Konsole ausführen</translation>
     </message>
     <message>
-        <source>How to install WSL</source>
+        <source>How to Install WSL</source>
         <translation>So installieren Sie WSL</translation>
     </message>
     <message>
@@ -144,6 +144,10 @@ Eine Konsole wird geöffnet und führt wsl --install aus. Windows fragt nach Adm
     <message>
         <source>The operation could not be prepared.</source>
         <translation>Der Vorgang konnte nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
+        <translation>Es wurde kein Terminalemulator gefunden, in dem sich die Konsole öffnen lässt. Installieren Sie einen, etwa xterm, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>%1 %2 ended with exit code %3.</source>
@@ -737,7 +741,7 @@ Kelvane schließen?</translation>
         <translation>Installierte Distributionen</translation>
     </message>
     <message>
-        <source>Shut down WSL</source>
+        <source>Shut Down WSL</source>
         <translation>WSL herunterfahren</translation>
     </message>
     <message>
@@ -797,10 +801,6 @@ Dadurch werden alle Daten dieser Distribution endgültig gelöscht.</translation
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Shut Down WSL</source>
-        <translation>WSL herunterfahren</translation>
     </message>
     <message>
         <source>Shut down WSL now?
@@ -1094,6 +1094,15 @@ Ein leeres Feld behält die Wahl von WSL bei.</translation>
     <message>
         <source>Import Failed</source>
         <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>&lt;name&gt;</source>
+        <extracomment>Stands for the distribution name, not yet typed, in the folder an import goes to.</extracomment>
+        <translation>&lt;Name&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is no longer selected: the search changed.</source>
+        <translation>%1 ist nicht mehr ausgewählt: Die Suche hat sich geändert.</translation>
     </message>
     <message>
         <source>Search distributions</source>
@@ -1664,6 +1673,10 @@ Angefügte Geräte werden getrennt, und keines kann wieder angefügt werden, bis
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Notifications waiting for room: %1. Each shows when one before it closes.</source>
+        <translation>Benachrichtigungen, die auf Platz warten: %1. Jede erscheint, sobald eine vor ihr geschlossen wird.</translation>
     </message>
 </context>
 </TS>

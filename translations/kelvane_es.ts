@@ -49,7 +49,7 @@ El Subsistema de Windows para Linux ejecuta distribuciones de Linux en Windows, 
         <translation>Ejecutar wsl --install en una consola nueva</translation>
     </message>
     <message>
-        <source>How to install WSL</source>
+        <source>How to Install WSL</source>
         <translation>Cómo instalar WSL</translation>
     </message>
     <message>
@@ -144,6 +144,10 @@ Se abre una consola que ejecuta wsl --install. Windows solicita permisos de admi
     <message>
         <source>The operation could not be prepared.</source>
         <translation>No se pudo preparar la operación.</translation>
+    </message>
+    <message>
+        <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
+        <translation>No se encontró ningún emulador de terminal en el que abrir la consola. Instale uno, como xterm, e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>%1 %2 ended with exit code %3.</source>
@@ -737,7 +741,7 @@ Close Kelvane?</source>
         <translation>Distribuciones instaladas</translation>
     </message>
     <message>
-        <source>Shut down WSL</source>
+        <source>Shut Down WSL</source>
         <translation>Apagar WSL</translation>
     </message>
     <message>
@@ -797,10 +801,6 @@ Se eliminarán permanentemente todos los datos de esta distribución.</translati
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>Shut Down WSL</source>
-        <translation>Apagar WSL</translation>
     </message>
     <message>
         <source>Shut down WSL now?
@@ -1094,6 +1094,15 @@ Un campo vacío mantiene la opción de WSL.</translation>
     <message>
         <source>Import Failed</source>
         <translation>Error de importación</translation>
+    </message>
+    <message>
+        <source>&lt;name&gt;</source>
+        <extracomment>Stands for the distribution name, not yet typed, in the folder an import goes to.</extracomment>
+        <translation>&lt;nombre&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is no longer selected: the search changed.</source>
+        <translation>%1 ya no está seleccionada: la búsqueda cambió.</translation>
     </message>
     <message>
         <source>Search distributions</source>
@@ -1664,6 +1673,10 @@ Los dispositivos conectados se desconectan, y ninguno se puede volver a conectar
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Notifications waiting for room: %1. Each shows when one before it closes.</source>
+        <translation>Notificaciones en espera de espacio: %1. Cada una se muestra cuando se cierra una anterior.</translation>
     </message>
 </context>
 </TS>

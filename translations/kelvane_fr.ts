@@ -49,7 +49,7 @@ Le Sous-système Windows pour Linux exécute des distributions Linux sous Window
         <translation>Exécuter wsl --install dans une nouvelle console</translation>
     </message>
     <message>
-        <source>How to install WSL</source>
+        <source>How to Install WSL</source>
         <translation>Comment installer WSL</translation>
     </message>
     <message>
@@ -144,6 +144,10 @@ Une console s&apos;ouvre et exécute wsl --install. Windows demande des droits d
     <message>
         <source>The operation could not be prepared.</source>
         <translation>Impossible de préparer l&apos;opération.</translation>
+    </message>
+    <message>
+        <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
+        <translation>Aucun émulateur de terminal n’a été trouvé pour y ouvrir la console. Installez-en un, par exemple xterm, puis réessayez.</translation>
     </message>
     <message>
         <source>%1 %2 ended with exit code %3.</source>
@@ -737,7 +741,7 @@ Fermer Kelvane ?</translation>
         <translation>Distributions installées</translation>
     </message>
     <message>
-        <source>Shut down WSL</source>
+        <source>Shut Down WSL</source>
         <translation>Arrêter WSL</translation>
     </message>
     <message>
@@ -797,10 +801,6 @@ Toutes les données de cette distribution seront définitivement supprimées.</t
     <message>
         <source>Remove</source>
         <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Shut Down WSL</source>
-        <translation>Arrêter WSL</translation>
     </message>
     <message>
         <source>Shut down WSL now?
@@ -1094,6 +1094,15 @@ Un champ laissé vide conserve le choix de WSL.</translation>
     <message>
         <source>Import Failed</source>
         <translation>Échec de l&apos;importation</translation>
+    </message>
+    <message>
+        <source>&lt;name&gt;</source>
+        <extracomment>Stands for the distribution name, not yet typed, in the folder an import goes to.</extracomment>
+        <translation>&lt;nom&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is no longer selected: the search changed.</source>
+        <translation>%1 n’est plus sélectionnée : la recherche a changé.</translation>
     </message>
     <message>
         <source>Search distributions</source>
@@ -1664,6 +1673,10 @@ Les périphériques attachés sont détachés, et aucun ne peut être attaché d
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Notifications waiting for room: %1. Each shows when one before it closes.</source>
+        <translation>Notifications en attente de place : %1. Chacune s’affiche quand une précédente se ferme.</translation>
     </message>
 </context>
 </TS>

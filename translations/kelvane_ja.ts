@@ -49,7 +49,7 @@ Windows Subsystem for Linux は、Windows のプログラムと並べて Linux �
         <translation>新しいコンソールで wsl --install を実行します</translation>
     </message>
     <message>
-        <source>How to install WSL</source>
+        <source>How to Install WSL</source>
         <translation>WSL のインストール方法</translation>
     </message>
     <message>
@@ -144,6 +144,10 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     <message>
         <source>The operation could not be prepared.</source>
         <translation>操作を準備できませんでした。</translation>
+    </message>
+    <message>
+        <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
+        <translation>コンソールを開くためのターミナル エミュレーターが見つかりません。xterm などをインストールしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>%1 %2 ended with exit code %3.</source>
@@ -736,7 +740,7 @@ WSL がユーザーを確認できるように、&apos;%1&apos; が起動しま�
         <translation>インストール済みディストリビューション</translation>
     </message>
     <message>
-        <source>Shut down WSL</source>
+        <source>Shut Down WSL</source>
         <translation>WSL をシャットダウン</translation>
     </message>
     <message>
@@ -796,10 +800,6 @@ This will permanently delete all data in this distribution.</source>
     <message>
         <source>Remove</source>
         <translation>削除</translation>
-    </message>
-    <message>
-        <source>Shut Down WSL</source>
-        <translation>WSL のシャットダウン</translation>
     </message>
     <message>
         <source>Shut down WSL now?
@@ -1093,6 +1093,15 @@ A field left empty keeps WSL&apos;s own choice.</source>
     <message>
         <source>Import Failed</source>
         <translation>インポートに失敗しました</translation>
+    </message>
+    <message>
+        <source>&lt;name&gt;</source>
+        <extracomment>Stands for the distribution name, not yet typed, in the folder an import goes to.</extracomment>
+        <translation>&lt;名前&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is no longer selected: the search changed.</source>
+        <translation>検索が変わったため、%1 の選択は解除されました。</translation>
     </message>
     <message>
         <source>Search distributions</source>
@@ -1662,6 +1671,10 @@ Attached devices are detached, and none can be attached again until it is bound 
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Notifications waiting for room: %1. Each shows when one before it closes.</source>
+        <translation>表示を待っている通知: %1。前の通知が閉じると、順に表示されます。</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,7 @@ O Subsistema do Windows para Linux executa distribuições Linux no Windows, ao 
         <translation>Executar wsl --install em um novo console</translation>
     </message>
     <message>
-        <source>How to install WSL</source>
+        <source>How to Install WSL</source>
         <translation>Como instalar o WSL</translation>
     </message>
     <message>
@@ -144,6 +144,10 @@ Um console será aberto e executará wsl --install. O Windows solicitará direit
     <message>
         <source>The operation could not be prepared.</source>
         <translation>Não foi possível preparar a operação.</translation>
+    </message>
+    <message>
+        <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
+        <translation>Nenhum emulador de terminal foi encontrado para abrir o console. Instale um, como o xterm, e tente novamente.</translation>
     </message>
     <message>
         <source>%1 %2 ended with exit code %3.</source>
@@ -737,7 +741,7 @@ Fechar o Kelvane?</translation>
         <translation>Distribuições instaladas</translation>
     </message>
     <message>
-        <source>Shut down WSL</source>
+        <source>Shut Down WSL</source>
         <translation>Desligar o WSL</translation>
     </message>
     <message>
@@ -797,10 +801,6 @@ Isso excluirá permanentemente todos os dados desta distribuição.</translation
     <message>
         <source>Remove</source>
         <translation>Remover</translation>
-    </message>
-    <message>
-        <source>Shut Down WSL</source>
-        <translation>Desligar o WSL</translation>
     </message>
     <message>
         <source>Shut down WSL now?
@@ -1094,6 +1094,15 @@ Um campo deixado vazio mantém a escolha do WSL.</translation>
     <message>
         <source>Import Failed</source>
         <translation>Falha na importação</translation>
+    </message>
+    <message>
+        <source>&lt;name&gt;</source>
+        <extracomment>Stands for the distribution name, not yet typed, in the folder an import goes to.</extracomment>
+        <translation>&lt;nome&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is no longer selected: the search changed.</source>
+        <translation>%1 não está mais selecionada: a pesquisa mudou.</translation>
     </message>
     <message>
         <source>Search distributions</source>
@@ -1664,6 +1673,10 @@ Os dispositivos anexados são desanexados, e nenhum pode ser anexado novamente a
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Notifications waiting for room: %1. Each shows when one before it closes.</source>
+        <translation>Notificações aguardando espaço: %1. Cada uma aparece quando uma anterior é fechada.</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,7 @@ The Windows Subsystem for Linux runs Linux distributions on Windows, beside your
         <translation>在新控制台中运行 wsl --install</translation>
     </message>
     <message>
-        <source>How to install WSL</source>
+        <source>How to Install WSL</source>
         <translation>如何安装 WSL</translation>
     </message>
     <message>
@@ -144,6 +144,10 @@ A console opens and runs wsl --install. Windows asks for administrator rights, a
     <message>
         <source>The operation could not be prepared.</source>
         <translation>无法准备该操作。</translation>
+    </message>
+    <message>
+        <source>No terminal emulator was found to open the console in. Install one, such as xterm, and try again.</source>
+        <translation>找不到可打开控制台的终端仿真器。请安装一个（例如 xterm），然后重试。</translation>
     </message>
     <message>
         <source>%1 %2 ended with exit code %3.</source>
@@ -736,7 +740,7 @@ Close Kelvane?</source>
         <translation>已安装的发行版</translation>
     </message>
     <message>
-        <source>Shut down WSL</source>
+        <source>Shut Down WSL</source>
         <translation>关闭 WSL</translation>
     </message>
     <message>
@@ -796,10 +800,6 @@ This will permanently delete all data in this distribution.</source>
     <message>
         <source>Remove</source>
         <translation>删除</translation>
-    </message>
-    <message>
-        <source>Shut Down WSL</source>
-        <translation>关闭 WSL</translation>
     </message>
     <message>
         <source>Shut down WSL now?
@@ -1093,6 +1093,15 @@ A field left empty keeps WSL&apos;s own choice.</source>
     <message>
         <source>Import Failed</source>
         <translation>导入失败</translation>
+    </message>
+    <message>
+        <source>&lt;name&gt;</source>
+        <extracomment>Stands for the distribution name, not yet typed, in the folder an import goes to.</extracomment>
+        <translation>&lt;名称&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is no longer selected: the search changed.</source>
+        <translation>搜索已更改，%1 不再处于选中状态。</translation>
     </message>
     <message>
         <source>Search distributions</source>
@@ -1662,6 +1671,10 @@ Attached devices are detached, and none can be attached again until it is bound 
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Notifications waiting for room: %1. Each shows when one before it closes.</source>
+        <translation>等待显示的通知：%1。前面的通知关闭后，会依次显示。</translation>
     </message>
 </context>
 </TS>

@@ -7,11 +7,15 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+
+#include <utility>
 
 namespace kit {
 
@@ -27,13 +31,33 @@ LineEdit::LineEdit(QWidget* parent)
 
 bool LineEdit::event(QEvent* event) {
     const bool handled = QLineEdit::event(event);
-    if (event->type() == QEvent::ReadOnlyChange) {
-        // The style sheet picks its read-only look at polish time only.
-        style()->unpolish(this);
-        style()->polish(this);
-        update();
-    }
+    if (event->type() == QEvent::ReadOnlyChange)
+        setCursor(isReadOnly() ? Qt::PointingHandCursor : Qt::IBeamCursor);
     return handled;
+}
+
+void LineEdit::mousePressEvent(QMouseEvent* event) {
+    _press_inside = isReadOnly() && event->button() == Qt::LeftButton;
+    QLineEdit::mousePressEvent(event);
+}
+
+void LineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    // As a button: pressed and released on the field. Not after selecting the path's text by
+    // dragging out of it.
+    const bool click = std::exchange(_press_inside, false) && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    if (click && isReadOnly())
+        emit pressed();
+}
+
+void LineEdit::keyPressEvent(QKeyEvent* event) {
+    if (isReadOnly() && event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        event->accept();
+        emit pressed();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 // --- SearchLineEdit ---
@@ -57,6 +81,7 @@ ComboBox::ComboBox(QWidget* parent)
     // A plain item delegate, so the style sheet's item rules apply to the popup.
     setItemDelegate(new QStyledItemDelegate(this));
     detail::repaint_on_theme_change(this);
+    connect(this, &QComboBox::currentTextChanged, this, [this] { _update_tooltip(); });
 }
 
 void ComboBox::paintEvent(QPaintEvent*) {
@@ -74,6 +99,7 @@ void ComboBox::paintEvent(QPaintEvent*) {
     } else {
         painter.setPen(palette().color(QPalette::Text));
     }
+    opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, _text_width());
     painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 
     const QColor c =
@@ -83,6 +109,25 @@ void ComboBox::paintEvent(QPaintEvent*) {
         .paint(&painter, QRect(width() - 32 + 8, (height() - s) / 2, s, s));
     if (_focus_visible && hasFocus())
         detail::draw_focus_ring(painter, rect(), 5);
+}
+
+int ComboBox::_text_width() const {
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return style()
+        ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
+        .width();
+}
+
+// A choice too long for the box is elided when drawn; the whole of it is the box's tooltip.
+void ComboBox::_update_tooltip() {
+    const QString text = currentText();
+    setToolTip(fontMetrics().horizontalAdvance(text) > _text_width() ? text : QString());
+}
+
+void ComboBox::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    _update_tooltip();
 }
 
 void ComboBox::focusInEvent(QFocusEvent* event) {

@@ -7,14 +7,25 @@
 
 namespace kit {
 
-/// Text field; setReadOnly(true) gives the read-only look and takes no typing.
+/// Text field. setReadOnly(true) makes it a chooser's field: it takes no typing, keeps the
+/// field's look (it is not disabled), and a click or Space on it emits `pressed`, which opens
+/// the chooser that fills it.
 class LineEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit LineEdit(QWidget* parent = nullptr);
 
+signals:
+    void pressed();
+
 protected:
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool _press_inside = false;
 };
 
 /// Text field with a search icon and a clear button.
@@ -24,7 +35,8 @@ public:
     explicit SearchLineEdit(QWidget* parent = nullptr);
 };
 
-/// Drop-down list; QComboBox::setPlaceholderText shows while nothing is chosen.
+/// Drop-down list; QComboBox::setPlaceholderText shows while nothing is chosen. A choice too
+/// long for the box ends in "…", whole in the box's tooltip (and in its list).
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -34,10 +46,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    int _text_width() const;
+    void _update_tooltip();
+
     bool _focus_visible = false;
 };
 

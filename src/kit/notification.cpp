@@ -92,6 +92,48 @@ private:
     NotificationKind _kind;
 };
 
+/// "+2" at the row's right end: how many banners wait for room, so that none is a surprise.
+class WaitingCount : public QWidget {
+public:
+    explicit WaitingCount(QWidget* parent)
+        : QWidget(parent) {
+        setObjectName(QStringLiteral("kit_notification_waiting"));
+        setFocusPolicy(Qt::NoFocus);
+        detail::repaint_on_theme_change(this);
+    }
+    void set_count(int count) {
+        _count = count;
+        // "Label: number" needs no plural agreement in any language.
+        setToolTip(Notification::tr("Notifications waiting for room: %1. Each shows when one "
+                                    "before it closes.")
+                       .arg(count));
+        setAccessibleName(toolTip());
+        resize(sizeHint());
+        update();
+    }
+    int count() const { return _count; }
+    QString text() const { return QStringLiteral("+%1").arg(_count); }
+    QSize sizeHint() const override {
+        const int w = detail::text_width(theme().font(Theme::Type::body_strong), text());
+        return {qMax(32, w + 20), 32};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(theme().color(Theme::Role::card_stroke));
+        p.setBrush(theme().color(Theme::Role::control_fill));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+        p.setFont(theme().font(Theme::Type::body_strong));
+        p.setPen(theme().color(Theme::Role::text_secondary));
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    int _count = 0;
+};
+
 int natural_width(const Notification* n) {
     const QFont body = theme().font(Theme::Type::body);
     int longest = 0;
@@ -162,8 +204,11 @@ public:
     }
 
     void relayout() {
-        if (_items.isEmpty())
+        if (_items.isEmpty()) {
+            if (_waiting)
+                _waiting->hide();
             return;
+        }
         if (_row)
             layout_in_row();
         else
@@ -184,12 +229,32 @@ private:
         }
     }
 
-    // Newest first, from the left, while each gets its natural width or at least the minimum;
-    // the rest wait, hidden, their time stopped. With the pointer in the row the shown banners
-    // keep their places, and a waiting one may only take the free room to their right.
+    // As place_in_row, and the count of those that wait at the row's right end.
     void layout_in_row() {
+        if (!_waiting)
+            _waiting = new WaitingCount(_row);
+        int waiting = place_in_row(_row->width());
+        if (waiting > 0) {
+            _waiting->set_count(waiting);
+            waiting = place_in_row(_row->width() - _waiting->width() - gap);
+        }
+        _waiting->set_count(waiting);
+        _waiting->move(_row->width() - _waiting->width(), (min_height - _waiting->height()) / 2);
+        // Never over a banner (one kept in place under the pointer may reach the end).
+        bool free = waiting > 0;
+        for (Notification* n : std::as_const(_items))
+            free =
+                free && !(n->isVisibleTo(_row) && n->geometry().intersects(_waiting->geometry()));
+        _waiting->setVisible(free);
+    }
+
+    // Newest first, from the left, while each gets its natural width or at least the minimum,
+    // within `avail`; the rest wait, hidden, their time stopped. With the pointer in the row
+    // the shown banners keep their places, and a waiting one may only take the free room to
+    // their right. Returns how many wait.
+    int place_in_row(int avail) {
         const bool frozen = _row->underMouse();
-        const int avail = _row->width();
+        int waiting = 0;
         int x = 0;
         if (frozen) {
             for (Notification* n : std::as_const(_items)) {
@@ -207,6 +272,7 @@ private:
             room = room && w > 0 && w >= qMin(min_width, natural);
             if (!room) {
                 n->setVisible(false);
+                ++waiting;
                 continue;
             }
             const int h = n->fit_to(w, _row->height());
@@ -214,6 +280,7 @@ private:
             n->setVisible(true);
             x += w + gap;
         }
+        return waiting;
     }
 
 protected:
@@ -242,6 +309,7 @@ private:
     QWidget* _host;
     QWidget* _row;
     QList<Notification*> _items;
+    WaitingCount* _waiting = nullptr;
     bool _raise_pending = false;
 };
 

@@ -249,14 +249,6 @@ QString build_style_sheet(const Theme& t, Theme::Sheet kind) {
                      c(R::strong_stroke), c(R::accent), c(R::text_on_accent),
                      c(R::control_fill_hover), c(R::input_active), c(R::control_fill_disabled))
                 .arg(c(R::text_disabled));
-        // Read-only: a quiet fill, the plain stroke and no accent line, the text dimmed, so it
-        // reads as a display.
-        s += QStringLiteral("QLineEdit[readOnly=\"true\"] { background: %1; color: %2;"
-                            " border: 1px solid %3; }"
-                            "QLineEdit[readOnly=\"true\"]:focus { border-bottom: 2px solid %4;"
-                            " padding-bottom: -1px; }")
-                 .arg(c(R::subtle_pressed), c(R::text_secondary), c(R::control_stroke_secondary),
-                      c(R::accent));
         // The field's own context menu.
         s += menu;
         return s;

@@ -28,7 +28,7 @@ void prepare_hidden(QProcess& process) {
 }
 
 // A console of its own: the child must not get our (possibly absent) standard handles.
-void prepare_console(QProcess& process, const QString& path, const QStringList& args) {
+bool prepare_console(QProcess& process, const QString& path, const QStringList& args) {
     process.setProgram(path);
     process.setArguments(args);
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* cp) {
@@ -37,6 +37,7 @@ void prepare_console(QProcess& process, const QString& path, const QStringList& 
         cp->startupInfo->dwFlags &= ~DWORD(STARTF_USESTDHANDLES);
         cp->inheritHandles = FALSE;
     });
+    return true;
 }
 
 #else
@@ -54,7 +55,9 @@ constexpr Terminal terminals[] = {
     {"xfce4-terminal", "-x"},      {"xterm", "-e"},
 };
 
-void prepare_console(QProcess& process, const QString& path, const QStringList& args) {
+// False when a console could be seen (there is a display) but no terminal emulator is there to
+// show it: the user would be told of a console that never opens.
+bool prepare_console(QProcess& process, const QString& path, const QStringList& args) {
     const bool has_display =
         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (has_display) {
@@ -65,15 +68,17 @@ void prepare_console(QProcess& process, const QString& path, const QStringList& 
             }
             process.setProgram(terminal_path);
             process.setArguments(QStringList{QString::fromLatin1(terminal.run_flag), path} + args);
-            return;
+            return true;
         }
+        return false;
     }
-    // Without a terminal nobody sees the console; the program still runs.
+    // Without a display no window can be seen (a headless session): the program runs without one.
     process.setProgram(path);
     process.setArguments(args);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+    return true;
 }
 
 #endif
@@ -284,7 +289,9 @@ ConsoleLaunch launch_console(const QString& program, const QStringList& args) {
         return {ConsoleLaunch::Status::not_found, {}};
     }
     QProcess process;
-    prepare_console(process, path, args);
+    if (!prepare_console(process, path, args)) {
+        return {ConsoleLaunch::Status::no_terminal, {}};
+    }
     return start_prepared(process, program, path);
 }
 

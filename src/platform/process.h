@@ -52,14 +52,20 @@ inline constexpr int max_line_bytes = 4096;
 
 /// Outcome of starting a program in a console window of its own.
 struct ConsoleLaunch {
-    enum class Status { started, not_found, failed };
+    enum class Status {
+        started,
+        not_found,
+        failed,
+        no_terminal, // a display, but no terminal emulator to show the console in (not Windows)
+    };
     Status status = Status::started;
     QString error_text; // for failed: a sentence naming the program and the reason
 };
 
 /// Starts `program` in a new console window (Windows: CREATE_NEW_CONSOLE, nothing redirected;
-/// elsewhere: a terminal emulator when a display and one are available, else a detached start)
-/// and returns as soon as the process exists. The process is not tracked afterwards.
+/// elsewhere: in a terminal emulator when there is a display, `no_terminal` when none is
+/// installed, and without a window in a session without a display) and returns as soon as the
+/// process exists. The process is not tracked afterwards.
 ConsoleLaunch launch_console(const QString& program, const QStringList& args);
 
 /// Starts `program` on its own, with nothing redirected and no console of ours, and returns as

@@ -38,6 +38,10 @@ void say(const char* word) {
     std::fflush(stdout);
 }
 
+// Questions the probe has answered yes. A change whose question was still open when the window
+// closed never started: the question went with the window.
+int questions_accepted = 0;
+
 // Presses the USB page's button `button` for the device 1-1 once the table lists it.
 void press_for_device(kelvane::UsbPage* page, const QString& button) {
     auto* table = page->findChild<QTableWidget*>(QStringLiteral("table"));
@@ -56,6 +60,7 @@ void start_change(kelvane::MainWindow& window, const QString& kind, const QStrin
                   const QDir& dir) {
     kelvane::DistrosPage* page = window.distros_page;
     const QString debian = QStringLiteral("Debian");
+    const int accepted_before = questions_accepted;
     if (kind.startsWith(QLatin1String("usb-"))) {
         press_for_device(window.usb_page, kind.mid(4) + QStringLiteral("_btn"));
         return;
@@ -93,6 +98,8 @@ void start_change(kelvane::MainWindow& window, const QString& kind, const QStrin
     } else if (kind == QLatin1String("shutdown")) {
         page->shutdown_wsl();
     }
+    if (!window.isVisible() && questions_accepted == accepted_before)
+        return;
     say("started");
 }
 
@@ -124,8 +131,10 @@ int main(int argc, char** argv) {
                 auto* answer = new QTimer(&window);
                 QObject::connect(answer, &QTimer::timeout, answer, [] {
                     if (auto* question =
-                            qobject_cast<kit::ConfirmDialog*>(QApplication::activeModalWidget()))
+                            qobject_cast<kit::ConfirmDialog*>(QApplication::activeModalWidget())) {
+                        ++questions_accepted;
                         question->accept();
+                    }
                 });
                 answer->start(10);
                 QTimer::singleShot(moment(400), &window, [&window, kind = first, seed, dir] {

@@ -420,6 +420,17 @@ void TestMainWindow::shell_and_install_by_keyboard_only() {
     auto* card = qobject_cast<kelvane::DistroCard*>(focused());
     QCOMPARE(card, window.distros_page->findChildren<kelvane::DistroCard*>().first());
     QVERIFY(card->focus_ring_visible());
+    // End and Home along the column, as in a list.
+    QTest::keyClick(card, Qt::Key_End);
+    kelvane::DistroCard* lowest = nullptr;
+    for (auto* c : window.distros_page->findChildren<kelvane::DistroCard*>())
+        if (c->isVisible() &&
+            (!lowest || c->mapTo(&window, QPoint()).y() > lowest->mapTo(&window, QPoint()).y()))
+            lowest = c;
+    QVERIFY(lowest && lowest != card);
+    QCOMPARE(focused(), static_cast<QWidget*>(lowest));
+    QTest::keyClick(focused(), Qt::Key_Home);
+    QCOMPARE(focused(), static_cast<QWidget*>(card));
     QTest::keyClick(card, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(has_notification(window.distros_page, "Success"), 15000);
 

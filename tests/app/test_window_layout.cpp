@@ -14,8 +14,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -72,6 +75,28 @@ bool is_control(const QWidget* w) {
            qobject_cast<const kit::CardWidget*>(w) || w->inherits("kit::TitleLabel");
 }
 
+// How long each banner was on screen, summed over its showings.
+class SeenClock : public QObject {
+public:
+    void watch(kit::Notification* n) {
+        n->installEventFilter(this);
+        if (n->isVisible())
+            _since[n].start();
+    }
+    qint64 seen_ms(QObject* n) const { return _total.value(n); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            _since[watched].start();
+        else if (event->type() == QEvent::Hide && _since.contains(watched))
+            _total[watched] += _since.take(watched).elapsed();
+        return false;
+    }
+
+private:
+    QHash<QObject*, QElapsedTimer> _since;
+    QHash<QObject*, qint64> _total;
+};
+
 } // namespace
 
 class TestWindowLayout : public QObject {
@@ -101,6 +126,19 @@ private slots:
         QVERIFY(name);
         QCOMPARE(name->accessibleName(), long_name);
         QCOMPARE(name->toolTip(), long_name);
+
+        // The USB page's distributions box keeps its width; the long name is elided in it.
+        walk.window->set_current_item("UsbPage");
+        kelvane::UsbPage* usb = walk.window->usb_page;
+        auto* combo = usb->findChild<QComboBox*>("distro_combo");
+        QTRY_VERIFY(combo->findText(long_name) >= 0);
+        usb->widget()->layout()->activate();
+        QTRY_VERIFY(!usb->horizontalScrollBar()->isVisible());
+        QVERIFY(combo->width() < combo->fontMetrics().horizontalAdvance(long_name));
+        combo->setCurrentIndex(combo->findText(long_name));
+        QCOMPARE(combo->toolTip(), long_name); // drawn elided, whole in the tooltip
+        combo->setCurrentIndex(0);
+        QCOMPARE(combo->toolTip(), QString());
     }
 
     void banners_cover_nothing_data() {
@@ -148,6 +186,42 @@ private slots:
                                  .arg(w->metaObject()->className(), w->objectName(), n->title())));
             }
         }
+    }
+
+    void each_banner_is_seen_for_its_time_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("count");
+        for (const char* route : {"DistrosPage", "UsbPage", "InstallPage"})
+            for (int count : {2, 3, 5})
+                QTest::addRow("%s, %d at once", route, count) << QString(route) << count;
+    }
+    // Raised in quick succession on a page of the narrowest window: none goes unseen, each is
+    // shown for all of its time ("'Ubuntu' terminated." under a newer one).
+    void each_banner_is_seen_for_its_time() {
+        QFETCH(QString, route);
+        QFETCH(int, count);
+        constexpr int duration_ms = 200;
+        Walk walk(QSize(900, 650));
+        QVERIFY(walk.listed());
+        walk.window->set_current_item(route);
+        auto* page = walk.window->findChild<kit::ScrollPage*>(route);
+        QTest::qWait(0);
+        SeenClock clock;
+        QList<QPointer<kit::Notification>> banners;
+        QList<QObject*> keys; // apart: the banners are deleted as they go
+        for (int i = 0; i < count; ++i) {
+            banners << kit::Notification::show(page, kit::NotificationKind::success, "Success",
+                                               QStringLiteral("'Distro-%1' terminated.").arg(i),
+                                               duration_ms);
+            clock.watch(banners.last());
+            keys << banners.last().data();
+        }
+        for (const auto& n : std::as_const(banners))
+            QTRY_VERIFY_WITH_TIMEOUT(n.isNull(), 15000);
+        // Timers may fire a little early; a banner seen for much less than its time was not.
+        for (QObject* key : std::as_const(keys))
+            QVERIFY2(clock.seen_ms(key) >= duration_ms - 20,
+                     qPrintable(QString::number(clock.seen_ms(key))));
     }
 
     void choosing_keeps_entry_and_install_in_view_data() {
@@ -218,6 +292,44 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), items.last());
         QTest::keyClick(items.last(), Qt::Key_Home);
         QTRY_COMPARE(QApplication::focusWidget(), items.first());
+    }
+
+    void every_tab_stop_is_seen_data() {
+        QTest::addColumn<QString>("route");
+        for (const char* route : {"DistrosPage", "UsbPage", "InstallPage"})
+            QTest::newRow(route) << QString(route);
+    }
+    // Tab goes round the whole window, the pane and the page, and every stop it makes is a
+    // control the user can see (none behind the pane, none scrolled or hidden away).
+    void every_tab_stop_is_seen() {
+        QFETCH(QString, route);
+        Walk walk(QSize(900, 650));
+        walk.window->set_current_item(route);
+        QVERIFY(walk.listed());
+        walk.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(walk.window.get()));
+        QWidget* start = walk.window->pane_toggle();
+        start->setFocus(Qt::TabFocusReason);
+        QWidget* page = walk.window->findChild<QWidget*>(route);
+        bool reached_page = false;
+        bool round = false;
+        for (int i = 0; i < 60 && !round; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY(now);
+            round = now == start;
+            if (round)
+                continue;
+            const QString what = QStringLiteral("stop %1: %2 '%3'")
+                                     .arg(i)
+                                     .arg(now->metaObject()->className(), now->objectName());
+            QVERIFY2(now->isVisible(), qPrintable(what));
+            const QRect seen = now->visibleRegion().boundingRect();
+            QVERIFY2(seen.width() > 4 && seen.height() > 4, qPrintable(what));
+            reached_page = reached_page || page->isAncestorOf(now);
+        }
+        QVERIFY(reached_page);
+        QVERIFY(round); // back to the pane: no stop traps Tab
     }
 
     void usb_table_lets_tab_go_on_to_bind() {

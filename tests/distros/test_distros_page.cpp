@@ -3,6 +3,7 @@
 
 #include "distros_test_helpers.h"
 
+#include "app/pages/duplicate_dialog.h"
 #include "app/workers/wsl_worker.h"
 #include "kit/busy_bar.h"
 #include "kit/buttons.h"
@@ -13,7 +14,9 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSpacerItem>
 #include <QTemporaryDir>
 
@@ -410,6 +413,9 @@ private slots:
         QTest::newRow("remove") << "remove"
                                 << "Remove Distribution"
                                 << "Remove";
+        QTest::newRow("install WSL") << "install_wsl"
+                                     << "Install WSL"
+                                     << "Install";
     }
 
     // What cannot be undone is confirmed by a button that names it; Enter alone cancels.
@@ -440,6 +446,8 @@ private slots:
             {"remove", &DistrosPage::remove_distro}};
         if (operation == "shutdown")
             QMetaObject::invokeMethod(f.page, &DistrosPage::shutdown_wsl, Qt::QueuedConnection);
+        else if (operation == "install_wsl")
+            QMetaObject::invokeMethod(f.page, &DistrosPage::install_wsl, Qt::QueuedConnection);
         else
             QMetaObject::invokeMethod(
                 f.page, [&] { (f.page->*ops.value(operation))("Debian"); }, Qt::QueuedConnection);
@@ -450,6 +458,41 @@ private slots:
         QVERIFY(wait_idle(f.page));
         QVERIFY(f.page->running_changes()->all().isEmpty());
         QCOMPARE(f.page->findChildren<kelvane::ActionWorker*>().size(), 0);
+    }
+
+    // The Duplicate form: its hint, in the error colour, comes and goes without the dialog
+    // growing or shrinking; Enter submits the form once the name is free.
+    void duplicate_form_keeps_its_size() {
+        kelvane::DuplicateDialog dialog("Debian", QStringList{"Debian", "Ubuntu"}, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(0);
+        const QSize size = dialog.size();
+        auto* name = dialog.findChild<QLineEdit*>("duplicate_name_edit");
+        auto* hint = dialog.findChild<QLabel*>("duplicate_problem_label");
+        QVERIFY(name && hint);
+        QCOMPARE(hint->text(), QString());
+        QCOMPARE(dialog.confirm_button()->text(), QStringLiteral("Duplicate"));
+        for (const QString& refused :
+             {QStringLiteral("a name with spaces"), QStringLiteral("ubuntu")}) {
+            name->selectAll();
+            QTest::keyClicks(name, refused);
+            QVERIFY2(!hint->text().isEmpty(), qPrintable(refused));
+            QVERIFY(!dialog.confirm_button()->isEnabled());
+            QTest::qWait(0);
+            QCOMPARE(dialog.size(), size);
+        }
+        const QColor colour = hint->palette().color(hint->foregroundRole());
+        QVERIFY2(colour.red() > colour.green() + 60 && colour.red() > colour.blue() + 60,
+                 qPrintable(colour.name()));
+        QTest::keyClicks(name, "-2");
+        QCOMPARE(hint->text(), QString());
+        QTest::qWait(0);
+        QCOMPARE(dialog.size(), size);
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(accepted.size(), 1);
+        QCOMPARE(dialog.new_name(), QStringLiteral("ubuntu-2"));
     }
 
     // Polling may rebuild the cards while the confirmation is open; the answer still counts.

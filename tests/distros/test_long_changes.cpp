@@ -21,6 +21,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 using namespace distrostest;
 using kelvane::MainWindow;
 
@@ -85,6 +92,7 @@ class TestLongChanges : public QObject {
 private slots:
     void export_shows_progress_and_blocks();
     void stalled_size_read_delays_no_repaint();
+    void stalled_size_read_holds_up_no_quit();
     void close_waits_for_the_export();
     void second_close_asks_first();
     void import_shows_elapsed_and_is_waited_for();
@@ -101,11 +109,23 @@ void TestLongChanges::export_shows_progress_and_blocks() {
     f.env.set_export_duration_ms(4000);
     QTemporaryDir dir;
     const QString archive = dir.filePath("debian backup.tar");
+    // Where the card's texts stand before the change line comes: they stay there.
+    const auto text_places = [&] {
+        QList<QRect> places;
+        if (kelvane::DistroCard* c = card(f.page, "Debian"))
+            for (QLabel* label : c->findChildren<QLabel*>())
+                if (label->isVisible() && label->objectName() != "changeStatus")
+                    places << label->geometry();
+        return places;
+    };
+    const QList<QRect> before = text_places();
+    QVERIFY(!before.isEmpty());
     f.page->export_distro_to("Debian", archive);
 
     QTRY_VERIFY_WITH_TIMEOUT(change_label(card(f.page, "Debian")) &&
                                  change_label(card(f.page, "Debian"))->isVisible(),
                              10000);
+    QCOMPARE(text_places(), before);
     // Blocked on the exported distribution only; Set as Default stays.
     const auto enabled = [&](const QString& name, const QString& text) {
         QPushButton* b = button(card(f.page, name), text);
@@ -156,30 +176,40 @@ void TestLongChanges::export_shows_progress_and_blocks() {
     QVERIFY(complete_archive(archive));
 }
 
+// A size read that stalls until released. The read may outlive the test's scope (a quit gives
+// up waiting for it), so all it touches is shared with it.
+struct StalledReads {
+    struct Shared {
+        QSemaphore gate;
+        std::atomic_int reads = 0;
+    };
+    StalledReads() {
+        kelvane::set_file_size_function([shared = shared](const QString&) -> qint64 {
+            ++shared->reads;
+            shared->gate.acquire();
+            return 4096;
+        });
+    }
+    ~StalledReads() { // before the window joins its workers
+        kelvane::set_file_size_function({});
+        release();
+    }
+    void release() { shared->gate.release(1000); } // no reader stays blocked
+    int reads() const { return shared->reads.load(); }
+    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+};
+
 // The archive's size is read off the main thread: while a read stalls (a slow network drive),
 // the card's time still goes on, no second read piles up behind it, and the size shows once the
 // read returns.
 void TestLongChanges::stalled_size_read_delays_no_repaint() {
-    QSemaphore gate;
-    std::atomic_int reads = 0;
-    kelvane::set_file_size_function([&](const QString&) -> qint64 {
-        ++reads;
-        gate.acquire();
-        return 4096;
-    });
+    StalledReads stall;
     Fixture f;
-    struct Restore {
-        QSemaphore& gate;
-        ~Restore() { // before the window joins its workers
-            kelvane::set_file_size_function({});
-            gate.release(1000); // no reader stays blocked
-        }
-    } restore{gate};
     QVERIFY(wait_idle(f.page));
     f.env.set_export_duration_ms(6000);
     QTemporaryDir dir;
     f.page->export_distro_to("Debian", dir.filePath("debian.tar"));
-    QTRY_VERIFY_WITH_TIMEOUT(reads.load() == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(stall.reads() == 1, 10000);
 
     const auto seconds_shown = [&] {
         QLabel* label = change_label(card(f.page, "Debian"));
@@ -190,11 +220,49 @@ void TestLongChanges::stalled_size_read_delays_no_repaint() {
     QTRY_VERIFY_WITH_TIMEOUT(seconds_shown() >= 0, 10000);
     const int first = seconds_shown();
     QTRY_VERIFY_WITH_TIMEOUT(seconds_shown() >= first + 2, 10000); // ticks while the read stalls
-    QCOMPARE(reads.load(), 1);
+    QCOMPARE(stall.reads(), 1);
 
-    gate.release();
+    stall.release();
     QTRY_VERIFY_WITH_TIMEOUT(
         change_label(card(f.page, "Debian"))->text().endsWith(QStringLiteral(" · 4.0 KB")), 10000);
+}
+
+// A read that never returns (a drive gone away) does not hold up quitting: once the export has
+// ended the window closes, and finish_workers returns with every thread of the window ended
+// while the read still stalls.
+void TestLongChanges::stalled_size_read_holds_up_no_quit() {
+    StalledReads stall;
+    Fixture f;
+    QVERIFY(wait_idle(f.page));
+    f.env.set_export_duration_ms(1500);
+    QTemporaryDir dir;
+    f.page->export_distro_to("Debian", dir.filePath("debian.tar"));
+    QTRY_VERIFY_WITH_TIMEOUT(stall.reads() == 1, 10000);
+    QVERIFY(!f.window->close()); // waits for the export, not for the read
+    QTRY_VERIFY_WITH_TIMEOUT(!f.window->isVisible(), 30000);
+
+    // Should finish_workers wait for the read after all, the test ends instead of hanging.
+    std::mutex lock;
+    std::condition_variable returned_cv;
+    bool returned = false;
+    std::atomic_bool released_by_watchdog = false;
+    std::thread watchdog([&, shared = stall.shared] {
+        std::unique_lock held(lock);
+        if (!returned_cv.wait_for(held, std::chrono::seconds(20), [&] { return returned; })) {
+            released_by_watchdog = true;
+            shared->gate.release(1000);
+        }
+    });
+    kelvane::finish_workers(f.window);
+    {
+        const std::lock_guard held(lock);
+        returned = true;
+    }
+    returned_cv.notify_all();
+    watchdog.join();
+    QVERIFY(!released_by_watchdog.load());
+    QVERIFY(all_finished(f.window));
+    QCOMPARE(stall.reads(), 1); // still stalled: nobody waited for it
 }
 
 void TestLongChanges::close_waits_for_the_export() {
@@ -312,11 +380,13 @@ void TestLongChanges::shutdown_question_names_the_export() {
     QCOMPARE(content,
              "Shut down WSL now?\nEvery running distribution stops, and the programs "
              "running in it are closed.\nThe export of 'Debian' will be cut. The archive '" +
-                 archive +
+                 QDir::toNativeSeparators(archive) +
                  "' is left incomplete and is no backup; WSL may leave 'Debian' in the "
                  "state Exporting.");
     QTRY_VERIFY_WITH_TIMEOUT(
-        notification(f.page, "Success", "'Debian' exported successfully to:\n" + archive), 30000);
+        notification(f.page, "Success",
+                     "'Debian' exported successfully to:\n" + QDir::toNativeSeparators(archive)),
+        30000);
     QVERIFY(!wsl_calls(f.env).contains(QStringList{"--shutdown"}));
     QVERIFY(complete_archive(archive));
 }

@@ -106,7 +106,7 @@ private slots:
         QVERIFY(wait_idle(f.page));
         auto* shutdown = f.page->findChild<kit::PushButton*>("shutdown_btn");
         QVERIFY(shutdown);
-        QCOMPARE(shutdown->text(), QStringLiteral("Shut down WSL"));
+        QCOMPARE(shutdown->text(), QStringLiteral("Shut Down WSL"));
         QVERIFY(!shutdown->toolTip().isEmpty());
         const auto shut_down = [&f] {
             return wsl_calls(f.env).contains(QStringList{"--shutdown"});

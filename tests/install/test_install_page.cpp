@@ -3,6 +3,7 @@
 #include "install_test_support.h"
 
 #include "app/workers/worker.h"
+#include "kit/empty_state.h"
 #include "kit/segmented.h"
 #include "platform/system.h"
 
@@ -214,6 +215,11 @@ void TestInstallPage::filter() {
     search()->setText(text);
     QCOMPARE(item_names(page.get()), expected);
     QCOMPARE(selected_label()->text(), no_selection);
+    // Nothing that matches is said, with the text that matched nothing.
+    auto* no_match = page->findChild<kit::EmptyState*>(QStringLiteral("noMatchState"));
+    QCOMPARE(no_match != nullptr, expected.isEmpty());
+    if (no_match)
+        QVERIFY(no_match->text().contains(u'\u201C' + text + u'\u201D'));
 }
 
 void TestInstallPage::rebuild_clears_selection_data() {
@@ -229,7 +235,7 @@ void TestInstallPage::rebuild_clears_selection() {
     if (!reload) {
         QTest::mouseClick(item("Ubuntu-24.04"), Qt::LeftButton);
         QVERIFY(install_btn()->isEnabled());
-        search()->setText(QStringLiteral("ubuntu"));
+        QTest::keyClicks(search(), QStringLiteral("ubuntu")); // the note stays as typing goes on
         QCOMPARE(item_names(page.get()), (QStringList{"Ubuntu", "Ubuntu-24.04"}));
     } else {
         search()->setText(QStringLiteral("debian"));
@@ -253,7 +259,11 @@ void TestInstallPage::rebuild_clears_selection() {
         QCOMPARE(search()->text(), QStringLiteral("debian"));
         QTRY_VERIFY(page->findChild<QWidget*>(QStringLiteral("progress"))->isHidden());
     }
-    QCOMPARE(selected_label()->text(), no_selection);
+    // A choice the search undid is named; a reload starts afresh.
+    QCOMPARE(selected_label()->text(),
+             reload
+                 ? no_selection
+                 : QStringLiteral("Ubuntu 24.04 LTS is no longer selected: the search changed."));
     QVERIFY(!install_btn()->isEnabled());
     QVERIFY(nothing_selected());
 }
@@ -358,7 +368,8 @@ void TestInstallPage::install_button_states() {
     QVERIFY(!install_btn()->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(launched, 3, 15000);
     QVERIFY(install_btn()->isEnabled());
-    QCOMPARE(selected_label()->text(), no_selection);
+    QCOMPARE(selected_label()->text(),
+             QStringLiteral("Debian GNU/Linux is no longer selected: the search changed."));
     QTest::mouseClick(install_btn(), Qt::LeftButton);
     QVERIFY(install_btn()->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(env->calls("powershell.exe").size(), 3, 15000);
@@ -509,7 +520,7 @@ void TestInstallPage::import_enable_rule() {
     QVERIFY(open_page());
     QVERIFY(!import_btn()->isEnabled());
     QVERIFY(tar_edit()->isReadOnly());
-    QCOMPARE(dir_edit()->placeholderText(), QDir::toNativeSeparators(home_path + "/WSL"));
+    QCOMPARE(dir_edit()->placeholderText(), QDir::toNativeSeparators(home_path + "/WSL/<name>"));
 
     tar_edit()->setText(archive);
     name_edit()->setText(QStringLiteral("x")); // so that every row ends with a change of the name
@@ -530,15 +541,18 @@ void TestInstallPage::import_enable_rule() {
 void TestInstallPage::choosers_data() {
     QTest::addColumn<bool>("archive"); // which chooser: the archive's or the folder's
     QTest::addColumn<bool>("accept");
-    QTest::newRow("archive chosen") << true << true;
-    QTest::newRow("archive chooser cancelled") << true << false;
-    QTest::newRow("folder chosen") << false << true;
-    QTest::newRow("folder chooser cancelled") << false << false;
+    QTest::addColumn<bool>("by_field"); // opened by a click on the archive field, not its button
+    QTest::newRow("archive chosen") << true << true << false;
+    QTest::newRow("archive chosen, the field clicked") << true << true << true;
+    QTest::newRow("archive chooser cancelled") << true << false << false;
+    QTest::newRow("folder chosen") << false << true << false;
+    QTest::newRow("folder chooser cancelled") << false << false << false;
 }
 
 void TestInstallPage::choosers() {
     QFETCH(bool, archive);
     QFETCH(bool, accept);
+    QFETCH(bool, by_field);
     QVERIFY(open_page());
     const QString chosen_tar = QDir(home_path).filePath("second.tar");
     const QString chosen_dir = QDir(home_path).filePath("chosen folder");
@@ -579,7 +593,9 @@ void TestInstallPage::choosers() {
     // Until wsl.exe's usage text is read, every kind of file is offered.
     const QString tooltip = archive ? QStringLiteral("Browse for the file")
                                     : QStringLiteral("Browse for install folder");
-    QTest::mouseClick(tool_button(page.get(), tooltip), Qt::LeftButton);
+    QTest::mouseClick(by_field ? static_cast<QWidget*>(tar_edit())
+                               : tool_button(page.get(), tooltip),
+                      Qt::LeftButton);
 
     QCOMPARE(title, archive ? QStringLiteral("Select a Distribution File")
                             : QStringLiteral("Select Install Location"));
@@ -662,6 +678,8 @@ void TestInstallPage::import_report() {
     tar_edit()->setText(archive);
     dir_edit()->setText(typed_folder);
     name_edit()->setText(typed_name);
+    if (typed_folder.isEmpty()) // the folder the import goes to stands in the empty field
+        QCOMPARE(dir_edit()->placeholderText(), expected_folder);
     QTest::mouseClick(import_btn(), Qt::LeftButton);
     QVERIFY(!import_btn()->isEnabled());
     QCOMPARE(field<QLabel>("import_status_label")->text(),

@@ -226,6 +226,19 @@ void TestNotification::sit_in_the_row_under_the_title() {
     QVERIFY(shown.last()->isVisible());
     QCOMPARE(shown.last()->x(), 0);
     QVERIFY(!shown.first()->isVisible()); // waiting, its time stopped
+    // How many wait shows at the row's end, beside the shown ones, over none.
+    auto* waiting = row->findChild<QWidget*>(QStringLiteral("kit_notification_waiting"));
+    QVERIFY(waiting && waiting->isVisible());
+    int hidden = 0;
+    for (const auto& n : shown)
+        hidden += n->isVisible() ? 0 : 1;
+    QCOMPARE(waiting->accessibleName(),
+             QStringLiteral("Notifications waiting for room: %1. Each shows when one before it "
+                            "closes.")
+                 .arg(hidden));
+    QVERIFY(row_rect.contains(in(_page, waiting)));
+    for (const QRect& r : std::as_const(visible))
+        QVERIFY(!r.intersects(in(_page, waiting)));
     // It may have shown for a moment before the newer ones came: only its standing still counts.
     const int waiting_ms = shown.first()->remaining_ms();
     QTest::qWait(200);
@@ -236,6 +249,7 @@ void TestNotification::sit_in_the_row_under_the_title() {
     QCOMPARE(shown.at(1)->x(), 0);
     QTRY_VERIFY(shown.first()->isVisible());
     QVERIFY(shown.first()->x() > shown.at(1)->geometry().right());
+    QVERIFY(!waiting->isVisible()); // none waits any more
 }
 
 // The row keeps its height whether banners show or not: the content never moves.

@@ -74,7 +74,7 @@ private slots:
     void segmented_click_reports_key_and_calls_back();
     void segmented_set_current_item_skips_callback();
     void busy_bar_animates_only_while_visible();
-    void read_only_field_refuses_typing_and_looks_different();
+    void read_only_field_takes_no_typing_and_opens_its_chooser();
     void combo_shows_its_placeholder_without_a_choice();
     void focus_ring_only_for_keyboard_focus();
     void icons_render_sharp_at_scale_data();
@@ -335,32 +335,53 @@ void TestWidgets::busy_bar_animates_only_while_visible() {
     QVERIFY(!bar->is_animating());
 }
 
-void TestWidgets::read_only_field_refuses_typing_and_looks_different() {
+// A chooser's field: no typing, the look of a field rather than of a disabled one, and a click
+// (not a drag out of it) or Space asks for the chooser.
+void TestWidgets::read_only_field_takes_no_typing_and_opens_its_chooser() {
     QWidget host;
     auto* layout = new QVBoxLayout(&host);
     auto* editable = new kit::LineEdit;
     auto* read_only = new kit::LineEdit;
-    editable->setFixedSize(200, 32);
-    read_only->setFixedSize(200, 32);
-    layout->addWidget(editable);
-    layout->addWidget(read_only);
+    auto* disabled = new kit::LineEdit;
+    for (kit::LineEdit* field : {editable, read_only, disabled}) {
+        field->setFixedSize(200, 32);
+        layout->addWidget(field);
+    }
+    disabled->setEnabled(false);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
-    read_only->setReadOnly(true); // after polish: the look must still change
+    read_only->setReadOnly(true); // after polish
+    QSignalSpy pressed(read_only, &kit::LineEdit::pressed);
 
     QTest::keyClicks(read_only, QStringLiteral("typed"));
     QCOMPARE(read_only->text(), QString());
+    QCOMPARE(pressed.size(), 0);
     QTest::keyClicks(editable, QStringLiteral("typed"));
     QCOMPARE(editable->text(), QStringLiteral("typed"));
     editable->clear();
+    host.setFocus(); // no field shows its focus
 
-    QImage a = editable->grab().toImage();
-    QImage b = read_only->grab().toImage();
-    a.setDevicePixelRatio(1);
-    b.setDevicePixelRatio(1);
-    QVERIFY2(a.pixelColor(a.width() / 2, a.height() / 2) !=
-                 b.pixelColor(b.width() / 2, b.height() / 2),
-             "read-only field has the editable look");
+    const auto centre = [](QWidget* w) {
+        QImage image = w->grab().toImage();
+        image.setDevicePixelRatio(1);
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    QCOMPARE(centre(read_only), centre(editable));
+    QVERIFY(centre(read_only) != centre(disabled));
+    QCOMPARE(read_only->cursor().shape(), Qt::PointingHandCursor);
+
+    QTest::mouseClick(read_only, Qt::LeftButton);
+    QCOMPARE(pressed.size(), 1);
+    QTest::mouseClick(editable, Qt::LeftButton);
+    QTest::mousePress(read_only, Qt::LeftButton, {}, QPoint(10, 16));
+    QTest::mouseRelease(read_only, Qt::LeftButton, {}, QPoint(10, 60)); // dragged out
+    QCOMPARE(pressed.size(), 1);
+    read_only->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(read_only, Qt::Key_Space);
+    QCOMPARE(pressed.size(), 2);
+    QTest::mouseClick(editable, Qt::LeftButton);
+    QTest::keyClick(editable, Qt::Key_Space);
+    QCOMPARE(pressed.size(), 2);
 }
 
 void TestWidgets::combo_shows_its_placeholder_without_a_choice() {

@@ -369,6 +369,8 @@ void TestProcess::console_uses_terminal_emulator_data() {
                                     << "-x";
     QTest::newRow("xterm last") << QStringList{"xterm"} << "xterm"
                                 << "-e";
+    // A display and no terminal: the console would never be seen, so it does not start.
+    QTest::newRow("none installed") << QStringList{} << QString() << QString();
 }
 
 void TestProcess::console_uses_terminal_emulator() {
@@ -396,6 +398,11 @@ void TestProcess::console_uses_terminal_emulator() {
     qunsetenv("DISPLAY");
     qunsetenv("KELVANE_TEST_TERMINAL_LOG");
 
+    if (chosen.isEmpty()) {
+        QCOMPARE(launch.status, ConsoleLaunch::Status::no_terminal);
+        QVERIFY(!QFileInfo::exists(log));
+        return;
+    }
     QCOMPARE(launch.status, ConsoleLaunch::Status::started);
     const QStringList expected{chosen, run_flag, child_path, "-d", "my distro"};
     const auto recorded = [&log]() {

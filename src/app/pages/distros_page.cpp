@@ -89,7 +89,7 @@ void DistrosPage::_build_header() {
     auto* header = new QHBoxLayout;
     header->addWidget(new kit::TitleLabel(tr("Installed Distributions"), _content));
     header->addStretch();
-    auto* shutdown = new kit::PushButton(kit::Icon::power, tr("Shut down WSL"), _content);
+    auto* shutdown = new kit::PushButton(kit::Icon::power, tr("Shut Down WSL"), _content);
     shutdown->setObjectName(QStringLiteral("shutdown_btn"));
     shutdown->setToolTip(tr("Stop every running distribution and WSL itself"));
     connect(shutdown, &QAbstractButton::clicked, this, [this] {
@@ -730,6 +730,10 @@ void DistroCard::_build_ui() {
     text_column->addWidget(status);
     _change_label = new kit::CaptionLabel(QString(), this);
     _change_label->setObjectName(QStringLiteral("changeStatus"));
+    // Its room is kept while it is hidden: the name and the state do not move when it comes.
+    QSizePolicy keep_room = _change_label->sizePolicy();
+    keep_room.setRetainSizeWhenHidden(true);
+    _change_label->setSizePolicy(keep_room);
     _change_label->hide();
     text_column->addWidget(_change_label);
     root->addLayout(text_column);

@@ -42,7 +42,7 @@ kit::EmptyState* make_no_wsl_state(QWidget* parent) {
         state->add_button(EmptyStates::tr("Install WSL"), kit::StepWeight::main);
     install->setObjectName(QStringLiteral("install_wsl_btn"));
     install->setToolTip(EmptyStates::tr("Run wsl --install in a new console"));
-    state->add_link(EmptyStates::tr("How to install WSL"), QUrl(QString::fromLatin1(wsl_docs_url)));
+    state->add_link(EmptyStates::tr("How to Install WSL"), QUrl(QString::fromLatin1(wsl_docs_url)));
     return state;
 }
 

@@ -52,9 +52,16 @@ bool takes_more_than_archives(const QList<wsl::ArchiveKind>& kinds) {
     return kinds.contains(wsl::ArchiveKind::wsl) || kinds.contains(wsl::ArchiveKind::vhdx);
 }
 
-// The folder field's placeholder and the base of the default import folder.
-QString wsl_base_folder() {
-    return QDir(platform::home_folder()).filePath(QStringLiteral("WSL"));
+// Where an import goes when the folder field is left empty; the field's placeholder shows it.
+QString default_import_folder(const QString& name) {
+    return QDir::toNativeSeparators(QDir(platform::home_folder()).filePath(QStringLiteral("WSL")) +
+                                    QLatin1Char('/') + name);
+}
+
+QString import_folder_placeholder(const QString& typed_name) {
+    const QString name = typed_name.trimmed();
+    //: Stands for the distribution name, not yet typed, in the folder an import goes to.
+    return default_import_folder(name.isEmpty() ? InstallPage::tr("<name>") : name);
 }
 
 // The foot of a panel: its status text at the left, its action at the right, disabled until
@@ -301,19 +308,23 @@ kit::SimpleCardWidget* InstallPage::_build_import_panel() {
     name_row->addWidget(_import_name_edit);
     add_column(tr("Distribution name"), name_row);
 
-    _import_dir_edit = field("import_dir_edit", QDir::toNativeSeparators(wsl_base_folder()), 220);
+    _import_dir_edit = field("import_dir_edit", import_folder_placeholder(QString()), 220);
     add_column(tr("Install location (folder)"),
                with_browse(_import_dir_edit, tr("Browse for install folder"),
                            &InstallPage::_browse_install_dir));
 
     _import_tar_edit = field("import_tar_edit", tr("Select a .tar file…"), 220);
-    _import_tar_edit->setReadOnly(true);
+    _import_tar_edit->setReadOnly(true); // only the chooser fills it; a click opens it
+    connect(_import_tar_edit, &kit::LineEdit::pressed, this, &InstallPage::_browse_tar);
     _import_file_caption =
         add_column(tr("TAR archive"), with_browse(_import_tar_edit, tr("Browse for .tar archive"),
                                                   &InstallPage::_browse_tar));
     _import_file_browse = last_browse;
 
-    connect(_import_name_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
+    connect(_import_name_edit, &QLineEdit::textChanged, this, [this](const QString& name) {
+        _import_dir_edit->setPlaceholderText(import_folder_placeholder(name));
+        _update_import_btn();
+    });
     connect(_import_dir_edit, &QLineEdit::textChanged, this, [this] { _update_import_btn(); });
     // A folder typed with forward slashes is shown in the system's form once typed.
     connect(_import_dir_edit, &QLineEdit::editingFinished, this, [this] {
@@ -366,6 +377,7 @@ void InstallPage::_switch_tab(const QString& key) {
 
 void InstallPage::_load_available() {
     _progress->show();
+    _dropped_choice.clear(); // a new catalogue: a new choice
     // The list goes until the listing reports: the focus waits on the search field, not on
     // whatever comes next (the navigation).
     if (std::optional<kit::FocusSpot> focus = kit::focus_spot(_list_widget)) {
@@ -464,19 +476,22 @@ void InstallPage::_clear_list() {
 
 void InstallPage::_filter(const QString& text) {
     _pending_focus.reset(); // typing took the focus over
-    if (text.isEmpty()) {
-        _populate_list(_all_distros);
-        return;
-    }
+    if (_selected_card)
+        _dropped_choice = _selected_card->friendly_name;
     const QString needle = text.toLower();
     QList<CatalogueEntry> shown;
     for (const CatalogueEntry& entry : std::as_const(_all_distros)) {
-        if (entry.name.toLower().contains(needle) ||
+        if (needle.isEmpty() || entry.name.toLower().contains(needle) ||
             entry.friendly_name.toLower().contains(needle)) {
             shown.append(entry);
         }
     }
     _populate_list(shown);
+    // Every change of the search starts the choice afresh; a choice it undid stays named while
+    // the user types on, so that Install going grey has a reason.
+    if (!_dropped_choice.isEmpty())
+        _selected_label->setText(
+            tr("%1 is no longer selected: the search changed.").arg(_dropped_choice));
 }
 
 void InstallPage::select_card(AvailableDistroListItem* card) {
@@ -484,6 +499,7 @@ void InstallPage::select_card(AvailableDistroListItem* card) {
         _selected_card->set_selected(false);
     }
     _selected_card = card;
+    _dropped_choice.clear();
     card->set_selected(true);
     _selected_label->setText(tr("Selected: %1").arg(card->friendly_name));
     _install_btn->setEnabled(true);
@@ -595,7 +611,7 @@ void InstallPage::_run_import() {
     const QString tar_path = QDir::toNativeSeparators(_import_tar_edit->text().trimmed());
     QString folder = QDir::toNativeSeparators(_import_dir_edit->text().trimmed());
     if (folder.isEmpty()) {
-        folder = QDir::toNativeSeparators(wsl_base_folder() + QLatin1Char('/') + name);
+        folder = default_import_folder(name);
     }
     QList<RunningChange> changes = _changes->all();
     for (const RunningChanges* other : std::as_const(_watched))

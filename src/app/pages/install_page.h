@@ -134,6 +134,7 @@ private:
     kit::SimpleCardWidget* _import_panel = nullptr;
 
     kit::SearchLineEdit* _search = nullptr;
+    QString _dropped_choice; // the friendly name of a choice the search undid, until a new one
     kit::IndeterminateProgressBar* _progress = nullptr;
     QWidget* _list_widget = nullptr;
     QVBoxLayout* _list_layout = nullptr;

@@ -61,7 +61,7 @@ CommandResult run_with_profile(const RunnerProfile& profile, const QStringList& 
 void abandon_listings();
 
 /// Whether abandon_listings() has been called (and not yet ended by resume_runs()): a listing
-/// does no further work of its own.
+/// does no further work of its own, and a worker that runs no child (a stat of a file) gives up.
 bool listings_are_abandoned();
 
 /// Called when the user closes the window anyway: running changes give up their children too.

@@ -20,7 +20,8 @@ using FileSizeFunction = std::function<qint64(const QString& path)>;
 /// file system's. For tests (a read that stalls), set while no worker runs.
 void set_file_size_function(FileSizeFunction function);
 
-/// Reads the sizes of `paths` once, in order, and reports them all with `sizes`.
+/// Reads the sizes of `paths` once, in order, and reports them all with `sizes`; when Kelvane
+/// quits while a read stalls, it reports none at once, and never holds up quitting.
 class FileSizeWorker : public QThread {
     Q_OBJECT
 public:

@@ -81,6 +81,9 @@ StepOutcome launch(const Command& command) {
         return succeeded(command);
     case platform::ConsoleLaunch::Status::not_found:
         return failed(Texts::tr(facts(command.program).not_found_run));
+    case platform::ConsoleLaunch::Status::no_terminal:
+        return failed(Texts::tr("No terminal emulator was found to open the console in. Install "
+                                "one, such as xterm, and try again."));
     case platform::ConsoleLaunch::Status::failed:
         break;
     }
