@@ -31,6 +31,9 @@ done
 wine_offscreen_fonts "$KELVANE_WINE_PREFIX" "$fonts"
 # One wineserver (and Wine's services) for the whole run, started here and detached from every
 # pipe, so none of them holds a test's output open after it ends.
+# A wineserver left in this prefix by an earlier run (a test started by hand) would refuse to be
+# started again: it is ended first.
+timeout 60 wineserver -k </dev/null >/dev/null 2>&1 || true
 wineserver --persistent </dev/null >/dev/null 2>&1
 timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 trap 'timeout 60 wineserver -k || true' EXIT
