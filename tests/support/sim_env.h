@@ -13,6 +13,10 @@
 
 namespace simenv {
 
+// How long a test waits for what a substitute program's run brings (a listing, a banner): under
+// Wine on a loaded machine starting one program can take seconds.
+constexpr int program_wait_ms = 30000;
+
 /// A scripted fault for one command of one program. Unset fields behave normally.
 struct Fault {
     std::optional<int> exit_code = std::nullopt;

@@ -65,8 +65,9 @@ void TestUsbEndToEnd::open_window(int rows) {
     QTRY_COMPARE(_window->current_page(), page());
     if (rows < 0)
         return;
-    QTRY_COMPARE_WITH_TIMEOUT(table(page())->rowCount(), rows, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(child<QComboBox>(page(), "distro_combo")->count(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(table(page())->rowCount(), rows, simenv::program_wait_ms);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QComboBox>(page(), "distro_combo")->count(), 3,
+                              simenv::program_wait_ms);
 }
 
 void TestUsbEndToEnd::bind_selects_the_device_again_where_it_moved() {
@@ -83,10 +84,11 @@ void TestUsbEndToEnd::bind_selects_the_device_again_where_it_moved() {
 
     click(page(), "bind_btn");
     QTRY_VERIFY_WITH_TIMEOUT(notification(page(), "Success", "Device 1-4 bound successfully."),
-                             10000);
+                             simenv::program_wait_ms);
     const QStringList bind{"usbipd.exe", "bind", "--busid", "1-4"};
     QCOMPARE(usbipd_calls(*_env, "bind"), QList<QStringList>{bind});
-    QTRY_COMPARE_WITH_TIMEOUT(busids(t), (QStringList{"1-1", "2-3", "3-2", "1-4"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(busids(t), (QStringList{"1-1", "2-3", "3-2", "1-4"}),
+                              simenv::program_wait_ms);
     QCOMPARE(selected_rows(t), QList<int>{3});
     QCOMPARE(t->currentRow(), 3);
     QCOMPARE(t->item(3, 2)->text(), QStringLiteral("Shared"));
@@ -112,9 +114,11 @@ void TestUsbEndToEnd::attach_names_the_chosen_distribution() {
     click_row(table(page()), 2);
     click(page(), "attach_btn");
     QTRY_VERIFY_WITH_TIMEOUT(
-        notification(page(), "Success", "Device 2-3 attached to WSL successfully."), 10000);
+        notification(page(), "Success", "Device 2-3 attached to WSL successfully."),
+        simenv::program_wait_ms);
     QCOMPARE(usbipd_calls(*_env, "attach"), QList<QStringList>{expected});
-    QTRY_COMPARE_WITH_TIMEOUT(table(page())->item(2, 2)->text(), QStringLiteral("Attached"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(table(page())->item(2, 2)->text(), QStringLiteral("Attached"),
+                              simenv::program_wait_ms);
 }
 
 void TestUsbEndToEnd::detach_refreshes_after_a_delay_data() {
@@ -159,13 +163,14 @@ void TestUsbEndToEnd::detach_refreshes_after_a_delay() {
         reported = true;
         list_workers_at_report = page()->findChildren<kelvane::usb::ListUsbWorker*>().size();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(reported, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reported, simenv::program_wait_ms);
     QVERIFY(notification(page(), title, message));
     QCOMPARE(list_workers_at_report, list_workers);
 
     QTRY_VERIFY_WITH_TIMEOUT(usbipd_calls(*_env, "list").size() > listings, 6000);
     const QString state = fails ? QStringLiteral("Attached") : QStringLiteral("Shared");
-    QTRY_COMPARE_WITH_TIMEOUT(busids(t), (QStringList{"3-2", "1-1", "1-4", "2-3"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(busids(t), (QStringList{"3-2", "1-1", "1-4", "2-3"}),
+                              simenv::program_wait_ms);
     QCOMPARE(t->item(0, 2)->text(), state);
     QCOMPARE(selected_rows(t), QList<int>{0});
 }
@@ -174,9 +179,10 @@ void TestUsbEndToEnd::without_usbipd() {
     _env->hide_program("usbipd.exe");
     open_window(-1);
     const QString missing = QStringLiteral("usbipd.exe not found. Please install usbipd-win.");
-    QTRY_VERIFY_WITH_TIMEOUT(notification(page(), "USB Warning", missing), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(notification(page(), "USB Warning", missing), simenv::program_wait_ms);
     QCOMPARE(notification(page(), "USB Warning", missing)->kind(), kit::NotificationKind::warning);
-    QTRY_COMPARE_WITH_TIMEOUT(child<QComboBox>(page(), "distro_combo")->count(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QComboBox>(page(), "distro_combo")->count(), 3,
+                              simenv::program_wait_ms);
     QCOMPARE(table(page())->rowCount(), 0);
 
     // Nothing listed, so no action can start.
@@ -188,7 +194,7 @@ void TestUsbEndToEnd::without_usbipd() {
         n->close_now();
     QTRY_VERIFY(!notification(page(), "USB Warning"));
     click(page(), "refresh_btn");
-    QTRY_VERIFY_WITH_TIMEOUT(notification(page(), "USB Warning", missing), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(notification(page(), "USB Warning", missing), simenv::program_wait_ms);
 }
 
 QTEST_MAIN(TestUsbEndToEnd)

@@ -76,9 +76,9 @@ void TestUsbPage::open_page(int rows, int distros) {
     _page->resize(1000, 800);
     _page->show();
     QVERIFY(QTest::qWaitForWindowExposed(_page.get()));
-    QTRY_COMPARE_WITH_TIMEOUT(table(_page.get())->rowCount(), rows, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(table(_page.get())->rowCount(), rows, simenv::program_wait_ms);
     QTRY_COMPARE_WITH_TIMEOUT(child<QComboBox>(_page.get(), "distro_combo")->count(), distros + 1,
-                              10000);
+                              simenv::program_wait_ms);
 }
 
 void TestUsbPage::state_colour_data() {
@@ -261,7 +261,7 @@ void TestUsbPage::failed_listing_keeps_rows() {
     click(_page.get(), "refresh_btn");
     QTRY_VERIFY_WITH_TIMEOUT(notification(_page.get(), "USB Warning",
                                           "usbipd: error: The service is currently not running."),
-                             10000);
+                             simenv::program_wait_ms);
     QCOMPARE(notification(_page.get(), "USB Warning")->duration_ms(), 0); // until one succeeds
     QCOMPARE(busids(t), rows);
     QCOMPARE(selected_rows(t), QList<int>{1});
@@ -270,7 +270,7 @@ void TestUsbPage::failed_listing_keeps_rows() {
     _env->clear_faults();
     click(_page.get(), "bind_btn");
     QTRY_VERIFY_WITH_TIMEOUT(notification(_page.get(), "Success", "Device 1-4 bound successfully."),
-                             10000);
+                             simenv::program_wait_ms);
     QCOMPARE(usbipd_calls(*_env, "bind").value(0),
              (QStringList{"usbipd.exe", "bind", "--busid", "1-4"}));
 }
@@ -283,15 +283,18 @@ void TestUsbPage::only_an_acted_on_row_is_selected_again() {
     // Picked but never acted on: the next listing leaves nothing selected.
     t->selectRow(2);
     click(_page.get(), "refresh_btn");
-    QTRY_VERIFY_WITH_TIMEOUT(usbipd_calls(*_env, "list").size() > listings, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(selected_rows(t).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(usbipd_calls(*_env, "list").size() > listings,
+                             simenv::program_wait_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(selected_rows(t).isEmpty(), simenv::program_wait_ms);
 
     // A device acted on stays remembered, also after a later refresh.
     t->selectRow(2);
     click(_page.get(), "unbind_btn");
     QTRY_VERIFY_WITH_TIMEOUT(
-        notification(_page.get(), "Success", "Device 2-3 unbound successfully."), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(t->item(2, 2)->text(), QStringLiteral("Not shared"), 10000);
+        notification(_page.get(), "Success", "Device 2-3 unbound successfully."),
+        simenv::program_wait_ms);
+    QTRY_COMPARE_WITH_TIMEOUT(t->item(2, 2)->text(), QStringLiteral("Not shared"),
+                              simenv::program_wait_ms);
     QCOMPARE(selected_rows(t), QList<int>{2});
 }
 
@@ -305,8 +308,8 @@ void TestUsbPage::distro_listing_resets_choice() {
     QCOMPARE(combo->placeholderText(), QStringLiteral("(default)"));
     QVERIFY(!bar->isHidden());
 
-    QTRY_COMPARE_WITH_TIMEOUT(combo->count(), 3, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(bar->isHidden(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(combo->count(), 3, simenv::program_wait_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isHidden(), simenv::program_wait_ms);
     combo->setCurrentIndex(2);
     QCOMPARE(combo->currentText(), QStringLiteral("Debian"));
 
@@ -315,14 +318,14 @@ void TestUsbPage::distro_listing_resets_choice() {
                        {"Alpine", "Stopped", 2, false}});
     click(_page.get(), "refresh_btn");
     QVERIFY(!bar->isHidden());
-    QTRY_COMPARE_WITH_TIMEOUT(combo->count(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(combo->count(), 4, simenv::program_wait_ms);
     QStringList entries;
     for (int i = 0; i < combo->count(); ++i)
         entries << combo->itemText(i);
     QCOMPARE(entries, (QStringList{"(default)", "Ubuntu", "Debian", "Alpine"}));
     // Nothing chosen any more: the placeholder or the "(default)" entry shows.
     QVERIFY2(combo->currentIndex() <= 0, qPrintable(combo->currentText()));
-    QTRY_VERIFY_WITH_TIMEOUT(bar->isHidden(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isHidden(), simenv::program_wait_ms);
 }
 
 void TestUsbPage::bind_force_option_data() {
@@ -344,14 +347,15 @@ void TestUsbPage::bind_force_option() {
     t->selectRow(0);
     click(_page.get(), "bind_btn");
     QTRY_VERIFY_WITH_TIMEOUT(notification(_page.get(), "Success", "Device 1-1 bound successfully."),
-                             10000);
+                             simenv::program_wait_ms);
     QStringList expected{"usbipd.exe", "bind", "--busid", "1-1"};
     if (force)
         expected << "--force";
     QCOMPARE(usbipd_calls(*_env, "bind"), QList<QStringList>{expected});
 
     // The refresh after the bind shows the device shared and leaves the option as it was.
-    QTRY_VERIFY_WITH_TIMEOUT(t->item(0, 2)->text() != QStringLiteral("Not shared"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(t->item(0, 2)->text() != QStringLiteral("Not shared"),
+                             simenv::program_wait_ms);
     QCOMPARE(check->isChecked(), force);
 }
 
@@ -375,7 +379,7 @@ void TestUsbPage::refusal_without_admin_rights() {
 
     t->selectRow(row);
     click(_page.get(), button.constData());
-    QTRY_VERIFY_WITH_TIMEOUT(notification(_page.get(), "Error"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(notification(_page.get(), "Error"), simenv::program_wait_ms);
     kit::Notification* n = notification(_page.get(), "Error");
     QCOMPARE(n->kind(), kit::NotificationKind::error);
     // It asks whether to run it as administrator, so it stays until answered or closed.
@@ -387,7 +391,8 @@ void TestUsbPage::refusal_without_admin_rights() {
     QCOMPARE(usbipd_calls(*_env, command).size(), 1);
 
     // A refusal is followed by a refresh too, and changed nothing.
-    QTRY_VERIFY_WITH_TIMEOUT(usbipd_calls(*_env, "list").size() > listings, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(usbipd_calls(*_env, "list").size() > listings,
+                             simenv::program_wait_ms);
     QCOMPARE(_env->usb_devices().value(row).state, state);
 }
 
