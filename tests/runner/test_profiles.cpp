@@ -252,7 +252,13 @@ void TestProfiles::large_output_is_decoded_whole() {
 }
 
 void TestProfiles::many_runners_at_once_keep_their_own_results() {
+#ifdef Q_OS_WIN
+    // The Windows build's tests run under Wine, whose one wineserver fails now and then to create
+    // a process when dozens start at once ("internal error"); 16 still overlap.
+    constexpr int count = 16;
+#else
     constexpr int count = 64;
+#endif
     std::vector<CommandResult> results(count);
     std::vector<std::unique_ptr<QThread>> threads;
     for (int i = 0; i < count; ++i) {
